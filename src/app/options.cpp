@@ -1,0 +1,44 @@
+#include "app/options.hpp"
+
+#include <CLI/CLI.hpp>
+
+namespace kf::app {
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+    ParseResult r;
+    Options& o = r.options;
+    CLI::App app{"Kestrafel - a team fighting game"};
+    app.add_flag("--headless", o.headless, "Run without a window, at a fixed step of 1/60 s per frame");
+    const auto wholeNumber = CLI::Validator(
+        [](std::string& v) -> std::string {
+            try {
+                size_t used = 0;
+                long long n = std::stoll(v, &used);
+                if (used == v.size() && n >= 0 && n <= 2147483647) return {};
+            } catch (...) {
+            }
+            return "expected a whole number 0 or more, got \"" + v + "\"";
+        },
+        "N");
+    app.add_option("--frames", o.frames, "Number of frames to run, then quit")->check(wholeNumber);
+    uint64_t seed = 0;
+    auto* seedOpt = app.add_option("--seed", seed, "Seed of the random streams (default: from the clock)");
+    app.add_option("--data-dir", o.dataDir, "Folder for the saved data (default: the user data folder)");
+    app.add_option("--screenshot", o.screenshot, "Write a PNG screenshot to this file");
+    app.add_option("--at-frame", o.atFrame, "Frame at which the screenshot is taken")->check(wholeNumber);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        r.message = app.help();
+        r.exitCode = 0;
+        return r;
+    } catch (const CLI::ParseError& e) {
+        r.message = std::string("kestrafel: ") + e.what() + "\nRun with --help for the options.";
+        r.exitCode = 2;
+        return r;
+    }
+    if (seedOpt->count() > 0) o.seed = seed;
+    return r;
+}
+
+}  // namespace kf::app

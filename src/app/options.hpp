@@ -1,0 +1,28 @@
+#pragma once
+// The command line of the kestrafel executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kf::app {
+
+struct Options {
+    bool headless = false;
+    int frames = -1;          // -1: run until the window closes (headless: a default length)
+    std::optional<uint64_t> seed;
+    std::string dataDir;      // empty: the platform's user data folder
+    std::string screenshot;   // write a PNG of this frame (with atFrame) or of the last frame
+    int atFrame = -1;
+};
+
+struct ParseResult {
+    Options options;
+    int exitCode = -1;  // >= 0: exit at once with this code (help printed, or a bad value)
+    std::string message;
+};
+
+// Parses argv; a bad value gives exit code 2 and a message saying what was wrong.
+ParseResult ParseOptions(int argc, const char* const* argv);
+
+}  // namespace kf::app
