@@ -1,0 +1,50 @@
+#pragma once
+// The preference store: 32-bit integers, floats and texts under string keys, kept durably.
+// The SQLite backend commits every write at once (WAL journal), so Save() has nothing left to do;
+// a Transaction makes several writes one atomic commit. Keys and values are bound parameters.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kf::engine {
+
+class PrefsBackend;
+
+class Prefs {
+public:
+    // Opens (or creates) the SQLite store at path; false, with a log line, when it cannot. The memory
+    // backend then stays in use so the game still runs.
+    static bool UseSqlite(const std::string& path);
+    // A fresh in-memory store (tests, and the fallback when no file can be opened).
+    static void UseMemory();
+    // Closes the store (flushing it).
+    static void Close();
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static void Save();
+
+    // Several writes as one atomic commit. Nested transactions join the outermost one; if any of them
+    // ends without Commit(), nothing of the outermost one is kept.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+
+    private:
+        bool done_ = false;
+    };
+};
+
+}  // namespace kf::engine
