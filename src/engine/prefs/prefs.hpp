@@ -2,6 +2,8 @@
 // The preference store: 32-bit integers, floats and texts under string keys, kept durably.
 // The SQLite backend commits every write at once (WAL journal), so Save() has nothing left to do;
 // a Transaction makes several writes one atomic commit. Keys and values are bound parameters.
+// Reading a key with the wrong getter (GetInt on a text, GetFloat on an int…) gives the default.
+// Game thread only. Until UseSqlite or UseMemory is called the store is an empty memory store.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +34,11 @@ public:
     static void DeleteAll();
     static void Save();
 
+    // True while the SQLite file is the store (false: memory).
+    static bool IsPersistent();
+    // True while a Transaction is open.
+    static bool InTransaction();
+
     // Several writes as one atomic commit. Nested transactions join the outermost one; if any of them
     // ends without Commit(), nothing of the outermost one is kept.
     class Transaction {
@@ -44,6 +51,7 @@ public:
 
     private:
         bool done_ = false;
+        uint64_t generation_ = 0;  // the store this transaction was opened on
     };
 };
 

@@ -1,0 +1,151 @@
+#include "engine/prefs/prefs.hpp"
+
+#include "engine/base/log.hpp"
+#include "engine/prefs/memory_prefs_backend.hpp"
+#include "engine/prefs/sqlite_prefs_backend.hpp"
+
+namespace kf::engine {
+namespace {
+
+struct State {
+    std::unique_ptr<PrefsBackend> backend;
+    bool persistent = false;
+    int depth = 0;            // open Transaction objects
+    bool doomed = false;      // one of them ended without Commit
+    uint64_t generation = 1;  // bumped whenever the store is replaced
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+PrefsBackend& B() {
+    State& s = S();
+    if (!s.backend) s.backend = std::make_unique<MemoryPrefsBackend>();
+    return *s.backend;
+}
+
+// Drops an open transaction before the store is swapped: its writes are not kept.
+void AbandonTransaction() {
+    State& s = S();
+    if (s.depth > 0) {
+        log::Warn("[Prefs] Store replaced inside a transaction; its writes are rolled back");
+        if (s.backend) s.backend->Rollback();
+    }
+    s.depth = 0;
+    s.doomed = false;
+    s.generation += 1;
+}
+
+void Replace(std::unique_ptr<PrefsBackend> backend, bool persistent) {
+    AbandonTransaction();
+    State& s = S();
+    s.backend.reset();  // closes the old file before the new one is opened
+    s.backend = std::move(backend);
+    s.persistent = persistent;
+}
+
+}  // namespace
+
+bool Prefs::UseSqlite(const std::string& path) {
+    // Close first: reopening the same file must not find our own old connection holding it.
+    Replace(nullptr, false);
+    auto db = SqlitePrefsBackend::Open(path);
+    if (!db) {
+        log::Errorf("[Prefs] Using an in-memory store; nothing will be kept after this run");
+        Replace(std::make_unique<MemoryPrefsBackend>(), false);
+        return false;
+    }
+    Replace(std::move(db), true);
+    return true;
+}
+
+void Prefs::UseMemory() { Replace(std::make_unique<MemoryPrefsBackend>(), false); }
+
+void Prefs::Close() {
+    if (S().backend) S().backend->Flush();
+    Replace(nullptr, false);
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    auto v = B().Get(key);
+    return v && v->kind == PrefKind::Int ? static_cast<int>(v->i) : defaultValue;
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    PrefValue v;
+    v.kind = PrefKind::Int;
+    v.i = value;
+    B().Set(key, v);
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    auto v = B().Get(key);
+    return v && v->kind == PrefKind::Float ? static_cast<float>(v->f) : defaultValue;
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    PrefValue v;
+    v.kind = PrefKind::Float;
+    v.f = value;
+    B().Set(key, v);
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    auto v = B().Get(key);
+    return v && v->kind == PrefKind::String ? std::move(v->s) : std::string(defaultValue);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    PrefValue v;
+    v.kind = PrefKind::String;
+    v.s.assign(value);
+    B().Set(key, v);
+}
+
+bool Prefs::HasKey(std::string_view key) { return B().Get(key).has_value(); }
+void Prefs::DeleteKey(std::string_view key) { B().Delete(key); }
+void Prefs::DeleteAll() { B().DeleteAll(); }
+void Prefs::Save() { B().Flush(); }
+bool Prefs::IsPersistent() { return S().persistent; }
+bool Prefs::InTransaction() { return S().depth > 0; }
+
+Prefs::Transaction::Transaction() {
+    State& s = S();
+    if (s.depth == 0) {
+        B().Begin();
+        s.doomed = false;
+    }
+    s.depth += 1;
+    generation_ = s.generation;
+}
+
+Prefs::Transaction::~Transaction() {
+    if (done_) return;
+    done_ = true;
+    State& s = S();
+    if (generation_ != s.generation) return;
+    s.doomed = true;
+    if (--s.depth == 0) {
+        B().Rollback();
+        s.doomed = false;
+    }
+}
+
+void Prefs::Transaction::Commit() {
+    if (done_) return;
+    done_ = true;
+    State& s = S();
+    if (generation_ != s.generation) return;
+    if (--s.depth > 0) return;  // the outermost transaction decides
+    if (s.doomed) {
+        log::Warn("[Prefs] Transaction rolled back: a nested one ended without Commit");
+        B().Rollback();
+    } else if (!B().Commit()) {
+        log::Error("[Prefs] Transaction not committed; its writes are rolled back");
+    }
+    s.doomed = false;
+}
+
+}  // namespace kf::engine

@@ -1,0 +1,48 @@
+#pragma once
+// Preferences in one SQLite file: table prefs(key TEXT PRIMARY KEY, kind INTEGER, value), WAL journal,
+// synchronous=FULL, every write committed at once. Keys and values only ever reach SQLite as bound
+// parameters of prepared statements.
+#include <memory>
+#include <string>
+
+#include "engine/prefs/prefs_backend.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kf::engine {
+
+class SqlitePrefsBackend : public PrefsBackend {
+public:
+    // Null (with a log line) when the file cannot be opened or is not a preference database.
+    static std::unique_ptr<SqlitePrefsBackend> Open(const std::string& path);
+    ~SqlitePrefsBackend() override;
+
+    std::optional<PrefValue> Get(std::string_view key) override;
+    void Set(std::string_view key, const PrefValue& value) override;
+    void Delete(std::string_view key) override;
+    void DeleteAll() override;
+    void Begin() override;
+    bool Commit() override;
+    void Rollback() override;
+    void Flush() override;
+
+private:
+    SqlitePrefsBackend() = default;
+    bool Prepare();
+    // Runs a statement that returns no rows, then resets it; false (logged) on failure.
+    bool Run(sqlite3_stmt* st, const char* what);
+
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    bool inTransaction_ = false;
+    sqlite3_stmt* get_ = nullptr;
+    sqlite3_stmt* set_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+};
+
+}  // namespace kf::engine

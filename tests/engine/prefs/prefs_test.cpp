@@ -1,0 +1,344 @@
+// The preference store: types, literal storage of awkward text, transactions, and durability of a
+// committed write when the process is killed.
+#include "engine/prefs/prefs.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sstream>
+
+#include "engine/base/log.hpp"
+
+namespace fs = std::filesystem;
+using kf::engine::Prefs;
+using Capture = kf::engine::log::Capture;
+
+namespace {
+
+std::string MakeTempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "kf_prefs_XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    return made ? std::string(made) : std::string();
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+enum class Backend { Memory, Sqlite };
+
+// Every behaviour of the store runs against both backends.
+class PrefsStore : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        dir_ = MakeTempDir();
+        ASSERT_FALSE(dir_.empty());
+        path_ = dir_ + "/prefs.sqlite";
+        if (GetParam() == Backend::Sqlite)
+            ASSERT_TRUE(Prefs::UseSqlite(path_));
+        else
+            Prefs::UseMemory();
+    }
+    void TearDown() override {
+        Prefs::Close();
+        fs::remove_all(dir_);
+    }
+    // Sqlite: closes and reopens the file, so reads come from disk. Memory: nothing to do.
+    void Reopen() {
+        if (GetParam() != Backend::Sqlite) return;
+        Prefs::Close();
+        ASSERT_TRUE(Prefs::UseSqlite(path_));
+    }
+    std::string dir_, path_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrefsStore, ::testing::Values(Backend::Memory, Backend::Sqlite),
+                         [](const auto& info) { return info.param == Backend::Sqlite ? "Sqlite" : "Memory"; });
+
+TEST_P(PrefsStore, EachGetterReadsOnlyItsOwnKindAndGivesTheDefaultOtherwise) {
+    Prefs::SetInt("i", 42);
+    Prefs::SetFloat("f", 2.5f);
+    Prefs::SetString("s", "7");
+    Reopen();
+    struct Case {
+        const char* key;
+        int asInt;
+        float asFloat;
+        std::string asString;
+    } cases[] = {
+        {"i", 42, -1.0f, "dflt"},
+        {"f", -1, 2.5f, "dflt"},
+        {"s", -1, -1.0f, "7"},
+        {"missing", -1, -1.0f, "dflt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(Prefs::GetInt(c.key, -1), c.asInt);
+        EXPECT_EQ(Prefs::GetFloat(c.key, -1.0f), c.asFloat);
+        EXPECT_EQ(Prefs::GetString(c.key, "dflt"), c.asString);
+        EXPECT_EQ(Prefs::HasKey(c.key), std::string(c.key) != "missing");
+    }
+}
+
+TEST_P(PrefsStore, WritingAnotherKindReplacesTheValueAndItsKind) {
+    Prefs::SetString("k", "text");
+    Prefs::SetInt("k", 5);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("k"), 5);
+    EXPECT_EQ(Prefs::GetString("k", "none"), "none");
+    Prefs::SetFloat("k", 1.5f);
+    EXPECT_EQ(Prefs::GetInt("k", -3), -3);
+    EXPECT_EQ(Prefs::GetFloat("k"), 1.5f);
+}
+
+TEST_P(PrefsStore, ExtremeNumbersComeBackExactly) {
+    const int ints[] = {INT_MIN, -1, 0, INT_MAX};
+    const float floats[] = {0.1f, -0.0f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    for (size_t i = 0; i < std::size(ints); ++i) Prefs::SetInt("i" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < std::size(floats); ++i) Prefs::SetFloat("f" + std::to_string(i), floats[i]);
+    Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Reopen();
+    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(Prefs::GetInt("i" + std::to_string(i), 7), ints[i]);
+    for (size_t i = 0; i < std::size(floats); ++i) {
+        float got = Prefs::GetFloat("f" + std::to_string(i), 7.0f);
+        EXPECT_EQ(got, floats[i]) << i;
+        EXPECT_EQ(std::signbit(got), std::signbit(floats[i])) << i;
+    }
+    EXPECT_TRUE(std::isnan(Prefs::GetFloat("nan", 7.0f)));
+}
+
+TEST_P(PrefsStore, AwkwardKeysAndValuesAreStoredLiterally) {
+    std::string binaryish;
+    for (int b = 1; b < 256; ++b) binaryish.push_back(static_cast<char>(b));
+    const std::string texts[] = {
+        "",
+        "it's \"quoted\" `twice`",
+        "'); DROP TABLE prefs;--",
+        "\"; DELETE FROM prefs; SELECT \"",
+        "%s %d %n ? ?1 :name @p $x",
+        "Tiếng Việt — 日本語 — 🥋",
+        binaryish,
+        "line\nbreak\ttab\r\n",
+        std::string(100000, 'x'),
+    };
+    Prefs::SetInt("sentinel", 99);
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        Prefs::SetString(texts[i], texts[(i + 1) % std::size(texts)]);
+        Prefs::SetString("value" + std::to_string(i), texts[i]);
+    }
+    Reopen();
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Prefs::HasKey(texts[i]));
+        EXPECT_EQ(Prefs::GetString(texts[i]), texts[(i + 1) % std::size(texts)]);
+        EXPECT_EQ(Prefs::GetString("value" + std::to_string(i), "missing"), texts[i]);
+    }
+    EXPECT_EQ(Prefs::GetInt("sentinel"), 99);
+    // A key that merely looks like a prefix or a pattern matches nothing else.
+    EXPECT_FALSE(Prefs::HasKey("value%"));
+    EXPECT_FALSE(Prefs::HasKey("'"));
+}
+
+TEST_P(PrefsStore, DeleteKeyAndDeleteAll) {
+    Prefs::SetInt("a", 1);
+    Prefs::SetString("b", "2");
+    Prefs::DeleteKey("a");
+    Prefs::DeleteKey("never-there");
+    Reopen();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_EQ(Prefs::GetInt("a", -1), -1);
+    EXPECT_EQ(Prefs::GetString("b"), "2");
+    Prefs::DeleteAll();
+    Reopen();
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    Prefs::SetInt("after", 3);
+    EXPECT_EQ(Prefs::GetInt("after"), 3);
+}
+
+TEST_P(PrefsStore, CommittedTransactionKeepsEveryWrite) {
+    Prefs::SetInt("coins", 100);
+    {
+        Prefs::Transaction t;
+        EXPECT_TRUE(Prefs::InTransaction());
+        Prefs::SetInt("coins", 40);
+        Prefs::SetString("owned", "sword");
+        t.Commit();
+    }
+    EXPECT_FALSE(Prefs::InTransaction());
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("coins"), 40);
+    EXPECT_EQ(Prefs::GetString("owned"), "sword");
+}
+
+TEST_P(PrefsStore, TransactionEndedWithoutCommitLeavesNothing) {
+    Prefs::SetInt("coins", 100);
+    Prefs::SetString("keep", "me");
+    {
+        Prefs::Transaction t;
+        Prefs::SetInt("coins", 40);
+        Prefs::SetString("owned", "sword");
+        Prefs::DeleteKey("keep");
+        // Reads inside the transaction see its own writes.
+        EXPECT_EQ(Prefs::GetInt("coins"), 40);
+        Prefs::DeleteAll();
+        EXPECT_FALSE(Prefs::HasKey("coins"));
+    }
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("coins"), 100);
+    EXPECT_EQ(Prefs::GetString("keep"), "me");
+    EXPECT_FALSE(Prefs::HasKey("owned"));
+    // The store takes plain writes again afterwards.
+    Prefs::SetInt("later", 1);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("later"), 1);
+}
+
+TEST_P(PrefsStore, NestedTransactionsJoinTheOutermost) {
+    struct Case {
+        const char* name;
+        bool innerCommits, outerCommits, kept;
+    } cases[] = {
+        {"both commit", true, true, true},
+        {"inner abandons", false, true, false},
+        {"outer abandons", true, false, false},
+        {"neither commits", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::DeleteAll();
+        Prefs::SetInt("base", 1);
+        Capture cap;
+        {
+            Prefs::Transaction outer;
+            Prefs::SetInt("outer", 1);
+            {
+                Prefs::Transaction inner;
+                Prefs::SetInt("inner", 1);
+                if (c.innerCommits) inner.Commit();
+            }
+            // The inner commit is not durable on its own: it waits for the outer one.
+            EXPECT_TRUE(Prefs::InTransaction());
+            Prefs::SetInt("after-inner", 1);
+            if (c.outerCommits) outer.Commit();
+        }
+        EXPECT_FALSE(Prefs::InTransaction());
+        Reopen();
+        EXPECT_EQ(Prefs::GetInt("base"), 1);
+        for (const char* k : {"outer", "inner", "after-inner"}) EXPECT_EQ(Prefs::HasKey(k), c.kept) << k;
+        if (!c.innerCommits && c.outerCommits) {
+            EXPECT_TRUE(cap.Contains("[Prefs]"));
+        }
+    }
+}
+
+TEST_P(PrefsStore, ReplacingTheStoreInsideATransactionDropsItsWrites) {
+    {
+        Prefs::Transaction t;
+        Prefs::SetInt("pending", 1);
+        Prefs::UseMemory();
+        Prefs::SetInt("fresh", 2);
+        t.Commit();  // belongs to the old store: changes nothing here
+    }
+    EXPECT_FALSE(Prefs::InTransaction());
+    EXPECT_EQ(Prefs::GetInt("fresh"), 2);
+    EXPECT_FALSE(Prefs::HasKey("pending"));
+    if (GetParam() == Backend::Sqlite) {
+        ASSERT_TRUE(Prefs::UseSqlite(path_));
+        EXPECT_FALSE(Prefs::HasKey("pending"));
+    }
+}
+
+// ---- the file itself ---------------------------------------------------------------------------
+
+class PrefsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = MakeTempDir();
+        ASSERT_FALSE(dir_.empty());
+        path_ = dir_ + "/prefs.sqlite";
+    }
+    void TearDown() override {
+        Prefs::Close();
+        fs::remove_all(dir_);
+    }
+    // Runs body in a child process that then kills itself with SIGKILL, without closing anything.
+    void RunAndKill(const std::function<void()>& body) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            body();
+            raise(SIGKILL);
+            _exit(3);  // not reached
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    }
+    std::string dir_, path_;
+};
+
+TEST_F(PrefsFile, CommittedWritesSurviveTheProcessBeingKilled) {
+    RunAndKill([&] {
+        if (!Prefs::UseSqlite(path_)) _exit(4);
+        Prefs::SetInt("coins", 1234);
+        Prefs::SetString("profile", "{\"level\":7}");
+        Prefs::Transaction t;
+        Prefs::SetInt("gems", 5);
+        Prefs::SetFloat("volume", 0.25f);
+        t.Commit();
+        // Killed in the middle of a second spend: none of it may land.
+        Prefs::Transaction open;
+        Prefs::SetInt("coins", 0);
+        Prefs::SetInt("half-bought", 1);
+        raise(SIGKILL);
+    });
+    ASSERT_TRUE(Prefs::UseSqlite(path_));
+    EXPECT_EQ(Prefs::GetInt("coins"), 1234);
+    EXPECT_EQ(Prefs::GetString("profile"), "{\"level\":7}");
+    EXPECT_EQ(Prefs::GetInt("gems"), 5);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.25f);
+    EXPECT_FALSE(Prefs::HasKey("half-bought"));
+}
+
+TEST_F(PrefsFile, UnopenableOrForeignFileFallsBackToMemoryAndIsLeftAlone) {
+    const std::string foreign = dir_ + "/not-a-database";
+    const std::string garbage(4096, 'Z');
+    {
+        std::ofstream out(foreign, std::ios::binary);
+        out << garbage;
+    }
+    const std::string paths[] = {dir_ + "/no/such/folder/prefs.sqlite", foreign, dir_};
+    for (const auto& p : paths) {
+        SCOPED_TRACE(p);
+        Capture cap;
+        EXPECT_FALSE(Prefs::UseSqlite(p));
+        EXPECT_TRUE(cap.Contains("[Prefs]"));
+        EXPECT_FALSE(Prefs::IsPersistent());
+        Prefs::SetInt("still-works", 1);
+        EXPECT_EQ(Prefs::GetInt("still-works"), 1);
+    }
+    EXPECT_EQ(ReadFile(foreign), garbage);
+}
+
+TEST_F(PrefsFile, UsesTheWriteAheadJournal) {
+    ASSERT_TRUE(Prefs::UseSqlite(path_));
+    EXPECT_TRUE(Prefs::IsPersistent());
+    Prefs::SetInt("x", 1);
+    EXPECT_TRUE(fs::exists(path_ + "-wal"));
+}
+
+}  // namespace
