@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_test.hpp"
+#include "support/engine_test.hpp"
 
 using namespace kf::engine;
 using kf::test::Step;
