@@ -6,6 +6,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/core/routine_task.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/time_state.hpp"
@@ -527,6 +528,8 @@ void Engine::Reset() {
     order_.clear();
     sceneStep_ = nullptr;
     sceneLoadedNotice_ = nullptr;
+    SceneManager::ResetState();
+    hooks_.clear();
     currentScene_ = -1;
     quitRequested_ = false;
     bool fixed = Clock().fixedStep;

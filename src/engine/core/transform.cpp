@@ -151,22 +151,18 @@ void Transform::SetPosition(Vector3 world) {
     localPosition_ = {p.x, p.y, world.z};
 }
 
+// World rotation is the sum of the local rotations; scale, mirroring included, never turns it. A
+// fighter mirrored by a negative x scale keeps +x as its right axis and flips its moves by its own
+// scale sign.
 float Transform::rotationZ() const {
     float r = localRotationZ_;
-    for (const Transform* p = parent_; p; p = p->parent_) {
-        bool mirrored = p->localScale_.x * p->localScale_.y < 0;
-        r = (mirrored ? -r : r) + p->localRotationZ_;
-    }
+    for (const Transform* p = parent_; p; p = p->parent_) r += p->localRotationZ_;
     return r;
 }
 
 void Transform::SetRotationZ(float degrees) {
     float parentRot = parent_ ? parent_->rotationZ() : 0.0f;
-    bool mirrored = false;
-    for (const Transform* p = parent_; p; p = p->parent_)
-        if (p->localScale_.x * p->localScale_.y < 0) mirrored = !mirrored;
-    float local = degrees - parentRot;
-    localRotationZ_ = mirrored ? -local : local;
+    localRotationZ_ = degrees - parentRot;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -190,12 +186,18 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 Vector3 Transform::TransformDirection(Vector3 local) const {
+    float rad = rotationZ() * mathf::Deg2Rad;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    return {cs * local.x - sn * local.y, sn * local.x + cs * local.y, local.z};
+}
+
+Vector3 Transform::TransformVector(Vector3 local) const {
     Affine m = WorldAffine();
     return {m.a * local.x + m.c * local.y, m.b * local.x + m.d * local.y, local.z};
 }
 
-Vector3 Transform::right() const { return TransformDirection({1, 0, 0}).normalized(); }
-Vector3 Transform::up() const { return TransformDirection({0, 1, 0}).normalized(); }
+Vector3 Transform::right() const { return TransformDirection({1, 0, 0}); }
+Vector3 Transform::up() const { return TransformDirection({0, 1, 0}); }
 
 void Transform::Translate(Vector3 v, bool worldSpace) {
     if (worldSpace) {

@@ -47,7 +47,11 @@ public:
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+    // Turns a direction by the world rotation only: scale and mirroring leave it alone.
     Vector3 TransformDirection(Vector3 local) const;
+    // Maps a vector through rotation and scale (mirroring included), without the position.
+    Vector3 TransformVector(Vector3 local) const;
+    // Unit axes of the world rotation; a negative scale does not flip them.
     Vector3 right() const;
     Vector3 up() const;
     // Moves by v in local axes (or world axes when worldSpace).
