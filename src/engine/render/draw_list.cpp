@@ -61,6 +61,7 @@ void DrawList::Clear() {
     transforms_.assign(1, Affine{});
     clips_.assign(1, std::nullopt);
     tints_.assign(1, Color::white());
+    blends_.assign(1, BlendMode::Alpha);
 }
 
 float DrawList::Scale() const {
@@ -138,7 +139,8 @@ void DrawList::AddQuad(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Color col
 }
 
 void DrawList::AddRect(Rect r, Color color) {
-    AddQuad({r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}, color);
+    AddQuad({r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}, color,
+            Rect{0, 0, 1, 1}, Textures::kWhite, blends_.back());
 }
 
 void DrawList::AddImage(Rect r, TextureId tex, Rect uv, Color tint, BlendMode b) {
@@ -226,7 +228,7 @@ void DrawList::AddRoundedRect(Rect r, float radius, Color top, Color bottom) {
         if (yUp) t = 1 - t;
         return Color::Lerp(top, bottom, t);
     };
-    BatchFor(Textures::kWhite, BlendMode::Alpha, static_cast<uint32_t>(scratch_.size() + 1));
+    BatchFor(Textures::kWhite, blends_.back(), static_cast<uint32_t>(scratch_.size() + 1));
     Vector2 c = r.center();
     uint32_t ci = Emit(c, colorAt(c.y), {0.5f, 0.5f});
     uint32_t first = 0;
@@ -255,7 +257,7 @@ void DrawList::AddRoundedRectOutline(Rect r, float radius, float thickness, Colo
 void DrawList::AddCircle(Vector2 center, float r, Color color, int segments) {
     if (r <= 0) return;
     int n = segments > 2 ? segments : AutoSegments(r);
-    BatchFor(Textures::kWhite, BlendMode::Alpha, static_cast<uint32_t>(n + 1));
+    BatchFor(Textures::kWhite, blends_.back(), static_cast<uint32_t>(n + 1));
     uint32_t ci = Emit(center, color, {0.5f, 0.5f});
     for (int i = 0; i < n; ++i) {
         float a = kTwoPi * i / n;
@@ -268,7 +270,7 @@ void DrawList::AddRing(Vector2 center, float r, float thickness, Color color, in
     float r0 = std::max(0.0f, r - thickness / 2), r1 = r + thickness / 2;
     if (r1 <= 0 || thickness <= 0) return;
     int n = segments > 2 ? segments : AutoSegments(r1);
-    BatchFor(Textures::kWhite, BlendMode::Alpha, static_cast<uint32_t>(2 * n));
+    BatchFor(Textures::kWhite, blends_.back(), static_cast<uint32_t>(2 * n));
     uint32_t base = 0;
     for (int i = 0; i < n; ++i) {
         float a = kTwoPi * i / n;
@@ -288,7 +290,7 @@ void DrawList::AddArc(Vector2 center, float r, float a0, float a1, Color color, 
     if (r <= 0 || a0 == a1) return;
     float span = a1 - a0;
     int n = segments > 0 ? segments : std::max(2, static_cast<int>(std::ceil(AutoSegments(r) * std::fabs(span) / kTwoPi)));
-    BatchFor(Textures::kWhite, BlendMode::Alpha, static_cast<uint32_t>(n + 2));
+    BatchFor(Textures::kWhite, blends_.back(), static_cast<uint32_t>(n + 2));
     uint32_t ci = Emit(center, color, {0.5f, 0.5f});
     for (int i = 0; i <= n; ++i) {
         float a = a0 + span * i / n;
@@ -325,7 +327,7 @@ void DrawList::AddRadialGlow(Vector2 center, float r, Color inner, Color outer, 
 
 void DrawList::AddConvexPolygon(std::span<const Vector2> points, Color color) {
     if (points.size() < 3) return;
-    BatchFor(Textures::kWhite, BlendMode::Alpha, static_cast<uint32_t>(points.size()));
+    BatchFor(Textures::kWhite, blends_.back(), static_cast<uint32_t>(points.size()));
     uint32_t first = 0;
     for (size_t i = 0; i < points.size(); ++i) {
         uint32_t vi = Emit(points[i], color, {0.5f, 0.5f});
@@ -377,7 +379,7 @@ void DrawList::AddPolygon(std::span<const Vector2> points, Color color) {
         if (!clipped) break;  // self-intersecting input: fan the rest
     }
     for (size_t i = 1; i + 1 < remaining.size(); ++i) tris.insert(tris.end(), {remaining[0], remaining[i], remaining[i + 1]});
-    BatchFor(Textures::kWhite, BlendMode::Alpha, static_cast<uint32_t>(n));
+    BatchFor(Textures::kWhite, blends_.back(), static_cast<uint32_t>(n));
     uint32_t base = 0;
     for (size_t i = 0; i < n; ++i) {
         uint32_t vi = Emit(points[i], color, {0.5f, 0.5f});
@@ -394,7 +396,7 @@ void DrawList::AddPolyline(std::span<const Vector2> points, float width, Color c
     if (p.size() < 3) closed = false;
     const size_t n = p.size();
     float hw = width / 2;
-    BatchFor(Textures::kWhite, BlendMode::Alpha, static_cast<uint32_t>(2 * n));
+    BatchFor(Textures::kWhite, blends_.back(), static_cast<uint32_t>(2 * n));
     uint32_t base = 0;
     for (size_t i = 0; i < n; ++i) {
         Vector2 m = MiterAt(p, i, closed) * hw;
@@ -501,7 +503,7 @@ void DrawList::AddCapsule(Vector2 a, Vector2 b, float ra, float rb, Color ca, Co
     int total = segments > 2 ? segments : AutoSegments(std::max(ra, rb));
     int nb = std::max(2, static_cast<int>(std::round(total * (2 * alpha) / kTwoPi)));
     int na = std::max(2, static_cast<int>(std::round(total * (kTwoPi - 2 * alpha) / kTwoPi)));
-    BatchFor(Textures::kWhite, BlendMode::Alpha, static_cast<uint32_t>(na + nb + 3));
+    BatchFor(Textures::kWhite, blends_.back(), static_cast<uint32_t>(na + nb + 3));
     uint32_t ci = Emit((a + b) * 0.5f, Color::Lerp(ca, cb, 0.5f), {0.5f, 0.5f});
     for (int i = 0; i <= nb; ++i) {
         float ang = theta - alpha + 2 * alpha * i / nb;
@@ -519,7 +521,7 @@ void DrawList::AddLine(Vector2 a, Vector2 b, float width, Color color) {
     Vector2 d = b - a;
     if (d.sqrMagnitude() < 1e-12f || width <= 0) return;
     Vector2 n = Perp(d.normalized()) * (width / 2);
-    AddQuad(a + n, b + n, b - n, a - n, color);
+    AddQuad(a + n, b + n, b - n, a - n, color, Rect{0, 0, 1, 1}, Textures::kWhite, blends_.back());
 }
 
 void DrawList::AddSprite(const Sprite& s, Vector2 position, Color tint, bool flipX, BlendMode b) {
@@ -562,6 +564,12 @@ void DrawList::PushTint(Color c) { tints_.push_back(tints_.back() * c); }
 
 void DrawList::PopTint() {
     if (tints_.size() > 1) tints_.pop_back();
+}
+
+void DrawList::PushBlend(BlendMode b) { blends_.push_back(b); }
+
+void DrawList::PopBlend() {
+    if (blends_.size() > 1) blends_.pop_back();
 }
 
 void DrawList::Append(const DrawList& other) {

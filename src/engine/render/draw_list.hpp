@@ -106,6 +106,11 @@ public:
     void PushTint(Color c);
     void PopTint();
 
+    // Blend mode of the shapes that take no blend argument (rects, circles, rings, polygons, lines,
+    // capsules, rounded rects): push Additive to draw glowing shapes.
+    void PushBlend(BlendMode b);
+    void PopBlend();
+
     void Clear();
     bool Empty() const { return indices_.empty(); }
 
@@ -130,6 +135,7 @@ private:
     std::vector<Affine> transforms_;
     std::vector<std::optional<Rect>> clips_;
     std::vector<Color> tints_;
+    std::vector<BlendMode> blends_;
     std::vector<Vector2> scratch_;
 };
 

@@ -1,0 +1,28 @@
+#include "engine/render/animated_renderer.hpp"
+
+#include <algorithm>
+
+#include "engine/render/render_system.hpp"
+
+namespace kf::engine {
+
+namespace {
+std::vector<AnimatedRenderer*>& Registry() {
+    static std::vector<AnimatedRenderer*> r;
+    return r;
+}
+}  // namespace
+
+AnimatedRenderer::AnimatedRenderer() {
+    Registry().push_back(this);
+    RenderSystem::EnsureAnimateHook();
+}
+
+AnimatedRenderer::~AnimatedRenderer() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+const std::vector<AnimatedRenderer*>& AnimatedRenderer::All() { return Registry(); }
+
+}  // namespace kf::engine

@@ -1,0 +1,218 @@
+#include "engine/render/render_system.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/base/log.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/animated_renderer.hpp"
+#include "engine/render/png_writer.hpp"
+#include "engine/render/renderer_2d.hpp"
+
+namespace kf::engine {
+
+namespace {
+
+struct OverlayEntry {
+    int id;
+    int order;
+    RenderSystem::Overlay fn;
+};
+
+struct State {
+    std::unique_ptr<RenderBackend> backend;
+    Engine::HookId renderHook = 0;
+    Engine::HookId animateHook = 0;
+    std::vector<OverlayEntry> overlays;
+    int nextOverlay = 1;
+    Color clear{0, 0, 0, 1};
+    DrawList list;
+    std::vector<Renderer2D*> sorted;
+    RenderSystem::Stats stats;
+    bool hasFrame = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+bool RenderSystem::Init(BackendKind kind, int width, int height, std::string_view title) {
+    auto& s = S();
+    s.backend.reset();
+    s.hasFrame = false;
+    s.backend = RenderBackend::Make(kind, width, height, std::string(title));
+    if (!s.backend && (kind == BackendKind::Window || kind == BackendKind::WindowSoftware)) {
+        log::Warn("[Render] No window; drawing offscreen instead");
+        s.backend = RenderBackend::Make(BackendKind::Offscreen, width, height, std::string(title));
+    }
+    if (!s.backend) {
+        log::Error("[Render] No backend could be made; drawing nothing");
+        s.backend = RenderBackend::Make(BackendKind::Null, width, height, std::string(title));
+    }
+    if (s.renderHook) Engine::I().RemoveHook(s.renderHook);
+    s.renderHook = Engine::I().AddHook(FrameStep::Render, [] { RenderFrame(); }, 0);
+    if (s.animateHook) Engine::I().RemoveHook(s.animateHook);
+    s.animateHook = 0;
+    EnsureAnimateHook();
+    log::Infof("[Render] {} backend, {}x{}", BackendName(s.backend->kind()), static_cast<int>(ScreenSize().x),
+               static_cast<int>(ScreenSize().y));
+    return kind == BackendKind::Null || s.backend->kind() != BackendKind::Null;
+}
+
+void RenderSystem::EnsureAnimateHook() {
+    auto& s = S();
+    if (s.animateHook) return;
+    s.animateHook = Engine::I().AddHook(FrameStep::Animate, [] { Animate(Time::deltaTime()); }, 50);
+}
+
+void RenderSystem::Shutdown() {
+    auto& s = S();
+    if (s.renderHook) Engine::I().RemoveHook(s.renderHook);
+    if (s.animateHook) Engine::I().RemoveHook(s.animateHook);
+    s.renderHook = s.animateHook = 0;
+    s.backend.reset();
+    s.overlays.clear();
+    s.list.Clear();
+    s.hasFrame = false;
+    s.stats = {};
+}
+
+bool RenderSystem::IsInitialized() { return S().backend != nullptr; }
+
+BackendKind RenderSystem::backendKind() { return S().backend ? S().backend->kind() : BackendKind::Null; }
+
+RenderBackend* RenderSystem::backend() { return S().backend.get(); }
+
+Vector2 RenderSystem::ScreenSize() {
+    if (!S().backend) return {1280, 720};
+    Vector2 v = S().backend->OutputSize();
+    if (v.x <= 0 || v.y <= 0) return {1280, 720};
+    return v;
+}
+
+Vector2 RenderSystem::WindowToScreenScale() {
+    if (!S().backend) return {1, 1};
+    Vector2 out = S().backend->OutputSize(), win = S().backend->WindowSize();
+    if (win.x <= 0 || win.y <= 0) return {1, 1};
+    return {out.x / win.x, out.y / win.y};
+}
+
+void RenderSystem::Resize(int w, int h) {
+    if (S().backend) S().backend->Resize(w, h);
+}
+
+void RenderSystem::ToggleFullscreen() {
+    if (S().backend) S().backend->ToggleFullscreen();
+}
+
+bool RenderSystem::IsFullscreen() { return S().backend && S().backend->IsFullscreen(); }
+
+void RenderSystem::SetClearColor(Color c) { S().clear = c; }
+
+void RenderSystem::RenderFrame() {
+    auto& s = S();
+    DrawList& list = s.list;
+    list.Clear();
+    Stats stats;
+    Vector2 screen = ScreenSize();
+
+    auto cameras = Camera::AllInDrawOrder();
+    stats.cameras = static_cast<int>(cameras.size());
+    if (!cameras.empty()) {
+        s.sorted.clear();
+        for (Renderer2D* r : Renderer2D::All())
+            if (r->ShouldDraw()) s.sorted.push_back(r);
+        Renderer2D::SortForDrawing(s.sorted);
+        for (Camera* cam : cameras) {
+            if (cam->clearBackground) list.AddRect({0, 0, screen.x, screen.y}, cam->backgroundColor);
+            list.PushTransform(cam->WorldToScreen());
+            for (Renderer2D* r : s.sorted) {
+                int layer = r->gameObject()->layer;
+                if (layer >= 0 && layer < 32 && !(cam->cullingMask & (1u << layer))) continue;
+                r->Draw(list);
+                ++stats.renderers;
+            }
+            list.PopTransform();
+        }
+    }
+    if (!s.overlays.empty()) {
+        // Copy: an overlay may add or remove overlays while drawing.
+        auto overlays = s.overlays;
+        for (auto& o : overlays) o.fn(list, screen);
+    }
+    stats.batches = list.batches().size();
+    stats.triangles = list.triangleCount();
+    s.stats = stats;
+    if (s.backend) {
+        s.backend->Begin(s.clear);
+        s.backend->Submit(list);
+        s.backend->Present();
+        s.hasFrame = true;
+    }
+}
+
+bool RenderSystem::ReadPixels(std::vector<uint32_t>& rgba, int& w, int& h) {
+    auto& s = S();
+    if (!s.backend || !s.hasFrame) return false;
+    return s.backend->ReadPixels(rgba, w, h);
+}
+
+bool RenderSystem::Screenshot(const std::string& path) {
+    auto& s = S();
+    if (s.backend && s.backend->kind() != BackendKind::Offscreen && s.backend->kind() != BackendKind::Null) {
+        // A window's back buffer is gone after present: draw the frame again and read it before showing it.
+        s.backend->Begin(s.clear);
+        s.backend->Submit(s.list);
+        std::vector<uint32_t> px;
+        int w = 0, h = 0;
+        bool ok = s.backend->ReadPixels(px, w, h);
+        s.backend->Present();
+        if (!ok) {
+            log::Errorf("[Screenshot] Could not read the window for {}", path);
+            return false;
+        }
+        return png::Write(path, w, h, px.data());
+    }
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    if (!ReadPixels(px, w, h)) {
+        log::Errorf("[Screenshot] No pixels to write to {} ({} backend)", path, BackendName(backendKind()));
+        return false;
+    }
+    bool ok = png::Write(path, w, h, px.data());
+    if (ok) log::Infof("[Screenshot] Wrote {} ({}x{})", path, w, h);
+    return ok;
+}
+
+int RenderSystem::AddOverlay(Overlay fn, int order) {
+    auto& s = S();
+    int id = s.nextOverlay++;
+    s.overlays.push_back({id, order, std::move(fn)});
+    std::stable_sort(s.overlays.begin(), s.overlays.end(),
+                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
+    return id;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+    auto& o = S().overlays;
+    o.erase(std::remove_if(o.begin(), o.end(), [&](const OverlayEntry& e) { return e.id == id; }), o.end());
+}
+
+RenderSystem::Stats RenderSystem::LastStats() { return S().stats; }
+
+const DrawList& RenderSystem::LastDrawList() { return S().list; }
+
+void RenderSystem::Animate(float dt) {
+    // Copy: a step may spawn or destroy effects.
+    auto animated = AnimatedRenderer::All();
+    for (AnimatedRenderer* a : animated)
+        if (a->gameObject() && a->isActiveAndEnabled()) a->Simulate(dt);
+}
+
+}  // namespace kf::engine

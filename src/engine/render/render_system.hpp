@@ -1,0 +1,67 @@
+#pragma once
+// Draws each frame: every camera by depth with its sorted renderers, then the screen-space overlays
+// (UI canvases) by order, into one draw list that the backend puts on screen. Also steps particle
+// systems and lightning in the animation step of the frame.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/render_backend.hpp"
+
+namespace kf::engine {
+
+class RenderSystem {
+public:
+    // Makes the backend and hooks drawing into the frame loop. Calling it again replaces the backend.
+    // A window that cannot be made falls back to offscreen (logged); returns false only when nothing works.
+    static bool Init(BackendKind kind, int width = 1280, int height = 720, std::string_view title = "Kestrafel");
+    // Drops the backend and the hooks (textures stay in the registry).
+    static void Shutdown();
+    static bool IsInitialized();
+    static BackendKind backendKind();
+    static RenderBackend* backend();
+
+    // Drawing target size in pixels; 1280x720 before Init.
+    static Vector2 ScreenSize();
+    // Pixels per window unit (mouse and touch coordinates times this give screen pixels).
+    static Vector2 WindowToScreenScale();
+    // New size for the offscreen and null targets.
+    static void Resize(int w, int h);
+    static void ToggleFullscreen();
+    static bool IsFullscreen();
+
+    // Draws one frame now (the frame loop's render step calls this).
+    static void RenderFrame();
+    // Writes the last drawn frame as PNG. False (and logged) without pixels, e.g. on the null backend.
+    static bool Screenshot(const std::string& path);
+    // The last drawn frame's pixels, 0xRRGGBBAA, top row first.
+    static bool ReadPixels(std::vector<uint32_t>& rgba, int& w, int& h);
+
+    using Overlay = std::function<void(DrawList& list, Vector2 screenSize)>;
+    // Screen-space drawing after all cameras, lower order first (UI canvases register here).
+    static int AddOverlay(Overlay fn, int order = 0);
+    static void RemoveOverlay(int id);
+
+    // Colour the screen is cleared to before the first camera (and when there is none).
+    static void SetClearColor(Color c);
+
+    struct Stats {
+        int cameras = 0;
+        int renderers = 0;
+        size_t batches = 0;
+        size_t triangles = 0;
+    };
+    static Stats LastStats();
+    // The list drawn last frame (tests read it).
+    static const DrawList& LastDrawList();
+    // Steps particles and lightning by dt (the frame loop's animation step calls it with deltaTime).
+    static void Animate(float dt);
+    // Makes sure the animation step is hooked even without Init (particles made before a backend).
+    static void EnsureAnimateHook();
+};
+
+}  // namespace kf::engine
