@@ -1,5 +1,6 @@
 #pragma once
 // Facts about the device and the run: screen, language, device id, version, user data folder.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,17 @@ public:
     // empty or corrupt file is replaced (with a log line).
     static std::string deviceUniqueIdentifier();
     static std::string applicationVersion();
+
+    // Opens a web page or a store page: only "https://…", "market://details?id=<id>" and
+    // "itms-apps://<host>/app/[<name>/]id<digits>", with ids of [A-Za-z0-9._]. Anything else is
+    // refused with a log line. False when refused or when the opener fails.
+    static bool OpenURL(std::string_view url);
+    static bool IsAllowedURL(std::string_view url);
+    // What actually opens an allowed URL (default: the system browser through SDL); tests record.
+    // An empty function goes back to the default.
+    static void SetURLOpener(std::function<bool(const std::string&)> opener);
+    // Asks the frame loop to stop after this frame.
+    static void Quit();
 };
 
 }  // namespace kf::engine

@@ -1,0 +1,150 @@
+// Local notifications: the shared schedule rules, the desktop backend's kept file, the fake.
+#include "engine/platform/notifications.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/log.hpp"
+#include "engine/platform/desktop_notifications.hpp"
+#include "engine/platform/fake_notifications.hpp"
+
+namespace fs = std::filesystem;
+using namespace kf::engine;
+using Capture = kf::engine::log::Capture;
+
+namespace {
+
+DateTime At(int hour, int minute = 0) { return *DateTime::From(2026, 5, 1, hour, minute); }
+
+std::vector<int> Ids(const std::vector<LocalNotification>& list) {
+    std::vector<int> out;
+    for (const auto& n : list) out.push_back(n.id);
+    return out;
+}
+
+class NotificationsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "kf_notify_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        file_ = dir_ + "/notifications.json";
+        DeviceClock::SetFake(At(10));
+    }
+    void TearDown() override {
+        DeviceClock::ClearFake();
+        fs::remove_all(dir_);
+    }
+    static void AddChannels(Notifications& n) {
+        for (const char* id : {"game_channel0", "reminder_channel1"}) {
+            NotificationChannel c;
+            c.id = id;
+            c.name = std::string(id) + " name";
+            n.RegisterChannel(c);
+        }
+    }
+    std::string dir_, file_;
+};
+
+TEST_F(NotificationsTest, ScheduleKeepsOnePerIdEarliestFirstOnTheDefaultChannel) {
+    FakeNotifications n;
+    AddChannels(n);
+    n.Schedule(3, "Chest", "Your chest is ready", At(12));
+    n.Schedule(1, "Lives", "Lives are full", At(11), "reminder_channel1");
+    n.Schedule(2, "Gift", "Free gems", At(13));
+    n.Schedule(3, "Chest", "Moved later", At(14));  // same id: replaces
+    EXPECT_EQ(Ids(n.Scheduled()), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(n.Scheduled()[0].channel, "reminder_channel1");
+    EXPECT_EQ(n.Scheduled()[1].channel, "game_channel0");
+    EXPECT_EQ(n.Scheduled()[2].body, "Moved later");
+    n.Cancel(2);
+    n.Cancel(99);
+    EXPECT_EQ(Ids(n.Scheduled()), (std::vector<int>{1, 3}));
+    n.CancelAll();
+    EXPECT_TRUE(n.Scheduled().empty());
+}
+
+TEST_F(NotificationsTest, PollDeliversWhatFellDueAndTellsTheGameOnlyInTheForeground) {
+    FakeNotifications n;
+    AddChannels(n);
+    std::vector<int> heard;
+    n.SetDeliveredListener([&](const LocalNotification& d) { heard.push_back(d.id); });
+    n.Schedule(1, "a", "a", At(10, 30));
+    n.Schedule(2, "b", "b", At(11));
+    n.Schedule(3, "c", "c", At(12));
+    n.Poll();
+    EXPECT_TRUE(n.delivered().empty());
+    DeviceClock::SetFake(At(11));  // exactly due counts
+    n.Poll();
+    EXPECT_EQ(Ids(n.delivered()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Ids(n.Displayed()), (std::vector<int>{1, 2}));
+    n.OnBackground();
+    DeviceClock::SetFake(At(13));
+    n.Poll();
+    EXPECT_EQ(Ids(n.delivered()), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+    n.Dismiss(2);
+    EXPECT_EQ(Ids(n.Displayed()), (std::vector<int>{1, 3}));
+    n.DismissAll();
+    EXPECT_TRUE(n.Displayed().empty());
+    EXPECT_FALSE(n.Deliver(3));
+}
+
+TEST_F(NotificationsTest, DesktopScheduleOutlivesTheRunAndLogsDeliveries) {
+    {
+        DesktopNotifications d(file_);
+        AddChannels(d);
+        LocalNotification n;
+        n.id = 7;
+        n.title = "Kestrafel";
+        n.body = "Lives are full — \"come back\"";
+        n.fireTime = At(18);
+        n.badge = 2;
+        n.smallIcon = "notify_icon_small";
+        d.Schedule(n);
+        d.Schedule(8, "Kestrafel", "Chest", At(9));  // already past: delivered on the next poll
+        d.Schedule(9, "x", "cancelled", At(20));
+        d.Cancel(9);
+    }
+    ASSERT_TRUE(fs::exists(file_));
+    DesktopNotifications again(file_);
+    ASSERT_EQ(Ids(again.Scheduled()), (std::vector<int>{8, 7}));
+    const LocalNotification kept = again.Scheduled()[1];
+    EXPECT_EQ(kept.body, "Lives are full — \"come back\"");
+    EXPECT_EQ(kept.fireTime, At(18));
+    EXPECT_EQ(kept.badge, 2);
+    EXPECT_EQ(kept.smallIcon, "notify_icon_small");
+    EXPECT_EQ(kept.channel, "game_channel0");
+
+    Capture cap;
+    again.Poll();
+    EXPECT_TRUE(cap.Contains("[Notifications] Delivered #8"));
+    EXPECT_FALSE(cap.Contains("#7"));
+    EXPECT_EQ(Ids(DesktopNotifications(file_).Scheduled()), (std::vector<int>{7}));
+}
+
+TEST_F(NotificationsTest, UnreadableScheduleIsKeptAsideAndStartsEmpty) {
+    const std::string cases[] = {"", "{not json", "[1,2,3]", "{\"scheduled\": 5}"};
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text);
+        std::ofstream(file_, std::ios::binary | std::ios::trunc) << text;
+        Capture cap;
+        DesktopNotifications d(file_);
+        EXPECT_TRUE(d.Scheduled().empty());
+        EXPECT_TRUE(cap.Contains("[Notifications]"));
+        EXPECT_TRUE(fs::exists(file_ + ".corrupt"));
+    }
+    // Entries of the wrong shape are skipped, good ones kept; wrong member types take defaults.
+    std::ofstream(file_, std::ios::binary | std::ios::trunc)
+        << R"({"scheduled":[{"id":"x"},7,{"id":4,"title":5,"fireTicks":)" << At(12).ticks << "}]}";
+    DesktopNotifications d(file_);
+    ASSERT_EQ(Ids(d.Scheduled()), (std::vector<int>{4}));
+    EXPECT_EQ(d.Scheduled()[0].title, "");
+    EXPECT_EQ(d.Scheduled()[0].fireTime, At(12));
+}
+
+}  // namespace
