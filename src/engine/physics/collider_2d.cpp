@@ -14,9 +14,11 @@ struct Registry {
     uint64_t next = 1;
 };
 
+// Never freed: colliders still alive when the program ends unregister from it after every other
+// static is gone.
 Registry& Reg() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 void FinishBounds(ColliderShape& s) {

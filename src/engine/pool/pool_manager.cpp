@@ -9,10 +9,10 @@
 
 namespace kf::engine {
 namespace {
-// Live pools in the order they were made.
+// Live pools in the order they were made. Never freed: pools alive at exit unregister late.
 std::vector<std::pair<std::string, SpawnPool*>>& Registry() {
-    static std::vector<std::pair<std::string, SpawnPool*>> r;
-    return r;
+    static auto* r = new std::vector<std::pair<std::string, SpawnPool*>>;
+    return *r;
 }
 SpawnPool* Lookup(std::string_view name) {
     for (auto& [n, p] : Registry())

@@ -146,14 +146,17 @@ Transform* SpawnPool::Spawn(std::string_view templatePath, Vector3 position, flo
     t->SetLocalScale(scale);
     t->SetPosition(position);
     t->SetRotationZ(rotationZ);
+    Ref<GameObject> handle = go;
     go->SetActive(true);  // Awake the first time, OnEnable
+    if (!handle) return nullptr;
     for (auto& r : PoolableComponents(go)) {
-        // A callback may have taken this spawn back already.
+        // A callback may have destroyed the object or taken this spawn back already.
+        if (!handle) return nullptr;
         const Item* now = FindItem(go);
         if (!now || !now->spawned || now->generation != generation) break;
         if (Component* c = r.Get()) dynamic_cast<IPoolable*>(c)->OnSpawned(*this);
     }
-    return t;
+    return handle ? t : nullptr;
 }
 
 void SpawnPool::DespawnItem(int64_t id) {
