@@ -117,6 +117,12 @@ void Engine::CollectTree(GameObject* go, std::vector<GameObject*>& out) {
 void Engine::FreeComponent(Component* c) {
     StopRoutinesOf(c);
     CancelInvokes(c, {}, true);
+    // A component destroyed before its first Start must leave the start queue: the queue holds raw
+    // pointers until the next Start pass.
+    if (c->startQueued_) {
+        startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c), startQueue_.end());
+        c->startQueued_ = false;
+    }
     if (c->orderIndex_ < order_.size() && order_[c->orderIndex_] == c) order_[c->orderIndex_] = nullptr;
     needsCompact_ = true;
 }

@@ -161,6 +161,27 @@ TEST_F(EngineLifecycle, DestroyRequestedBetweenFramesIsPendingUntilTheNextFrameE
     EXPECT_FALSE(ref);
 }
 
+TEST_F(EngineLifecycle, AnObjectDestroyedBeforeItsFirstStartNeverStarts) {
+    // Made and thrown away in the same Update (an effect spawned and cancelled at once), and a
+    // component removed in the frame it was added.
+    struct Spawner : Component {
+        Log* calls;
+        explicit Spawner(Log* l) : calls(l) {}
+        void Update() override {
+            if (Time::frameCount() != 1) return;
+            GameObject* fx = GameObject::Create("fx");
+            fx->AddComponent<Recorder>(calls, "fx");
+            Destroy(fx);
+            auto* extra = gameObject()->AddComponent<Recorder>(calls, "extra");
+            Destroy(extra);
+        }
+    };
+    GameObject::Create("spawner")->AddComponent<Spawner>(&calls);
+    Step(3);
+    EXPECT_EQ(calls, (Log{"fx:Awake", "fx:OnEnable", "extra:Awake", "extra:OnEnable", "fx:OnDisable", "fx:OnDestroy",
+                          "extra:OnDisable", "extra:OnDestroy"}));
+}
+
 TEST_F(EngineLifecycle, DelayedDestroyUsesScaledTime) {
     GameObject* go = GameObject::Create("g");
     Ref<GameObject> ref = go;

@@ -168,6 +168,24 @@ TEST_F(EngineScene, ASecondRequestReplacesAPendingLoadAndUnknownScenesAreRefused
     EXPECT_EQ(FindObjectsOfType<LateManager>().size(), 0u);
 }
 
+TEST_F(EngineScene, AnObjectUnloadedBeforeItsFirstStartNeverStarts) {
+    struct Starter : Component {
+        Log* calls;
+        explicit Starter(Log* l) : calls(l) {}
+        void Start() override { calls->push_back("Start"); }
+        void OnDestroy() override { calls->push_back("OnDestroy"); }
+    };
+    LoadAndWait(kMenu);
+    auto op = SceneManager::LoadSceneAsync(kBattle);
+    Step(1);
+    // Made in the last frame before the scene goes: its Start would come after the unload.
+    GameObject::Create("straggler")->AddComponent<Starter>(&calls);
+    Step(2);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Start"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "OnDestroy"), 1);
+}
+
 TEST_F(EngineScene, ObjectsBelongToTheSceneThatWasActiveWhenTheyWereMade) {
     LoadAndWait(kBattle);
     GameObject* made = GameObject::Create("made");
