@@ -52,8 +52,8 @@ void BM_OverlapBoxAll(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kQueries);
     state.counters["hits_per_query"] = double(found) / double(state.iterations() * kQueries);
-    state.counters["us_per_query"] =
-        benchmark::Counter(double(state.iterations() * kQueries), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_query"] = benchmark::Counter(double(state.iterations() * kQueries),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_OverlapBoxAll)->Unit(benchmark::kMillisecond);
 

@@ -70,8 +70,10 @@ bool MakeWorldQuad(const Transform::Affine& m, Vector2 offset, Vector2 size, Col
     float hx = size.x * 0.5f, hy = size.y * 0.5f;
     float det = m.a * m.d - m.b * m.c;
     if (!(hx > 0) || !(hy > 0) || !(std::fabs(det) > 1e-12f)) return false;
-    const Vector2 local[4] = {
-        {offset.x - hx, offset.y - hy}, {offset.x + hx, offset.y - hy}, {offset.x + hx, offset.y + hy}, {offset.x - hx, offset.y + hy}};
+    const Vector2 local[4] = {{offset.x - hx, offset.y - hy},
+                              {offset.x + hx, offset.y - hy},
+                              {offset.x + hx, offset.y + hy},
+                              {offset.x - hx, offset.y + hy}};
     out = ColliderShape{};
     out.kind = ColliderShape::Kind::Polygon;
     out.count = 4;

@@ -11,7 +11,7 @@ struct LayerMask {
     uint32_t value = 0;
 
     constexpr LayerMask() = default;
-    constexpr LayerMask(uint32_t bits) : value(bits) {}  // NOLINT: masks are written as numbers too
+    constexpr LayerMask(uint32_t bits) : value(bits) {}    // NOLINT: masks are written as numbers too
     constexpr operator uint32_t() const { return value; }  // NOLINT
 
     // True when layer is in the set; layers outside 0..31 never are.

@@ -85,8 +85,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     return best;
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
-                                                LayerMask layerMask, const Collider2D* exclude) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask layerMask,
+                                                const Collider2D* exclude) {
     std::vector<RaycastHit2D> hits;
     TraceRay(origin, direction, distance, layerMask, exclude, [&](const RaycastHit2D& h) { hits.push_back(h); });
     std::stable_sort(hits.begin(), hits.end(),

@@ -59,9 +59,7 @@ inline bool ShapesOverlap(const B2Shape& a, const B2Shape& b) {
     return b2TestOverlap(a.get(), 0, b.get(), 0, id, id);
 }
 
-inline bool ShapeContains(const B2Shape& s, Vector2 p) {
-    return s.get()->TestPoint(Identity(), b2Vec2(p.x, p.y));
-}
+inline bool ShapeContains(const B2Shape& s, Vector2 p) { return s.get()->TestPoint(Identity(), b2Vec2(p.x, p.y)); }
 
 // Nearest point of the shape to p; p itself when inside.
 inline Vector2 NearestPoint(const B2Shape& s, Vector2 p) {

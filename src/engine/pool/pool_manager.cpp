@@ -51,8 +51,7 @@ std::vector<std::string> PoolManager::Names() {
 bool PoolManager::Register(SpawnPool* pool) {
     if (!pool) return false;
     if (SpawnPool* other = Lookup(pool->poolName()); other && other != pool) {
-        log::Warnf("[PoolManager] A pool named \"{}\" already exists; the new one is not registered",
-                   pool->poolName());
+        log::Warnf("[PoolManager] A pool named \"{}\" already exists; the new one is not registered", pool->poolName());
         return false;
     }
     if (!Lookup(pool->poolName())) Registry().emplace_back(pool->poolName(), pool);

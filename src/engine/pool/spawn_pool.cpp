@@ -239,9 +239,7 @@ void SpawnPool::DespawnAll() {
     }
 }
 
-bool SpawnPool::IsSpawned(const Transform* instance) const {
-    return instance && IsSpawned(instance->gameObject());
-}
+bool SpawnPool::IsSpawned(const Transform* instance) const { return instance && IsSpawned(instance->gameObject()); }
 
 bool SpawnPool::IsSpawned(const GameObject* instance) const {
     const Item* item = FindItem(instance);

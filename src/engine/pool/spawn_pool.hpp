@@ -42,8 +42,7 @@ public:
     // Hands out an instance of the template at a world position and z rotation (degrees), as a child
     // of parent, or of the pool when parent is null. Its local scale is the template's. A template
     // without a sub-pool gets one. Null (with a log line) when no template is registered there.
-    Transform* Spawn(std::string_view templatePath, Vector3 position, float rotationZ = 0,
-                     Transform* parent = nullptr);
+    Transform* Spawn(std::string_view templatePath, Vector3 position, float rotationZ = 0, Transform* parent = nullptr);
     Transform* Spawn(std::string_view templatePath) { return Spawn(templatePath, Vector3{}, 0, nullptr); }
 
     // Takes the instance back now. Nothing happens for an idle instance; an object not made by this

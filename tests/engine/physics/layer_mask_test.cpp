@@ -18,7 +18,7 @@ TEST_F(LayerMaskTest, BuiltInAndBattleLayersAreKnownFromTheStart) {
         const char* name;
         int layer;
     };
-    const Case cases[] = {{"Default", 0}, {"Ignore Raycast", 2}, {"UI", 5}, {"Player", 8},
+    const Case cases[] = {{"Default", 0}, {"Ignore Raycast", 2}, {"UI", 5},          {"Player", 8},
                           {"Enemy", 9},   {"PlayerSkill", 10},   {"EnemySkill", 11}, {"Map", 12}};
     for (const Case& c : cases) {
         EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;

@@ -68,8 +68,8 @@ TEST(Physics2DOverlap, ResultsFollowRegistrationOrderNotPosition) {
 }
 
 TEST(Physics2DOverlap, ContactPointIsTheTargetPointNearestTheQueryCentre) {
-    MakeBox("box", {10, 0}, {2, 2});         // spans x 9..11, y -1..1
-    MakeCircle("ball", {0, 30}, 2);          // spans y 28..32
+    MakeBox("box", {10, 0}, {2, 2});  // spans x 9..11, y -1..1
+    MakeCircle("ball", {0, 30}, 2);   // spans y 28..32
     struct Case {
         const char* what;
         Vector2 center;
@@ -100,7 +100,7 @@ TEST(Physics2DOverlap, ContactPointIsTheTargetPointNearestTheQueryCentre) {
 
 TEST(Physics2DOverlap, TouchingCountsAndAGapDoesNot) {
     MakeBox("box", {0, 0}, {2, 2});
-    EXPECT_TRUE(Physics2D::OverlapBox({2, 0}, {2, 2}, 0));    // shares the edge x = 1
+    EXPECT_TRUE(Physics2D::OverlapBox({2, 0}, {2, 2}, 0));  // shares the edge x = 1
     EXPECT_FALSE(Physics2D::OverlapBox({2.05f, 0}, {2, 2}, 0));
     EXPECT_TRUE(Physics2D::OverlapCircle({2, 0}, 1));
     EXPECT_FALSE(Physics2D::OverlapCircle({2.05f, 0}, 1));
@@ -115,9 +115,9 @@ TEST(Physics2DOverlap, RotatedColliderCoversItsTurnedArea) {
         Vector2 p;
         bool inside;
     };
-    const Case cases[] = {{{0, 4.5f}, true}, {{0, -4.5f}, true}, {{4.5f, 0}, false}, {{0.9f, 0}, true}, {{1.1f, 0}, false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(Physics2D::OverlapPoint(c.p) != nullptr, c.inside) << c.p.x << "," << c.p.y;
+    const Case cases[] = {
+        {{0, 4.5f}, true}, {{0, -4.5f}, true}, {{4.5f, 0}, false}, {{0.9f, 0}, true}, {{1.1f, 0}, false}};
+    for (const Case& c : cases) EXPECT_EQ(Physics2D::OverlapPoint(c.p) != nullptr, c.inside) << c.p.x << "," << c.p.y;
 
     // A query box turned by 30° along the same line as a thin target.
     GameObject* slope = MakeBox("slope", {50, 0}, {20, 0.5f});
@@ -137,7 +137,7 @@ TEST(Physics2DOverlap, MirroredObjectMirrorsTheColliderOffset) {
     auto* box = atk->AddComponent<BoxCollider2D>(Vector2{2, 2}, Vector2{5, 1});
 
     Rect r = box->bounds();
-    EXPECT_NEAR(r.x, 94, kEps);   // centre at 100 - 5
+    EXPECT_NEAR(r.x, 94, kEps);  // centre at 100 - 5
     EXPECT_NEAR(r.y, 0, kEps);
     EXPECT_NEAR(r.width, 2, kEps);
     EXPECT_NEAR(r.height, 2, kEps);
@@ -323,7 +323,8 @@ TEST(Physics2DPick, PicksWorldCollidersUnlessThePointerIsOverUI) {
     EXPECT_EQ(Names(Physics2D::PickAll({640, 360}, toWorld, ~LayerMask::GetMask("Map").value)),
               (std::vector<std::string>{"node"}));
 
-    EXPECT_EQ(Physics2D::SendPointerDown({640, 360}, toWorld, LayerMask::Everything(), isOverUI), node->GetComponent<CircleCollider2D>());
+    EXPECT_EQ(Physics2D::SendPointerDown({640, 360}, toWorld, LayerMask::Everything(), isOverUI),
+              node->GetComponent<CircleCollider2D>());
     EXPECT_EQ(counter->presses, 1);
 
     overUI = true;

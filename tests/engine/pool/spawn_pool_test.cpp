@@ -211,12 +211,12 @@ TEST_F(SpawnPoolTest, DelayedDespawnRunsOnScaledTime) {
 TEST_F(SpawnPoolTest, AnOldDelayedDespawnNeverTakesBackALaterSpawn) {
     Transform* t = pool->Spawn(kSpark);
     Spark* s = SparkOf(t);
-    pool->Despawn(t, 1.0f);   // a timer for the first use
+    pool->Despawn(t, 1.0f);  // a timer for the first use
     kf::test::Step(10);
-    pool->Despawn(t);         // taken back early by a hit
+    pool->Despawn(t);  // taken back early by a hit
     Transform* again = pool->Spawn(kSpark);
-    ASSERT_EQ(again, t);      // the same instance, in its second use
-    kf::test::Step(60);       // the first timer's moment passes
+    ASSERT_EQ(again, t);  // the same instance, in its second use
+    kf::test::Step(60);   // the first timer's moment passes
     EXPECT_TRUE(pool->IsSpawned(t));
     EXPECT_EQ(s->despawned, 1);
     // Its own timer still works.
