@@ -10,6 +10,11 @@ namespace kf::engine {
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
+    if (p.failed) {
+        // Stopped on an error: the joining routines do not go on as if it had done its work.
+        if (p.task) p.task->stopped = true;
+        return std::noop_coroutine();
+    }
     if (p.parent) {
         if (p.task) p.task->leaf = p.parent;
         return p.parent;
@@ -19,6 +24,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
+    failed = true;
     try {
         throw;
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -376,6 +377,30 @@ TEST(EngineRoutine, StartingOnAnInactiveObjectIsRefusedWithALogLine) {
     EXPECT_FALSE(handle);
     EXPECT_EQ(ran, 0);
     EXPECT_TRUE(cap.Contains("sleeper"));
+}
+
+Routine Throws(int* reached) {
+    ++*reached;
+    co_await Wait::NextFrame();
+    throw std::runtime_error("bad move data");
+}
+Routine JoinsAThrower(int* reached, int* after) {
+    co_await Throws(reached);
+    ++*after;  // never: the child did not do its work
+}
+
+TEST(EngineRoutine, AnErrorEndsTheWholeRoutineWithALogLineAndNothingElse) {
+    Host* h = MakeHost();
+    log::Capture cap;
+    int reached = 0, after = 0, others = 0;
+    RoutineHandle handle = h->StartRoutine(JoinsAThrower(&reached, &after));
+    h->StartRoutine(CountFrames(&others));
+    Step(3);
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(after, 0);
+    EXPECT_FALSE(h->IsRoutineRunning(handle));
+    EXPECT_EQ(cap.Count("bad move data"), 1);
+    EXPECT_EQ(others, 3);
 }
 
 TEST(EngineRoutine, DestroyingTheOwnerStopsItsRoutines) {
