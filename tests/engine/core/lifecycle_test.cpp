@@ -275,6 +275,29 @@ TEST_F(EngineLifecycle, FindByNameAndTagSkipsInactiveObjects) {
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Fighter"), std::vector<GameObject*>{b});
 }
 
+TEST_F(EngineLifecycle, ApplicationNoticesReachActiveEnabledComponentsOnly) {
+    struct Listener : Component {
+        std::vector<std::string> heard;
+        void OnApplicationFocus(bool f) override { heard.push_back(f ? "focus" : "blur"); }
+        void OnApplicationPause(bool p) override { heard.push_back(p ? "pause" : "resume"); }
+        void OnApplicationQuit() override { heard.push_back("quit"); }
+    };
+    auto* on = GameObject::Create("on")->AddComponent<Listener>();
+    auto* off = GameObject::Create("off")->AddComponent<Listener>();
+    auto* disabled = GameObject::Create("disabled")->AddComponent<Listener>();
+    off->gameObject()->SetActive(false);
+    disabled->SetEnabled(false);
+    Engine& e = Engine::I();
+    e.BroadcastApplicationFocus(false);
+    e.BroadcastApplicationPause(true);
+    e.BroadcastApplicationPause(false);
+    e.BroadcastApplicationFocus(true);
+    e.BroadcastApplicationQuit();
+    EXPECT_EQ(on->heard, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+    EXPECT_TRUE(off->heard.empty());
+    EXPECT_TRUE(disabled->heard.empty());
+}
+
 // ---- delayed calls -----------------------------------------------------------------------------
 
 struct Caller : Component {};

@@ -130,6 +130,11 @@ TEST_F(EngineScene, ProgressRisesToExactlyOneWhenTheSceneStands) {
         }
     }
     EXPECT_EQ(op->buildIndex(), 5);
+    EXPECT_EQ(SceneManager::activeSceneIndex(), 5);
+    // The level clock restarted in the frame the scene stood (the second of the four): two frames
+    // have passed since.
+    EXPECT_NEAR(Time::timeSinceLevelLoad(), 2.0f / 60.0f, 1e-5f);
+    EXPECT_GT(Time::time(), Time::timeSinceLevelLoad());
 }
 
 TEST_F(EngineScene, TheLoadedNoticeComesAfterTheNewScenesFirstEndOfFrame) {
