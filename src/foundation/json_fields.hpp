@@ -1,0 +1,92 @@
+#pragma once
+// Defensive reading of JSON members for the table and record parsers (included by .cpp files only).
+// A member of the wrong type takes its default and counts as one fault; parsers log a summary.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace kf::detail {
+
+struct JsonFields {
+    int faults = 0;
+
+    template <class T>
+    bool Read(const nlohmann::json& obj, const char* key, T& out) {
+        if (!obj.is_object()) return false;
+        auto it = obj.find(key);
+        if (it == obj.end()) return false;
+        if (Convert(*it, out)) return true;
+        ++faults;
+        return false;
+    }
+
+    template <class T>
+    bool Convert(const nlohmann::json& j, T& out) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!j.is_boolean()) return false;
+            out = j.get<bool>();
+        } else if constexpr (std::is_enum_v<T>) {
+            int v = 0;
+            if (!Convert(j, v)) return false;
+            out = static_cast<T>(v);
+        } else if constexpr (std::is_integral_v<T>) {
+            if (j.is_number_integer()) {
+                if (j.is_number_unsigned()) {
+                    auto v = j.get<uint64_t>();
+                    if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+                    out = static_cast<T>(v);
+                } else {
+                    auto v = j.get<int64_t>();
+                    if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+                        v > static_cast<int64_t>(std::numeric_limits<T>::max()))
+                        return false;
+                    out = static_cast<T>(v);
+                }
+            } else {
+                return false;
+            }
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!j.is_number()) return false;
+            double d = j.get<double>();
+            if (!(d == d)) return false;  // NaN
+            out = static_cast<T>(d);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!j.is_string()) return false;
+            out = j.get<std::string>();
+        } else {
+            return ConvertOther(j, out);
+        }
+        return true;
+    }
+
+    template <class E>
+    bool Convert(const nlohmann::json& j, std::vector<E>& out) {
+        if (!j.is_array()) return false;
+        std::vector<E> tmp;
+        tmp.reserve(j.size());
+        for (const auto& e : j) {
+            E v{};
+            if (!Convert(e, v)) {
+                ++faults;
+                continue;
+            }
+            tmp.push_back(std::move(v));
+        }
+        out = std::move(tmp);
+        return true;
+    }
+
+    // Records: each record type provides a ReadRecord(JsonFields&, const json&, T&) overload.
+    template <class T>
+    bool ConvertOther(const nlohmann::json& j, T& out) {
+        if (!j.is_object()) return false;
+        ReadRecord(*this, j, out);
+        return true;
+    }
+};
+
+}  // namespace kf::detail

@@ -1,0 +1,147 @@
+// JSON forms of the tournament bracket, the talent record and the win cache: one object each,
+// members in declaration order, no spaces, enumerations as numbers.
+#include "foundation/json_fields.hpp"
+#include "foundation/talent_data.hpp"
+#include "foundation/tournament_data.hpp"
+#include "foundation/win_cache.hpp"
+
+namespace kf {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+using detail::JsonFields;
+
+void ReadRecord(JsonFields& f, const json& j, TournamentNodeData& n) {
+    f.Read(j, "CharId", n.CharId);
+    f.Read(j, "CharId2", n.CharId2);
+    f.Read(j, "CharId3", n.CharId3);
+    f.Read(j, "isWin", n.isWin);
+    f.Read(j, "isUser", n.isUser);
+}
+
+void ReadRecord(JsonFields& f, const json& j, TournamentRoundData& r) {
+    f.Read(j, "unlock", r.unlock);
+    f.Read(j, "nodes", r.nodes);
+}
+
+void ReadRecord(JsonFields& f, const json& j, TalentDataNode& n) {
+    f.Read(j, "talent", n.talent);
+    f.Read(j, "level", n.level);
+}
+
+namespace {
+json ParseObject(std::string_view text) {
+    json j = json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return json();
+    return j;
+}
+}  // namespace
+
+TournamentData TournamentData::Shape() {
+    TournamentData d;
+    for (int slots : {16, 8, 4, 2}) {
+        TournamentRoundData r;
+        r.nodes.resize(static_cast<size_t>(slots));
+        r.nodes[0].isUser = true;
+        d.rounds.push_back(std::move(r));
+    }
+    return d;
+}
+
+std::string TournamentData::ToJson() const {
+    ordered_json j;
+    j["playerWin"] = playerWin;
+    j["roundCurrent"] = roundCurrent;
+    ordered_json rs = ordered_json::array();
+    for (const auto& r : rounds) {
+        ordered_json jr;
+        jr["unlock"] = r.unlock;
+        ordered_json ns = ordered_json::array();
+        for (const auto& n : r.nodes) {
+            ordered_json jn;
+            jn["CharId"] = n.CharId;
+            jn["CharId2"] = n.CharId2;
+            jn["CharId3"] = n.CharId3;
+            jn["isWin"] = n.isWin;
+            jn["isUser"] = n.isUser;
+            ns.push_back(std::move(jn));
+        }
+        jr["nodes"] = std::move(ns);
+        rs.push_back(std::move(jr));
+    }
+    j["rounds"] = std::move(rs);
+    return j.dump();
+}
+
+std::optional<TournamentData> TournamentData::FromJson(std::string_view text, int* faults) {
+    json j = ParseObject(text);
+    if (j.is_null()) return std::nullopt;
+    TournamentData d;
+    JsonFields f;
+    f.Read(j, "playerWin", d.playerWin);
+    f.Read(j, "roundCurrent", d.roundCurrent);
+    f.Read(j, "rounds", d.rounds);
+    if (faults) *faults = f.faults;
+    return d;
+}
+
+TalentData TalentData::Fresh() {
+    TalentData d;
+    for (int i = 0; i < kTalentKinds; ++i) d.talents.push_back({static_cast<ETalent>(i), -1});
+    return d;
+}
+
+std::string TalentData::ToJson() const {
+    ordered_json j;
+    j["upgradeCount"] = upgradeCount;
+    j["upgradeSlot"] = upgradeSlot;
+    ordered_json ts = ordered_json::array();
+    for (const auto& t : talents) {
+        ordered_json e;
+        e["talent"] = static_cast<int>(t.talent);
+        e["level"] = t.level;
+        ts.push_back(std::move(e));
+    }
+    j["talents"] = std::move(ts);
+    return j.dump();
+}
+
+std::optional<TalentData> TalentData::FromJson(std::string_view text, int* faults) {
+    json j = ParseObject(text);
+    if (j.is_null()) return std::nullopt;
+    TalentData d = Fresh();
+    JsonFields f;
+    f.Read(j, "upgradeCount", d.upgradeCount);
+    f.Read(j, "upgradeSlot", d.upgradeSlot);
+    f.Read(j, "talents", d.talents);
+    if (faults) *faults = f.faults;
+    return d;
+}
+
+std::string WinCache::ToJson() const {
+    ordered_json j;
+    j["level"] = level;
+    j["map"] = map;
+    j["dif"] = dif;
+    j["isWin"] = isWin;
+    j["isStars"] = ordered_json::array({isStars[0], isStars[1], isStars[2]});
+    return j.dump();
+}
+
+std::optional<WinCache> WinCache::FromJson(std::string_view text, int* faults) {
+    json j = ParseObject(text);
+    if (j.is_null()) return std::nullopt;
+    WinCache w;
+    JsonFields f;
+    f.Read(j, "level", w.level);
+    f.Read(j, "map", w.map);
+    f.Read(j, "dif", w.dif);
+    f.Read(j, "isWin", w.isWin);
+    std::vector<bool> stars;
+    if (f.Read(j, "isStars", stars))
+        for (size_t i = 0; i < 3; ++i) w.isStars[i] = i < stars.size() && stars[i];
+    if (faults) *faults = f.faults;
+    return w;
+}
+
+}  // namespace kf
