@@ -332,11 +332,18 @@ void Engine::RemoveHook(HookId id) {
 }
 
 void Engine::RunHooks(FrameStep step) {
-    // Copy: a hook may add or remove hooks.
-    std::vector<std::function<void()>> fns;
+    // A hook may add or remove hooks: hooks added now wait for the next frame, hooks removed now do
+    // not run any more (their owner may be gone), and each call runs on a copy so that a hook may
+    // remove itself.
+    std::vector<HookId> ids;
     for (auto& h : hooks_)
-        if (h.step == step) fns.push_back(h.fn);
-    for (auto& f : fns) f();
+        if (h.step == step) ids.push_back(h.id);
+    for (HookId id : ids) {
+        auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+        if (it == hooks_.end()) continue;
+        std::function<void()> fn = it->fn;
+        if (fn) fn();
+    }
 }
 
 void Engine::AdvanceTime() {

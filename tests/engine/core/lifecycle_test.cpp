@@ -420,6 +420,30 @@ TEST_F(EngineFrame, HooksRunByOrderAndCanBeRemoved) {
     EXPECT_EQ(calls, Log{"ui"});
 }
 
+TEST_F(EngineFrame, AHookRemovedDuringItsStepDoesNotRunAndAddedOnesWaitForTheNextFrame) {
+    Engine& e = Engine::I();
+    Engine::HookId second = 0, self = 0;
+    bool added = false;
+    e.AddHook(FrameStep::Animate, [&] {
+        calls.push_back("first");
+        e.RemoveHook(second);
+        if (!added) {
+            added = true;
+            e.AddHook(FrameStep::Animate, [&] { calls.push_back("added"); }, 5);
+        }
+    });
+    second = e.AddHook(FrameStep::Animate, [&] { calls.push_back("second"); }, 1);
+    self = e.AddHook(FrameStep::Animate, [&] {
+        calls.push_back("once");
+        e.RemoveHook(self);  // a hook may remove itself while it runs
+    }, 2);
+    Step(1);
+    EXPECT_EQ(calls, (Log{"first", "once"}));
+    calls.clear();
+    Step(1);
+    EXPECT_EQ(calls, (Log{"first", "added"}));
+}
+
 TEST_F(EngineFrame, ResetForgetsHooksObjectsAndTime) {
     int calls = 0;
     Engine::I().AddHook(FrameStep::Animate, [&] { ++calls; });
