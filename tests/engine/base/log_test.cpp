@@ -1,6 +1,12 @@
 // The log capture that tests read back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "engine/base/log.hpp"
 
 namespace klog = kf::engine::log;
@@ -32,6 +38,27 @@ TEST(EngineBaseLog, CaptureSeesEveryLevelWhileItLives) {
     EXPECT_EQ(outerLines.size(), 5u);
     klog::Capture later;
     EXPECT_TRUE(later.Lines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EngineBaseLog, FileSinkKeepsLinesUntilClosed) {
+    const std::string path = ::testing::TempDir() + "kf_log_test.log";
+    std::remove(path.c_str());
+    klog::SetFile(path);
+    klog::Info("[Boot] first line");
+    klog::Warn("[Boot] second line");
+    klog::SetFile("");
+    klog::Info("[Boot] not in the file");
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("[Boot] first line"), std::string::npos);
+    EXPECT_NE(text.str().find("[Boot] second line"), std::string::npos);
+    EXPECT_EQ(text.str().find("not in the file"), std::string::npos);
+    std::remove(path.c_str());
 }
 
 }  // namespace

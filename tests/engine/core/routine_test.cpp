@@ -121,6 +121,29 @@ TEST(EngineRoutine, WaitStartedInUpdateCountsFromThatFrame) {
     EXPECT_EQ(s->resumedAt - s->startedAt, 60);
 }
 
+Routine Tagged(std::vector<std::string>* out, std::string tag, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await Wait::NextFrame();
+        out->push_back(tag + std::to_string(Time::frameCount()));
+    }
+}
+
+TEST(EngineRoutine, RoutinesResumeInTheOrderTheyWereStarted) {
+    // A replayed fight depends on this order, not on which object made the routine.
+    Host* late = MakeHost("late");
+    Host* early = MakeHost("early");
+    std::vector<std::string> out;
+    early->StartRoutine(Tagged(&out, "b", 2));
+    late->StartRoutine(Tagged(&out, "a", 2));
+    auto spawner = [](Host* h, std::vector<std::string>* o) -> Routine {
+        co_await Wait::NextFrame();
+        h->StartRoutine(Tagged(o, "c", 1));  // made while routines run: its first wait ends next frame
+    };
+    early->StartRoutine(spawner(early, &out));
+    Step(2);
+    EXPECT_EQ(out, (std::vector<std::string>{"b1", "a1", "b2", "a2", "c2"}));
+}
+
 // ---- joining -----------------------------------------------------------------------------------
 
 Routine Child(std::vector<std::string>* log, int frames) {
