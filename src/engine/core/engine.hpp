@@ -51,17 +51,21 @@ public:
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationQuit();
 
-    // Objects in creation order (destroyed ones are skipped).
+    // Objects in creation order (destroyed ones are skipped). f may create objects: those made during
+    // the walk are not visited.
     template <class F>
     void ForEachObject(F&& f) const {
-        for (auto& o : objects_)
-            if (o && !o->destroyed_) f(o.get());
+        const size_t n = objects_.size();
+        for (size_t i = 0; i < n && i < objects_.size(); ++i)
+            if (GameObject* o = objects_[i].get(); o && !o->destroyed_) f(o);
     }
-    // Components in creation order: the order Update runs in.
+    // Components in creation order: the order Update runs in. f may create components: those made
+    // during the walk are not visited.
     template <class F>
     void ForEachComponent(F&& f) const {
-        for (Component* c : order_)
-            if (c && !c->destroyed_) f(c);
+        const size_t n = order_.size();
+        for (size_t i = 0; i < n && i < order_.size(); ++i)
+            if (Component* c = order_[i]; c && !c->destroyed_) f(c);
     }
     size_t objectCount() const;
 

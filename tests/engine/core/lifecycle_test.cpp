@@ -298,6 +298,33 @@ TEST_F(EngineLifecycle, ApplicationNoticesReachActiveEnabledComponentsOnly) {
     EXPECT_TRUE(disabled->heard.empty());
 }
 
+TEST_F(EngineLifecycle, ANoticeMayBuildObjects) {
+    // Pausing shows a popup: the notice builds objects while the engine walks its components. The
+    // new ones do not hear the notice that made them.
+    struct PauseMenu : Component {
+        int heard = 0;
+        void OnApplicationPause(bool) override {
+            ++heard;
+            for (int i = 0; i < 64; ++i) GameObject::Create("popup")->AddComponent<PauseMenu>();
+        }
+    };
+    struct Hud : Component {
+        int heard = 0;
+        void OnApplicationPause(bool) override { ++heard; }
+    };
+    auto* first = GameObject::Create("menu")->AddComponent<PauseMenu>();
+    auto* hud = GameObject::Create("hud")->AddComponent<Hud>();
+    Engine::I().BroadcastApplicationPause(true);
+    EXPECT_EQ(first->heard, 1);
+    EXPECT_EQ(hud->heard, 1);
+    EXPECT_EQ(FindObjectsOfType<PauseMenu>().size(), 65u);
+    for (auto* p : FindObjectsOfType<PauseMenu>()) {
+        if (p != first) {
+            EXPECT_EQ(p->heard, 0);
+        }
+    }
+}
+
 // ---- delayed calls -----------------------------------------------------------------------------
 
 struct Caller : Component {};
