@@ -127,9 +127,21 @@ void DrawList::AddTriangles(const Vertex* v, size_t n, const uint32_t* idx, size
 void DrawList::AddQuad(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Color color, Vector2 uv0, Vector2 uv1,
                        Vector2 uv2, Vector2 uv3, TextureId tex, BlendMode b) {
     BatchFor(tex, b, 4);
-    uint32_t i0 = Emit(p0, color, uv0), i1 = Emit(p1, color, uv1), i2 = Emit(p2, color, uv2), i3 = Emit(p3, color, uv3);
-    Tri(i0, i1, i2);
-    Tri(i0, i2, i3);
+    const Affine& t = transforms_.back();
+    const Vector2 p[4] = {t.Apply(p0), t.Apply(p1), t.Apply(p2), t.Apply(p3)};
+    const Vector2 uv[4] = {uv0, uv1, uv2, uv3};
+    // Start at the top-left corner on screen: SDL's software renderer turns rectangle-shaped quads
+    // into blits and reads mirrored ones wrongly unless the first corner is the top-left one.
+    int k = 0;
+    for (int i = 1; i < 4; ++i)
+        if (p[i].x + p[i].y < p[k].x + p[k].y) k = i;
+    Color c = color * tints_.back();
+    DrawBatch& batch = batches_.back();
+    uint32_t first = batch.vertexCount;
+    for (int i = 0; i < 4; ++i) vertices_.push_back({p[(k + i) % 4], c, uv[(k + i) % 4]});
+    batch.vertexCount += 4;
+    Tri(first, first + 1, first + 2);
+    Tri(first, first + 2, first + 3);
 }
 
 void DrawList::AddQuad(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Color color, Rect uv, TextureId tex,

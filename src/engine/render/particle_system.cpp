@@ -92,8 +92,9 @@ void ParticleSystem::Simulate(float dt) {
     if (time_ >= duration) {
         if (looping) {
             time_ = std::fmod(time_, std::max(duration, 1e-3f));
+            // A new cycle: bursts up to the time already run into it go off now.
             nextBurst_ = 0;
-            while (nextBurst_ < bursts.size() && bursts[nextBurst_].time < time_) ++nextBurst_;
+            while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_) Emit(bursts[nextBurst_++].count);
         } else {
             playing_ = false;
         }

@@ -1,0 +1,191 @@
+// Whole frames drawn offscreen: known shapes at known pixels, sorting, visibility, cameras, overlays
+// and screenshots.
+#include "engine/render/render_system.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/shape_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "render_test_scene.hpp"
+#include "support/engine_test.hpp"
+
+namespace kf::engine {
+namespace {
+
+using test::At;
+
+ShapeRenderer* Square(const char* name, Vector2 p, float size, Color c) {
+    auto* s = At(name, p)->AddComponent<ShapeRenderer>();
+    s->shape = ShapeRenderer::Shape::Rect;
+    s->size = {size, size};
+    s->color = c;
+    return s;
+}
+
+class RenderSystemTest : public test::OffscreenScene {};
+
+TEST_F(RenderSystemTest, OffscreenFrameShowsTheSceneAtKnownPixels) {
+    Square("red", {-5, 0}, 2, Color::red());  // screen x 40..60, y 40..60
+    auto* circle = At("blue", {5, 0})->AddComponent<ShapeRenderer>();
+    circle->shape = ShapeRenderer::Shape::Circle;
+    circle->radius = 1;  // screen centre (150, 50), radius 10
+    circle->color = Color::blue();
+
+    const uint32_t white4[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    auto* tinted = At("tinted", {0, 3})->AddComponent<SpriteRenderer>();  // screen x 90..110, y 10..30
+    tinted->sprite = {Textures::Create(2, 2, white4), {0, 0, 1, 1}, {2, 2}, {0.5f, 0.5f}};
+    tinted->color = Color::green();
+
+    const uint32_t redBlue[2] = {PackRGBA(255, 0, 0), PackRGBA(0, 0, 255)};
+    auto* flipped = At("flipped", {0, -3})->AddComponent<SpriteRenderer>();  // screen x 90..110, y 70..90
+    flipped->sprite = {Textures::Create(2, 1, redBlue), {0, 0, 1, 1}, {2, 2}, {0.5f, 0.5f}};
+    flipped->flipX = true;
+
+    RenderSystem::AddOverlay([](DrawList& l, Vector2) { l.AddRect({0, 0, 10, 10}, Color::white()); });
+    Render();
+    ASSERT_EQ(w, 200);
+    ASSERT_EQ(h, 100);
+
+    Color bg = camera->backgroundColor;
+    struct Probe {
+        int x, y;
+        Color c;
+    };
+    const Probe probes[] = {
+        {50, 50, Color::red()},   {41, 41, Color::red()},   {63, 50, bg},   {50, 63, bg},
+        {150, 50, Color::blue()}, {150, 43, Color::blue()}, {162, 50, bg},  {150, 62, bg},
+        {100, 20, Color::green()},{100, 33, bg},
+        {95, 80, Color::blue()},  {105, 80, Color::red()},
+        {5, 5, Color::white()},   {15, 5, bg},              {195, 95, bg},
+    };
+    for (const auto& p : probes) EXPECT_TRUE(Near(p.x, p.y, p.c));
+}
+
+TEST_F(RenderSystemTest, LayersThenOrderThenCreationDecideWhatIsOnTop) {
+    auto* a = Square("a", {0, 0}, 4, Color::red());
+    auto* b = Square("b", {0, 0}, 4, Color::green());
+    auto* c = Square("c", {0, 0}, 4, Color::blue());
+    struct Case {
+        const char* la;
+        int oa;
+        const char* lb;
+        int ob;
+        const char* lc;
+        int oc;
+        Color top;
+    };
+    const Case cases[] = {
+        {"Default", 0, "Default", 0, "Default", 0, Color::blue()},     // creation order
+        {"Default", 1, "Default", 0, "Default", 0, Color::red()},      // order
+        {"Default", 0, "Default", 2, "Default", 1, Color::green()},
+        {"SKILL", -50, "Default", 99, "BG", 500, Color::red()},        // layer beats order
+        {"UI", 0, "SKILL", 0, "Default", 0, Color::red()},
+        {"BG", 0, "BG", 0, "Nonexistent", -1, Color::blue()},          // unknown layer draws on Default
+    };
+    for (const auto& k : cases) {
+        a->SetSortingLayerName(k.la);
+        a->sortingOrder = k.oa;
+        b->SetSortingLayerName(k.lb);
+        b->sortingOrder = k.ob;
+        c->SetSortingLayerName(k.lc);
+        c->sortingOrder = k.oc;
+        Render();
+        EXPECT_TRUE(Near(100, 50, k.top)) << k.la << k.oa << " " << k.lb << k.ob << " " << k.lc << k.oc;
+    }
+}
+
+TEST_F(RenderSystemTest, HiddenDisabledInactiveAndCulledRenderersAreNotDrawn) {
+    auto* top = Square("top", {0, 0}, 4, Color::red());
+    Square("under", {0, 0}, 4, Color::blue())->sortingOrder = -1;
+    struct Case {
+        const char* what;
+        std::function<void()> apply, undo;
+    };
+    const Case cases[] = {
+        {"hidden", [&] { top->visible = false; }, [&] { top->visible = true; }},
+        {"disabled", [&] { top->SetEnabled(false); }, [&] { top->SetEnabled(true); }},
+        {"inactive", [&] { top->gameObject()->SetActive(false); }, [&] { top->gameObject()->SetActive(true); }},
+        {"culled", [&] { top->gameObject()->layer = 5; camera->cullingMask = ~(1u << 5); },
+         [&] { camera->cullingMask = ~0u; }},
+    };
+    for (const auto& c : cases) {
+        c.apply();
+        Render();
+        EXPECT_TRUE(Near(100, 50, Color::blue())) << c.what;
+        c.undo();
+        Render();
+        EXPECT_TRUE(Near(100, 50, Color::red())) << c.what << " undone";
+    }
+}
+
+TEST_F(RenderSystemTest, CamerasDrawByDepthAndOverlaysByOrderOnTop) {
+    Square("left", {-5, 0}, 2, Color::red());
+    // A second camera, drawn after the first, looks elsewhere without clearing.
+    GameObject* go = test::At("Second Camera", {-10, 0});
+    auto* second = go->AddComponent<Camera>();
+    second->orthographicSize = 5;
+    second->depth = 1;
+    second->clearBackground = false;
+    Render();
+    EXPECT_TRUE(Near(50, 50, Color::red()));   // first camera
+    EXPECT_TRUE(Near(150, 50, Color::red()));  // the second camera, 10 units to the left, shows it right of centre
+    EXPECT_EQ(RenderSystem::LastStats().cameras, 2);
+
+    second->clearBackground = true;
+    second->backgroundColor = Color::green();
+    Render();
+    EXPECT_TRUE(Near(50, 50, Color::green())) << "the later camera cleared over the first";
+
+    second->depth = -1;
+    Render();
+    EXPECT_TRUE(Near(50, 50, Color::red())) << "now drawn first";
+
+    int late = RenderSystem::AddOverlay([](DrawList& l, Vector2 s) { l.AddRect({0, 0, s.x, s.y}, Color::blue()); }, 10);
+    RenderSystem::AddOverlay([](DrawList& l, Vector2 s) { l.AddRect({0, 0, s.x, s.y}, Color::white()); }, 5);
+    Render();
+    EXPECT_TRUE(Near(10, 10, Color::blue()));
+    RenderSystem::RemoveOverlay(late);
+    Render();
+    EXPECT_TRUE(Near(10, 10, Color::white()));
+}
+
+TEST_F(RenderSystemTest, TheFrameLoopDrawsAndScreenshotsAreWritten) {
+    Square("a", {0, 0}, 2, Color::red());
+    Square("b", {3, 0}, 2, Color::blue());
+    kf::test::Step(1);
+    EXPECT_EQ(RenderSystem::LastStats().renderers, 2);
+    EXPECT_GE(RenderSystem::LastStats().triangles, 4u);
+
+    auto dir = std::filesystem::temp_directory_path() / "kf_render_shot";
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "frame.png").string();
+    ASSERT_TRUE(RenderSystem::Screenshot(path));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> head(24);
+    in.read(reinterpret_cast<char*>(head.data()), 24);
+    EXPECT_EQ(head[1], 'P');
+    EXPECT_EQ((head[16] << 24 | head[17] << 16 | head[18] << 8 | head[19]), 200);
+    EXPECT_EQ((head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23]), 100);
+
+    RenderSystem::Init(BackendKind::Null, 64, 32);
+    kf::test::Step(1);
+    EXPECT_EQ(RenderSystem::ScreenSize(), (Vector2{64, 32}));
+    EXPECT_EQ(RenderSystem::LastStats().renderers, 2) << "the null backend still walks the scene";
+    EXPECT_FALSE(RenderSystem::Screenshot((dir / "null.png").string()));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(RenderSystemTest, ResizingTheOffscreenTargetMovesTheScreenCentre) {
+    Square("centre", {0, 0}, 1, Color::red());
+    RenderSystem::Resize(300, 200);
+    Render();
+    EXPECT_EQ(w, 300);
+    EXPECT_TRUE(Near(150, 100, Color::red()));
+    EXPECT_EQ(camera->PixelsPerUnit(), 20.0f);
+}
+
+}  // namespace
+}  // namespace kf::engine
