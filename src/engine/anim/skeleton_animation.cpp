@@ -28,14 +28,14 @@ void SkeletonAnimation::OnDestroy() { OnDisable(); }
 
 void SkeletonAnimation::Tick() { Advance(FrameDelta()); }
 
-BoneAffine SkeletonAnimation::LocalToWorld() const {
+BoneAffine SkeletonAnimation::SkeletonToWorld() const {
     Transform::Affine w = transform()->WorldAffine();
     return {w.a, w.b, w.c, w.d, w.tx, w.ty};
 }
 
 void SkeletonAnimation::BuildWorldMesh(SkeletonMesh& out) const {
     if (auto* ghost = GetComponent<SkeletonGhost>(); ghost && ghost->enabled()) ghost->AppendMesh(out);
-    BuildMesh(LocalToWorld(), out);
+    BuildMesh(SkeletonToWorld(), out);
 }
 
 void SkeletonAnimation::Draw(DrawList& list) {

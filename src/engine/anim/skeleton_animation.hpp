@@ -5,11 +5,11 @@
 #include "engine/anim/skeleton_host.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/render/draw_list.hpp"
+#include "engine/render/renderer_2d.hpp"
 
 namespace kf::engine {
 
-class SkeletonAnimation : public Component, public SkeletonHost {
+class SkeletonAnimation : public Renderer2D, public SkeletonHost {
 public:
     SkeletonAnimation() = default;
 
@@ -21,14 +21,11 @@ public:
     // The animation step's work: advance, pose, world transforms.
     void Tick();
     // Skeleton space to world: the object's transform.
-    BoneAffine LocalToWorld() const;
+    BoneAffine SkeletonToWorld() const;
     // The pose in world units, behind it the after-images when there is a trail.
     void BuildWorldMesh(SkeletonMesh& out) const;
     // Adds the pose (and trail) to a draw list in world units.
-    void Draw(DrawList& list);
-
-    int sortingOrder = 0;
-    bool visible = true;
+    void Draw(DrawList& list) override;
 
 private:
     Engine::HookId hook_ = 0;

@@ -44,7 +44,7 @@ void SkeletonGhost::Step(float delta) {
         g.mesh.Clear();
         g.age = 0;
     }
-    skel->BuildMesh(skel->LocalToWorld(), g.mesh);
+    skel->BuildMesh(skel->SkeletonToWorld(), g.mesh);
     ghosts_.push_back(std::move(g));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/anim/animation_state.hpp"
 #include "engine/anim/skeleton.hpp"
 #include "engine/anim/skeleton_animation.hpp"
+#include "engine/anim/skeleton_draw.hpp"
 #include "engine/anim/skeleton_ghost.hpp"
 #include "engine/anim/skeleton_graphic.hpp"
 #include "engine/base/log.hpp"
@@ -118,7 +119,12 @@ TEST(AnimationState, QueuedAnimationStartsWhenTheCurrentOneCompletes) {
     ASSERT_EQ(s.GetCurrent(0)->name(), "idle");
     EXPECT_TRUE(s.GetCurrent(0)->loop);
     EXPECT_LT(j.IndexOf("complete:attack"), j.IndexOf("start:idle"));
-    EXPECT_NEAR(s.GetCurrent(0)->trackTime, 0.55f - 0.5f, 1.0f / 60);  // the rest of the frame carries over
+    // The rest of the frame in which the one before completed carries over.
+    s.SetAnimation(4, "attack", false);
+    s.AddAnimation(4, "idle", true);
+    s.Update(0.6f);
+    ASSERT_EQ(s.GetCurrent(4)->name(), "idle");
+    EXPECT_NEAR(s.GetCurrent(4)->trackTime, 0.1f, 1e-5f);
 
     // Behind a loop, the queued one waits for the end of the pass in which it was queued.
     s.SetAnimation(1, "idle", true);
@@ -317,7 +323,7 @@ TEST(SkeletonAnimationComponent, AfterImagesTrailWhileOnAndFadeWhenOff) {
     EXPECT_EQ(ghost->ghostCount(), 3);
 
     SkeletonMesh own, both;
-    sa->BuildMesh(sa->LocalToWorld(), own);
+    sa->BuildMesh(sa->SkeletonToWorld(), own);
     sa->BuildWorldMesh(both);
     EXPECT_GT(both.vertices.size(), own.vertices.size());
     // The copies come first (behind), in the trail colour, older ones fainter.
@@ -352,4 +358,30 @@ TEST(SkeletonGraphicComponent, MakesTrianglesInTheWidgetsSpaceOnUnscaledTime) {
     for (auto& v : mesh.vertices) minX = std::min(minX, v.pos.x), maxX = std::max(maxX, v.pos.x);
     EXPECT_NEAR(minX, 5 + 100 * (1 - 0.1f), 1.5f);  // arm from x = 1 (radius 0.1) ...
     EXPECT_NEAR(maxX, 5 + 100 * (2 + 0.05f), 1.5f); // ... to x = 2 (radius 0.05)
+}
+
+TEST(SkeletonAnimationComponent, DrawsItsBatchesIntoTheDrawList) {
+    auto d = Rig();
+    d->AddSlot("halo", "root", "halo", Color::white(), true);
+    d->SetAttachment("default", "halo", "halo", Attachment::Region("fx/halo", {0, 0, 1, 1}, {0, 0}, 1, 1));
+    SkeletonTextures::Register("fx/halo", 42);
+    auto* go = GameObject::Create("fighter");
+    auto* sa = go->AddComponent<SkeletonAnimation>();
+    sa->skeletonDataAsset = d;
+    sa->Initialize(true);
+    DrawList list;
+    sa->Draw(list);
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_EQ(list.batches()[0].blend, BlendMode::Alpha);
+    EXPECT_EQ(list.batches()[1].blend, BlendMode::Additive);
+    EXPECT_EQ(list.batches()[1].texture, 42u);
+    SkeletonMesh mesh;
+    sa->BuildWorldMesh(mesh);
+    EXPECT_EQ(list.triangleCount(), mesh.triangleCount());
+
+    sa->visible = false;
+    DrawList hidden;
+    sa->Draw(hidden);
+    EXPECT_TRUE(hidden.Empty());
+    SkeletonTextures::Clear();
 }
