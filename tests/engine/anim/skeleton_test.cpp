@@ -1,13 +1,20 @@
 // Skeleton data, the JSON format, posing and the triangles a pose turns into.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/anim/animation_state.hpp"
 #include "engine/anim/skeleton.hpp"
 #include "engine/anim/skeleton_host.hpp"
 #include "engine/anim/skeleton_json.hpp"
+#include "engine/anim/skeleton_library.hpp"
 #include "engine/anim/skeleton_mesh.hpp"
+#include "engine/assets/assets.hpp"
+#include "engine/base/log.hpp"
 
 using namespace kf::engine;
 
@@ -305,4 +312,35 @@ TEST(SkeletonMeshBuild, ShapesBecomeTrianglesInDrawOrderWithOutlinesBehind) {
     for (uint32_t i = 0; i < mesh.batches.back().vertexCount; ++i)
         maxU = std::max(maxU, mesh.vertices[mesh.batches.back().firstVertex + i].uv.x);
     EXPECT_FLOAT_EQ(maxU, 1.0f);
+}
+
+TEST(SkeletonLibraryLookup, RegisteredRigsAndAssetFilesAreSharedByPath) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("kf_skeleton_library_" + std::to_string(::getpid()));
+    fs::create_directories(root / "characters");
+    {
+        std::ofstream(root / "characters" / "hero.json") << SmallRig()->ToJson();
+        std::ofstream(root / "characters" / "broken.json") << R"({"bones": [{"name": "a", "parent": "zz"}]})";
+    }
+    Assets::SetRoot(root.string());
+    SkeletonLibrary::Clear();
+
+    auto built = SmallRig();
+    SkeletonLibrary::Register("characters/DataAssets/Players/0", built);
+    EXPECT_EQ(SkeletonLibrary::Get("characters/DataAssets/Players/0"), built);
+
+    auto loaded = SkeletonLibrary::Get("characters/hero");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->bones().size(), built->bones().size());
+    EXPECT_EQ(SkeletonLibrary::Get("characters/hero"), loaded);  // read once, then shared
+
+    log::Capture cap;
+    EXPECT_EQ(SkeletonLibrary::Get("characters/broken"), nullptr);
+    EXPECT_TRUE(cap.Contains("not listed before"));
+    EXPECT_EQ(SkeletonLibrary::Get("characters/none"), nullptr);
+    EXPECT_EQ(SkeletonLibrary::Get("../outside"), nullptr);
+
+    SkeletonLibrary::Clear();
+    Assets::SetRoot({});
+    fs::remove_all(root);
 }
