@@ -113,9 +113,9 @@ void Animator::On(std::string eventName, EventHandler handler) {
 }
 
 void Animator::RemoveEventHandlers(std::string_view eventName) {
-    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
-                                   [&](const auto& h) { return h.first == eventName; }),
-                    handlers_.end());
+    handlers_.erase(
+        std::remove_if(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h.first == eventName; }),
+        handlers_.end());
 }
 
 void Animator::SampleNow() {

@@ -1,8 +1,7 @@
 #include "engine/anim/clip.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -87,9 +86,15 @@ void AnimationClip::Sample(Transform* root, float time, const AlphaSetter& alpha
         if (!t) continue;
         Vector3 v = Evaluate(c, time);
         switch (c.property) {
-            case Property::Position: t->SetLocalPosition(v); break;
-            case Property::Scale: t->SetLocalScale(v); break;
-            case Property::RotationZ: t->SetLocalRotationZ(v.x); break;
+            case Property::Position:
+                t->SetLocalPosition(v);
+                break;
+            case Property::Scale:
+                t->SetLocalScale(v);
+                break;
+            case Property::RotationZ:
+                t->SetLocalRotationZ(v.x);
+                break;
             case Property::Alpha:
                 if (alpha) alpha(t->gameObject(), v.x);
                 break;
@@ -130,12 +135,18 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, st
             std::string prop = c["property"].get<std::string>();
             Property p;
             size_t width;
-            if (prop == "position") p = Property::Position, width = 3;
-            else if (prop == "scale") p = Property::Scale, width = 3;
-            else if (prop == "rotation") p = Property::RotationZ, width = 1;
-            else if (prop == "alpha") p = Property::Alpha, width = 1;
-            else if (prop == "active") p = Property::Active, width = 1;
-            else return fail("unknown property \"" + prop + "\"");
+            if (prop == "position")
+                p = Property::Position, width = 3;
+            else if (prop == "scale")
+                p = Property::Scale, width = 3;
+            else if (prop == "rotation")
+                p = Property::RotationZ, width = 1;
+            else if (prop == "alpha")
+                p = Property::Alpha, width = 1;
+            else if (prop == "active")
+                p = Property::Active, width = 1;
+            else
+                return fail("unknown property \"" + prop + "\"");
             if (!c.contains("keys") || !c["keys"].is_array()) return fail("a curve has no keys");
             for (const auto& k : c["keys"]) {
                 if (!k.is_array() || k.size() < 1 + width) return fail("a key of \"" + path + "\" is too short");

@@ -24,13 +24,34 @@ constexpr float kStickDeadZone = 0.2f;
 constexpr float kTriggerThreshold = 0.5f;
 constexpr int kMouseFinger = 1000;  // the mouse works the touch controls as one more finger
 
-struct KeyEvent { Key key; bool down; };
-struct MouseButtonEvent { int button; bool down; Vector2 pos; };
-struct MouseMoveEvent { Vector2 pos; };
-struct FingerEvent { int64_t id; TouchPhase phase; Vector2 pos; };
-struct PadButtonEvent { PadButton b; bool down; };
-struct PadAxisEvent { PadAxis a; float v; };
-struct PadConnectEvent { bool connected; };
+struct KeyEvent {
+    Key key;
+    bool down;
+};
+struct MouseButtonEvent {
+    int button;
+    bool down;
+    Vector2 pos;
+};
+struct MouseMoveEvent {
+    Vector2 pos;
+};
+struct FingerEvent {
+    int64_t id;
+    TouchPhase phase;
+    Vector2 pos;
+};
+struct PadButtonEvent {
+    PadButton b;
+    bool down;
+};
+struct PadAxisEvent {
+    PadAxis a;
+    float v;
+};
+struct PadConnectEvent {
+    bool connected;
+};
 using Event = std::variant<KeyEvent, MouseButtonEvent, MouseMoveEvent, FingerEvent, PadButtonEvent, PadAxisEvent,
                            PadConnectEvent>;
 
@@ -63,8 +84,8 @@ struct State {
     std::map<std::string, ButtonState, std::less<>> buttons;
     std::map<std::string, float, std::less<>> axes;
     std::set<std::string, std::less<>> codeHeld;
-    std::set<std::string, std::less<>> pulses;      // pressed and let go within one step
-    std::set<std::string, std::less<>> codeTaps;    // waiting for the next step
+    std::set<std::string, std::less<>> pulses;    // pressed and let go within one step
+    std::set<std::string, std::less<>> codeTaps;  // waiting for the next step
     std::map<std::string, float, std::less<>> codeAxes;
     std::vector<std::shared_ptr<InputSource>> sources;
     // window
@@ -119,9 +140,12 @@ void AddDefaults(State& s) {
 
 bool PadHeld(const State& s, PadButton b) {
     switch (b) {
-        case PadButton::LeftTrigger: return s.padAxes[static_cast<int>(PadAxis::TriggerLeft)] > kTriggerThreshold;
-        case PadButton::RightTrigger: return s.padAxes[static_cast<int>(PadAxis::TriggerRight)] > kTriggerThreshold;
-        default: return s.padHeld.count(static_cast<int>(b)) > 0;
+        case PadButton::LeftTrigger:
+            return s.padAxes[static_cast<int>(PadAxis::TriggerLeft)] > kTriggerThreshold;
+        case PadButton::RightTrigger:
+            return s.padAxes[static_cast<int>(PadAxis::TriggerRight)] > kTriggerThreshold;
+        default:
+            return s.padHeld.count(static_cast<int>(b)) > 0;
     }
 }
 
@@ -295,7 +319,8 @@ void Recompute(State& s) {
 void Input::Install() {
     State& s = S();
     if (s.hook != 0) Engine::I().RemoveHook(s.hook);
-    s.hook = Engine::I().AddHook(FrameStep::Input, [] { Input::Step(); }, -100);
+    s.hook = Engine::I().AddHook(
+        FrameStep::Input, [] { Input::Step(); }, -100);
 }
 
 void Input::EnableEventPump(bool on) {
@@ -325,11 +350,10 @@ void Input::Step() {
     s.keysDown.clear();
     s.keysUp.clear();
     for (int i = 0; i < 3; ++i) s.mouseDown[i] = s.mouseUp[i] = false;
-    s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
-                                   [](const Touch& t) {
-                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                   }),
-                    s.touches.end());
+    s.touches.erase(
+        std::remove_if(s.touches.begin(), s.touches.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        s.touches.end());
     for (Touch& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};

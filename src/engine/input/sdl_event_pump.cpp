@@ -45,18 +45,26 @@ void ClosePad(SDL_JoystickID id) {
 
 int MouseButtonIndex(Uint8 b) {
     switch (b) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
 void OnWindowEvent(const SDL_WindowEvent& w) {
     Engine& engine = Engine::I();
     switch (w.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.BroadcastApplicationFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: engine.BroadcastApplicationFocus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine.BroadcastApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine.BroadcastApplicationFocus(false);
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!gMinimized) engine.BroadcastApplicationPause(true);
             gMinimized = true;
@@ -66,8 +74,11 @@ void OnWindowEvent(const SDL_WindowEvent& w) {
             if (gMinimized) engine.BroadcastApplicationPause(false);
             gMinimized = false;
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Input::SetWindowSize(w.data1, w.data2); break;
-        default: break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Input::SetWindowSize(w.data1, w.data2);
+            break;
+        default:
+            break;
     }
 }
 
@@ -91,9 +102,15 @@ void PumpSdlEvents() {
                 engine.BroadcastApplicationQuit();
                 engine.Quit();
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: engine.BroadcastApplicationPause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: engine.BroadcastApplicationPause(false); break;
-            case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                engine.BroadcastApplicationPause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                engine.BroadcastApplicationPause(false);
+                break;
+            case SDL_WINDOWEVENT:
+                OnWindowEvent(e.window);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (e.key.repeat) break;
@@ -114,14 +131,18 @@ void PumpSdlEvents() {
             case SDL_FINGERUP: {
                 Vector2 size = Input::windowSize();
                 Vector2 pos{e.tfinger.x * size.x, e.tfinger.y * size.y};
-                TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                    : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                             : TouchPhase::Moved;
                 Input::FeedFinger(static_cast<int64_t>(e.tfinger.fingerId), phase, pos);
                 break;
             }
-            case SDL_CONTROLLERDEVICEADDED: OpenPad(e.cdevice.which); break;
-            case SDL_CONTROLLERDEVICEREMOVED: ClosePad(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEADDED:
+                OpenPad(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                ClosePad(e.cdevice.which);
+                break;
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:
                 Input::FeedPadButton(static_cast<PadButton>(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
@@ -130,7 +151,8 @@ void PumpSdlEvents() {
                 Input::FeedPadAxis(static_cast<PadAxis>(e.caxis.axis),
                                    std::clamp(static_cast<float>(e.caxis.value) / 32767.0f, -1.0f, 1.0f));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -42,7 +42,7 @@ private:
 
 class TouchButton {
 public:
-    std::string name;   // the virtual button it presses
+    std::string name;  // the virtual button it presses
     Vector2 center{};
     float radius = 60.0f;
     bool enabled = true;

@@ -1,9 +1,8 @@
 #include "engine/localization/localization.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/assets/assets.hpp"
@@ -71,11 +70,16 @@ const std::string* Lookup(std::string_view language, std::string_view key) {
 
 std::string_view Localization::LanguageNameFor(int languageNumber) {
     switch (languageNumber) {
-        case 39: return "VietNam";
-        case 22: return "Japan";
-        case 28: return "BDN";
-        case 34: return "TBN";
-        default: return kEnglish;
+        case 39:
+            return "VietNam";
+        case 22:
+            return "Japan";
+        case 28:
+            return "BDN";
+        case 34:
+            return "TBN";
+        default:
+            return kEnglish;
     }
 }
 
@@ -109,9 +113,7 @@ std::string Localization::Get(std::string_view key) {
     return std::string(key);
 }
 
-bool Localization::Has(std::string_view key) {
-    return Lookup(S().current, key) || Lookup(kEnglish, key);
-}
+bool Localization::Has(std::string_view key) { return Lookup(S().current, key) || Lookup(kEnglish, key); }
 
 std::optional<std::string> Localization::Find(std::string_view language, std::string_view key) {
     if (const std::string* s = Lookup(language, key)) return *s;

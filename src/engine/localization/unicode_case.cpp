@@ -34,9 +34,9 @@ struct Tables {
         Alternating(0x139, 0x148);
         Alternating(0x14A, 0x177);
         Alternating(0x179, 0x17E);
-        upper[0x131] = U'I';   // dotless i
-        lower[0x130] = U'i';   // I with dot
-        upper[0x17F] = U'S';   // long s
+        upper[0x131] = U'I';  // dotless i
+        lower[0x130] = U'i';  // I with dot
+        upper[0x17F] = U'S';  // long s
         // Latin Extended-B: the regular runs, then the letters that pair with IPA forms.
         Alternating(0x182, 0x185);
         Alternating(0x1A0, 0x1A5);  // Ơ ơ and neighbours
@@ -193,9 +193,26 @@ std::string Map(std::string_view s, F&& f) {
 
 bool IsSeparator(char32_t c) {
     switch (c) {
-        case U' ': case U'\t': case U'\n': case U'\r': case U'-': case U'_': case U'/': case U'.': case U',':
-        case U';': case U':': case U'!': case U'?': case U'(': case U')': case U'[': case U']': case U'"':
-        case 0xA0: case 0x3000:
+        case U' ':
+        case U'\t':
+        case U'\n':
+        case U'\r':
+        case U'-':
+        case U'_':
+        case U'/':
+        case U'.':
+        case U',':
+        case U';':
+        case U':':
+        case U'!':
+        case U'?':
+        case U'(':
+        case U')':
+        case U'[':
+        case U']':
+        case U'"':
+        case 0xA0:
+        case 0x3000:
             return true;
         default:
             return false;

@@ -23,23 +23,40 @@ float EaseValue(Ease ease, float t) {
     if (t >= 1.0f) return 1.0f;
     using E = tweeny::easing;
     switch (ease) {
-        case Ease::Linear: return E::linear.run(t, 0.0f, 1.0f);
-        case Ease::InQuad: return E::quadraticIn.run(t, 0.0f, 1.0f);
-        case Ease::OutQuad: return E::quadraticOut.run(t, 0.0f, 1.0f);
-        case Ease::InOutQuad: return E::quadraticInOut.run(t, 0.0f, 1.0f);
-        case Ease::InCubic: return E::cubicIn.run(t, 0.0f, 1.0f);
-        case Ease::OutCubic: return E::cubicOut.run(t, 0.0f, 1.0f);
-        case Ease::InOutCubic: return E::cubicInOut.run(t, 0.0f, 1.0f);
-        case Ease::OutQuart: return E::quarticOut.run(t, 0.0f, 1.0f);
-        case Ease::OutQuint: return E::quinticOut.run(t, 0.0f, 1.0f);
-        case Ease::InSine: return E::sinusoidalIn.run(t, 0.0f, 1.0f);
-        case Ease::OutSine: return E::sinusoidalOut.run(t, 0.0f, 1.0f);
-        case Ease::InOutSine: return E::sinusoidalInOut.run(t, 0.0f, 1.0f);
-        case Ease::OutExpo: return E::exponentialOut.run(t, 0.0f, 1.0f);
-        case Ease::OutCirc: return E::circularOut.run(t, 0.0f, 1.0f);
-        case Ease::InBack: return E::backIn.run(t, 0.0f, 1.0f);
-        case Ease::OutBack: return E::backOut.run(t, 0.0f, 1.0f);
-        case Ease::InOutBack: return E::backInOut.run(t, 0.0f, 1.0f);
+        case Ease::Linear:
+            return E::linear.run(t, 0.0f, 1.0f);
+        case Ease::InQuad:
+            return E::quadraticIn.run(t, 0.0f, 1.0f);
+        case Ease::OutQuad:
+            return E::quadraticOut.run(t, 0.0f, 1.0f);
+        case Ease::InOutQuad:
+            return E::quadraticInOut.run(t, 0.0f, 1.0f);
+        case Ease::InCubic:
+            return E::cubicIn.run(t, 0.0f, 1.0f);
+        case Ease::OutCubic:
+            return E::cubicOut.run(t, 0.0f, 1.0f);
+        case Ease::InOutCubic:
+            return E::cubicInOut.run(t, 0.0f, 1.0f);
+        case Ease::OutQuart:
+            return E::quarticOut.run(t, 0.0f, 1.0f);
+        case Ease::OutQuint:
+            return E::quinticOut.run(t, 0.0f, 1.0f);
+        case Ease::InSine:
+            return E::sinusoidalIn.run(t, 0.0f, 1.0f);
+        case Ease::OutSine:
+            return E::sinusoidalOut.run(t, 0.0f, 1.0f);
+        case Ease::InOutSine:
+            return E::sinusoidalInOut.run(t, 0.0f, 1.0f);
+        case Ease::OutExpo:
+            return E::exponentialOut.run(t, 0.0f, 1.0f);
+        case Ease::OutCirc:
+            return E::circularOut.run(t, 0.0f, 1.0f);
+        case Ease::InBack:
+            return E::backIn.run(t, 0.0f, 1.0f);
+        case Ease::OutBack:
+            return E::backOut.run(t, 0.0f, 1.0f);
+        case Ease::InOutBack:
+            return E::backInOut.run(t, 0.0f, 1.0f);
     }
     return t;
 }
@@ -149,7 +166,7 @@ struct EmptyTween final : Node {
 struct SequenceNode final : Node {
     struct Item {
         float at = 0;
-        std::unique_ptr<Node> tween;   // or
+        std::unique_ptr<Node> tween;  // or
         std::function<void()> callback;
     };
     std::vector<Item> items;
@@ -386,9 +403,9 @@ private:
     void Compact() {
         if (!dirty_ || busy_ > 0) return;
         dirty_ = false;
-        tops_.erase(std::remove_if(tops_.begin(), tops_.end(),
-                                   [](const std::unique_ptr<Node>& p) { return !p || p->killed; }),
-                    tops_.end());
+        tops_.erase(
+            std::remove_if(tops_.begin(), tops_.end(), [](const std::unique_ptr<Node>& p) { return !p || p->killed; }),
+            tops_.end());
     }
 
     std::vector<std::unique_ptr<Node>> tops_;
@@ -597,12 +614,12 @@ TweenHandle Tweens::To(std::function<float()> get, std::function<void(float)> se
                        Object* target) {
     return TweenHandle(MakeTweener<float>(std::move(get), std::move(set), end, duration, target));
 }
-TweenHandle Tweens::To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end,
-                       float duration, Object* target) {
+TweenHandle Tweens::To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration,
+                       Object* target) {
     return TweenHandle(MakeTweener<Vector2>(std::move(get), std::move(set), end, duration, target));
 }
-TweenHandle Tweens::To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end,
-                       float duration, Object* target) {
+TweenHandle Tweens::To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration,
+                       Object* target) {
     return TweenHandle(MakeTweener<Vector3>(std::move(get), std::move(set), end, duration, target));
 }
 TweenHandle Tweens::To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration,
@@ -610,8 +627,7 @@ TweenHandle Tweens::To(std::function<Color()> get, std::function<void(Color)> se
     return TweenHandle(MakeTweener<Color>(std::move(get), std::move(set), end, duration, target));
 }
 
-TweenHandle Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue,
-                          Object* target) {
+TweenHandle Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue, Object* target) {
     auto node = std::make_unique<Tweener<float>>();
     node->set = std::move(onValue);
     node->start = from;
@@ -688,15 +704,16 @@ TweenHandle Tweens::Scale(Transform* t, Vector3 end, float duration) {
     if (!t) return {};
     return To([t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end, duration, t);
 }
-TweenHandle Tweens::Scale(Transform* t, float end, float duration) { return Scale(t, Vector3{end, end, end}, duration); }
+TweenHandle Tweens::Scale(Transform* t, float end, float duration) {
+    return Scale(t, Vector3{end, end, end}, duration);
+}
 TweenHandle Tweens::RotateZ(Transform* t, float endDegrees, float duration) {
     if (!t) return {};
     return To([t] { return t->rotationZ(); }, [t](float v) { t->SetRotationZ(v); }, endDegrees, duration, t);
 }
 TweenHandle Tweens::LocalRotateZ(Transform* t, float endDegrees, float duration) {
     if (!t) return {};
-    return To([t] { return t->localRotationZ(); }, [t](float v) { t->SetLocalRotationZ(v); }, endDegrees, duration,
-              t);
+    return To([t] { return t->localRotationZ(); }, [t](float v) { t->SetLocalRotationZ(v); }, endDegrees, duration, t);
 }
 TweenHandle Tweens::AnchorPos(RectTransform* t, Vector2 end, float duration) {
     if (!t) return {};

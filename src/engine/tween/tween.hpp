@@ -120,10 +120,10 @@ public:
     // Generic tweens on a getter/setter pair. The start value is read when the tween starts.
     static TweenHandle To(std::function<float()> get, std::function<void(float)> set, float end, float duration,
                           Object* target = nullptr);
-    static TweenHandle To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end,
-                          float duration, Object* target = nullptr);
-    static TweenHandle To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end,
-                          float duration, Object* target = nullptr);
+    static TweenHandle To(std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end, float duration,
+                          Object* target = nullptr);
+    static TweenHandle To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration,
+                          Object* target = nullptr);
     static TweenHandle To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration,
                           Object* target = nullptr);
     // A plain value from `from` to `to`, handed to onValue every frame.

@@ -181,9 +181,9 @@ TEST(Animator, BoolParametersDriveTransitions) {
     };
     d.anim->Advance(0.1f);
     EXPECT_EQ(d.anim->currentState(), "Idle");  // the first state is the default
-    for (const Case& c : {Case{"moving", true, "Run", 5}, Case{"moving", true, "Run", 5},
-                          Case{"moving", false, "Idle", 0}, Case{"hit", true, "Hurt", -5},
-                          Case{"moving", true, "Hurt", -5}}) {
+    for (const Case& c :
+         {Case{"moving", true, "Run", 5}, Case{"moving", true, "Run", 5}, Case{"moving", false, "Idle", 0},
+          Case{"hit", true, "Hurt", -5}, Case{"moving", true, "Hurt", -5}}) {
         d.anim->SetBool(c.param, c.value);
         d.anim->Advance(0.1f);
         EXPECT_EQ(d.anim->currentState(), c.state) << c.param << "=" << c.value;

@@ -41,9 +41,9 @@ TEST(AudioClip, LayoutIsCheckedAndLengthFollowsFramesAndRate) {
         bool ok;
         float length;
     };
-    for (const Case& c : {Case{88200, 2, 44100, true, 1.0f}, Case{22050, 1, 22050, true, 1.0f},
-                          Case{11025, 1, 44100, true, 0.25f}, Case{3, 2, 44100, false, 0},
-                          Case{100, 0, 44100, false, 0}, Case{100, 1, 0, false, 0}}) {
+    for (const Case& c :
+         {Case{88200, 2, 44100, true, 1.0f}, Case{22050, 1, 22050, true, 1.0f}, Case{11025, 1, 44100, true, 0.25f},
+          Case{3, 2, 44100, false, 0}, Case{100, 0, 44100, false, 0}, Case{100, 1, 0, false, 0}}) {
         auto clip = AudioClip::FromSamples("c", std::vector<int16_t>(c.samples), c.channels, c.rate);
         ASSERT_EQ(clip != nullptr, c.ok) << c.samples << "/" << c.channels << "/" << c.rate;
         if (clip) {
@@ -59,10 +59,10 @@ TEST(AudioClip, WavImageCarriesTheDeclaredRate) {
     EXPECT_EQ(std::memcmp(wav.data(), "RIFF", 4), 0);
     EXPECT_EQ(std::memcmp(wav.data() + 8, "WAVE", 4), 0);
     auto u32 = [&](size_t at) { return wav[at] | wav[at + 1] << 8 | wav[at + 2] << 16 | wav[at + 3] << 24; };
-    EXPECT_EQ(wav[22], 2);          // channels
-    EXPECT_EQ(u32(24), 44100);      // declared rate
-    EXPECT_EQ(u32(40), 8);          // data bytes
-    EXPECT_EQ(wav[46], 0xFE);       // -2, little endian
+    EXPECT_EQ(wav[22], 2);      // channels
+    EXPECT_EQ(u32(24), 44100);  // declared rate
+    EXPECT_EQ(u32(40), 8);      // data bytes
+    EXPECT_EQ(wav[46], 0xFE);   // -2, little endian
     EXPECT_EQ(wav[47], 0xFF);
 }
 

@@ -45,10 +45,20 @@ TEST_F(InputTest, ButtonsGoDownStayHeldAndComeUpFromEverySource) {
         {"trigger", "ULTRA", [] { Input::FeedPadAxis(PadAxis::TriggerRight, 0.9f); },
          [] { Input::FeedPadAxis(PadAxis::TriggerRight, 0.1f); }},
         {"code", "BLOCK", [] { Input::PressButton("BLOCK"); }, [] { Input::ReleaseButton("BLOCK"); }},
-        {"touch", "KI", [] { Input::FeedFinger(77, TouchPhase::Began, {1010, 590}); },
-         [] { Input::FeedFinger(77, TouchPhase::Ended, {1010, 590}); }},
-        {"mouse on a touch button", "KI", [] { Input::FeedMouseButton(0, true, {990, 610}); },
-         [] { Input::FeedMouseButton(0, false, {990, 610}); }},
+        {"touch", "KI",
+         [] {
+             Input::FeedFinger(77, TouchPhase::Began, {1010, 590});
+         },
+         [] {
+             Input::FeedFinger(77, TouchPhase::Ended, {1010, 590});
+         }},
+        {"mouse on a touch button", "KI",
+         [] {
+             Input::FeedMouseButton(0, true, {990, 610});
+         },
+         [] {
+             Input::FeedMouseButton(0, false, {990, 610});
+         }},
         {"escape", "Back", [] { Input::FeedKey(Key::Escape, true); }, [] { Input::FeedKey(Key::Escape, false); }},
         {"device back key", "Back", [] { Input::FeedKey(Key::AcBack, true); },
          [] { Input::FeedKey(Key::AcBack, false); }},
@@ -120,7 +130,7 @@ TEST_F(InputTest, ScriptedSourcePlaysFrameByFrame) {
         float h;
     };
     const std::vector<Expect> frames = {
-        {false, false, false, -0.5f}, {true, true, false, -0.5f}, {false, true, true, -0.5f},
+        {false, false, false, -0.5f}, {true, true, false, -0.5f},   {false, true, true, -0.5f},
         {false, true, false, 1.0f},   {false, false, false, -0.5f}, {false, false, false, 0.0f},
     };
     for (size_t f = 0; f < frames.size(); ++f) {

@@ -38,8 +38,8 @@ TEST(LocalizationNames, StoredLanguageNumbersPickTheirTables) {
         int number;
         const char* name;
     };
-    for (const Case& c : {Case{10, "English"}, Case{39, "VietNam"}, Case{22, "Japan"}, Case{28, "BDN"},
-                          Case{34, "TBN"}, Case{0, "English"}, Case{-1, "English"}, Case{40, "English"}}) {
+    for (const Case& c : {Case{10, "English"}, Case{39, "VietNam"}, Case{22, "Japan"}, Case{28, "BDN"}, Case{34, "TBN"},
+                          Case{0, "English"}, Case{-1, "English"}, Case{40, "English"}}) {
         EXPECT_EQ(Localization::LanguageNameFor(c.number), c.name) << c.number;
     }
 }
@@ -51,9 +51,9 @@ TEST_F(LocalizationTest, LookupFallsBackToEnglishThenToTheKey) {
         const char* expected;
     };
     const Case cases[] = {
-        {"VietNam", "Chest.Open", "Mở"},       {"VietNam", "Only.English", "Fallback"},
+        {"VietNam", "Chest.Open", "Mở"},           {"VietNam", "Only.English", "Fallback"},
         {"VietNam", "No.Such.Key", "No.Such.Key"}, {"Japan", "Chest.Open", "開ける"},
-        {"English", "Chest.Open", "Open"},     {"English", "No.Such.Key", "No.Such.Key"},
+        {"English", "Chest.Open", "Open"},         {"English", "No.Such.Key", "No.Such.Key"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Localization::SetLanguage(c.language));
@@ -79,8 +79,8 @@ TEST_F(LocalizationTest, ArgumentsFillNumberedPlaceholders) {
         const char* text;
         const char* expected;
     };
-    for (const Case& c : {Case{"{1}-{0}-{1}", "b-a-b"}, Case{"{2} stays", "{2} stays"}, Case{"{x} {", "{x} {"},
-                          Case{"{0}}", "a}"}}) {
+    for (const Case& c :
+         {Case{"{1}-{0}-{1}", "b-a-b"}, Case{"{2} stays", "{2} stays"}, Case{"{x} {", "{x} {"}, Case{"{0}}", "a}"}}) {
         EXPECT_EQ(Localization::FormatArgs(c.text, {"a", "b"}), c.expected) << c.text;
     }
 }

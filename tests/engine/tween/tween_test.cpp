@@ -58,7 +58,10 @@ TEST(Tween, TransformAndRectTweensEndExactlyOnTheirTargets) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {"local move", [](GameObject* g) { return Tweens::LocalMove(g->transform(), {3, -2, 0}, 0.5f); },
+        {"local move",
+         [](GameObject* g) {
+             return Tweens::LocalMove(g->transform(), {3, -2, 0}, 0.5f);
+         },
          [](GameObject* g) { return g->transform()->localPosition().x + 10 * g->transform()->localPosition().y; },
          3.0f - 20.0f},
         {"move y", [](GameObject* g) { return Tweens::MoveY(g->transform(), 7.5f, 0.5f); },
@@ -97,7 +100,9 @@ TEST(Tween, RotationPassesThroughEveryTurnWithoutWrapping) {
 TEST(Tween, TweenDiesSilentlyWithItsTarget) {
     GameObject* g = GameObject::Create("doomed");
     bool completed = false, killed = false;
-    Tweens::LocalMoveX(g->transform(), 10.0f, 1.0f).OnComplete([&] { completed = true; }).OnKill([&] { killed = true; });
+    Tweens::LocalMoveX(g->transform(), 10.0f, 1.0f).OnComplete([&] { completed = true; }).OnKill([&] {
+        killed = true;
+    });
     // A generic tween bound to an object through its target argument.
     float alpha = 1.0f;
     Tweens::To([&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 1.0f, g);
@@ -145,10 +150,9 @@ TEST(Tween, LoopsRestartAndYoyo) {
         SCOPED_TRACE(static_cast<int>(c.type));
         float v = -1;
         int completions = 0;
-        Tweens::Value(0, 1, 1.0f, [&](float x) { v = x; })
-            .SetEase(Ease::Linear)
-            .SetLoops(2, c.type)
-            .OnComplete([&] { ++completions; });
+        Tweens::Value(0, 1, 1.0f, [&](float x) { v = x; }).SetEase(Ease::Linear).SetLoops(2, c.type).OnComplete([&] {
+            ++completions;
+        });
         Step(kSecond + kSecond / 4);
         EXPECT_NEAR(v, c.atOneAndAQuarter, 0.02f);
         Step(kSecond * 3 / 4 + 1);
