@@ -41,7 +41,7 @@ BENCHMARK(BM_DurableSetInt)->Unit(benchmark::kMicrosecond);
 
 void BM_TenKeyTransaction(benchmark::State& state) {
     TempStore store;
-    static const std::string keys[10] = {"coins", "gems", "keys", "stones", "tickets",
+    static const std::string keys[10] = {"coins", "gems",   "keys",        "stones",  "tickets",
                                          "lives", "hero_3", "hero_3_rank", "profile", "profile_sum"};
     int n = 0;
     for (auto _ : state) {

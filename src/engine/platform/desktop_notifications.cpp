@@ -99,7 +99,8 @@ std::unique_ptr<Notifications>& Current() {
 
 Notifications& Notifications::I() {
     auto& c = Current();
-    if (!c) c = std::make_unique<DesktopNotifications>((fs::path(Platform::UserDataDir()) / "notifications.json").string());
+    if (!c)
+        c = std::make_unique<DesktopNotifications>((fs::path(Platform::UserDataDir()) / "notifications.json").string());
     return *c;
 }
 

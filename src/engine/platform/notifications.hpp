@@ -32,7 +32,7 @@ struct LocalNotification {
     std::string subtitle;
     std::string channel;  // empty: the default channel (the first one registered)
     std::optional<int> badge;
-    DateTime fireTime;    // device local time
+    DateTime fireTime;  // device local time
     std::string smallIcon;
     std::string largeIcon;
 

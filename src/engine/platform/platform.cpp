@@ -121,7 +121,7 @@ std::string Platform::deviceLanguage() {
 }
 
 void Platform::SetDeviceLanguage(std::string code) {
-    S().language = code.empty() ? std::string() : LanguageFromLocale(code);
+    S().language = code.empty() ? std::move(code) : LanguageFromLocale(code);
 }
 
 std::string Platform::LanguageFromLocale(std::string_view locale) {

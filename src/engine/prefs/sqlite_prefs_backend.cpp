@@ -26,6 +26,35 @@ void BindText(sqlite3_stmt* st, int index, std::string_view text) {
     sqlite3_bind_text64(st, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+// The value of a row whose kind and value are in columns kindCol and kindCol + 1.
+std::optional<PrefValue> ReadRow(sqlite3_stmt* st, int kindCol) {
+    PrefValue v;
+    const int kind = sqlite3_column_int(st, kindCol);
+    const int valueCol = kindCol + 1;
+    switch (kind) {
+        case static_cast<int>(PrefKind::Int):
+            v.kind = PrefKind::Int;
+            v.i = sqlite3_column_int64(st, valueCol);
+            return v;
+        case static_cast<int>(PrefKind::Float):
+            v.kind = PrefKind::Float;
+            // SQLite keeps a NaN as NULL.
+            v.f = sqlite3_column_type(st, valueCol) == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                                                   : sqlite3_column_double(st, valueCol);
+            return v;
+        case static_cast<int>(PrefKind::String): {
+            v.kind = PrefKind::String;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, valueCol));
+            const int n = sqlite3_column_bytes(st, valueCol);
+            if (text) v.s.assign(text, static_cast<size_t>(n));
+            return v;
+        }
+        default:
+            log::Warnf("[Prefs] Key of unknown kind {} ignored", kind);
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& path) {
@@ -43,7 +72,7 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
     if (!Exec(b->db_, "PRAGMA journal_mode=WAL") || !Exec(b->db_, "PRAGMA synchronous=FULL") ||
         !Exec(b->db_,
               "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") ||
-        !b->Prepare()) {
+        !b->Prepare() || !b->LoadAll()) {
         log::Errorf("[Prefs] \"{}\" is not a usable preference store", path);
         return nullptr;
     }
@@ -75,7 +104,7 @@ bool SqlitePrefsBackend::Prepare() {
 }
 
 SqlitePrefsBackend::~SqlitePrefsBackend() {
-    if (inTransaction_) Rollback();
+    // An open transaction is dropped: closing the connection rolls it back.
     for (sqlite3_stmt* st : {get_, set_, delete_, deleteAll_, begin_, commit_, rollback_}) sqlite3_finalize(st);
     if (db_) sqlite3_close_v2(db_);
 }
@@ -89,79 +118,103 @@ bool SqlitePrefsBackend::Run(sqlite3_stmt* st, const char* what) {
     return ok;
 }
 
-std::optional<PrefValue> SqlitePrefsBackend::Get(std::string_view key) {
+bool SqlitePrefsBackend::LoadAll() {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
+        log::Errorf("[Prefs] Cannot read \"{}\": {}", path_, sqlite3_errmsg(db_));
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const int n = sqlite3_column_bytes(st, 0);
+        if (auto v = ReadRow(st, 1)) cache_.Set(std::string_view(key ? key : "", static_cast<size_t>(n)), *v);
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        log::Errorf("[Prefs] Cannot read \"{}\": {}", path_, sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+std::optional<PrefValue> SqlitePrefsBackend::Get(std::string_view key) { return cache_.Get(key); }
+
+// Reads the row from the file itself, bypassing the copy in memory.
+std::optional<PrefValue> SqlitePrefsBackend::GetFromFile(std::string_view key) {
     BindText(get_, 1, key);
     std::optional<PrefValue> out;
-    int rc = sqlite3_step(get_);
-    if (rc == SQLITE_ROW) {
-        PrefValue v;
-        int kind = sqlite3_column_int(get_, 0);
-        int type = sqlite3_column_type(get_, 1);
-        switch (kind) {
-            case static_cast<int>(PrefKind::Int):
-                v.kind = PrefKind::Int;
-                v.i = sqlite3_column_int64(get_, 1);
-                out = v;
-                break;
-            case static_cast<int>(PrefKind::Float):
-                v.kind = PrefKind::Float;
-                // SQLite keeps a NaN as NULL.
-                v.f = type == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(get_, 1);
-                out = v;
-                break;
-            case static_cast<int>(PrefKind::String): {
-                v.kind = PrefKind::String;
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 1));
-                int n = sqlite3_column_bytes(get_, 1);
-                if (text) v.s.assign(text, static_cast<size_t>(n));
-                out = v;
-                break;
-            }
-            default:
-                log::Warnf("[Prefs] Key of unknown kind {} ignored", kind);
-                break;
-        }
-    } else if (rc != SQLITE_DONE) {
+    const int rc = sqlite3_step(get_);
+    if (rc == SQLITE_ROW)
+        out = ReadRow(get_, 0);
+    else if (rc != SQLITE_DONE)
         log::Errorf("[Prefs] Read failed in \"{}\": {}", path_, sqlite3_errmsg(db_));
-    }
     sqlite3_reset(get_);
     sqlite3_clear_bindings(get_);
     return out;
 }
 
 void SqlitePrefsBackend::Set(std::string_view key, const PrefValue& value) {
+    // The copy in memory takes the value even if the file refuses it, so this run goes on consistently.
+    cache_.Set(key, value);
+    if (beginFailed_) return;
     BindText(set_, 1, key);
     sqlite3_bind_int(set_, 2, static_cast<int>(value.kind));
     switch (value.kind) {
-        case PrefKind::Int: sqlite3_bind_int64(set_, 3, value.i); break;
-        case PrefKind::Float: sqlite3_bind_double(set_, 3, value.f); break;
-        case PrefKind::String: BindText(set_, 3, value.s); break;
+        case PrefKind::Int:
+            sqlite3_bind_int64(set_, 3, value.i);
+            break;
+        case PrefKind::Float:
+            sqlite3_bind_double(set_, 3, value.f);
+            break;
+        case PrefKind::String:
+            BindText(set_, 3, value.s);
+            break;
     }
     Run(set_, "Write");
 }
 
 void SqlitePrefsBackend::Delete(std::string_view key) {
+    cache_.Delete(key);
+    if (beginFailed_) return;
     BindText(delete_, 1, key);
     Run(delete_, "Delete");
 }
 
-void SqlitePrefsBackend::DeleteAll() { Run(deleteAll_, "Delete all"); }
+void SqlitePrefsBackend::DeleteAll() {
+    cache_.DeleteAll();
+    if (!beginFailed_) Run(deleteAll_, "Delete all");
+}
 
 void SqlitePrefsBackend::Begin() {
     if (inTransaction_) return;
     inTransaction_ = Run(begin_, "Begin");
+    // Without a transaction on file the writes must not land one by one: keep them in memory only,
+    // and let Commit report the failure.
+    beginFailed_ = !inTransaction_;
+    cache_.Begin();
 }
 
 bool SqlitePrefsBackend::Commit() {
-    if (!inTransaction_) return false;
+    if (!inTransaction_) {
+        beginFailed_ = false;
+        cache_.Rollback();
+        return false;
+    }
     inTransaction_ = false;
-    if (Run(commit_, "Commit")) return true;
+    if (Run(commit_, "Commit")) {
+        cache_.Commit();
+        return true;
+    }
     // A failed COMMIT may leave the transaction open; take it back so nothing half-done remains.
     if (!sqlite3_get_autocommit(db_)) Run(rollback_, "Rollback");
+    cache_.Rollback();
     return false;
 }
 
 void SqlitePrefsBackend::Rollback() {
+    cache_.Rollback();
+    beginFailed_ = false;
     if (!inTransaction_) return;
     inTransaction_ = false;
     if (!sqlite3_get_autocommit(db_)) Run(rollback_, "Rollback");

@@ -1,11 +1,12 @@
 #pragma once
 // Preferences in one SQLite file: table prefs(key TEXT PRIMARY KEY, kind INTEGER, value), WAL journal,
 // synchronous=FULL, every write committed at once. Keys and values only ever reach SQLite as bound
-// parameters of prepared statements.
+// parameters of prepared statements. Reads are served from a copy in memory, loaded when the file
+// opens and kept in step with every write, commit and rollback.
 #include <memory>
 #include <string>
 
-#include "engine/prefs/prefs_backend.hpp"
+#include "engine/prefs/memory_prefs_backend.hpp"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -26,16 +27,21 @@ public:
     bool Commit() override;
     void Rollback() override;
     void Flush() override;
+    // Reads the row from the file itself, bypassing the copy in memory (tests, diagnostics).
+    std::optional<PrefValue> GetFromFile(std::string_view key);
 
 private:
     SqlitePrefsBackend() = default;
     bool Prepare();
+    bool LoadAll();
     // Runs a statement that returns no rows, then resets it; false (logged) on failure.
     bool Run(sqlite3_stmt* st, const char* what);
 
     sqlite3* db_ = nullptr;
     std::string path_;
+    MemoryPrefsBackend cache_;
     bool inTransaction_ = false;
+    bool beginFailed_ = false;  // a transaction is open in memory only
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;

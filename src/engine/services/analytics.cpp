@@ -57,7 +57,8 @@ void JsonLinesAnalytics::SetUserId(std::string_view id) {
 }
 
 int RecordingAnalytics::Count(std::string_view name) const {
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.name == name; }));
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.name == name; }));
 }
 
 AnalyticsSink& Analytics::I() {

@@ -63,7 +63,7 @@ RemoteConfigSource::~RemoteConfigSource() = default;
 
 void RemoteConfigSource::SetDefaults(std::vector<std::pair<std::string, RemoteValue>> defaults) {
     state_->defaults.clear();
-    for (auto& [k, v] : defaults) state_->defaults[k] = std::move(v);
+    for (auto& [k, v] : defaults) state_->defaults[std::move(k)] = std::move(v);
 }
 
 void RemoteConfigSource::SetFetchDelayFrames(int frames) { state_->delayFrames = std::max(1, frames); }

@@ -30,7 +30,7 @@ protected:
         Write("..hidden.json", "dots in a name are fine");
         Write("a..b.json", "so are these");
         fs::create_directories(root_ + "/Folder.json");  // a folder, not a file
-        Write("../outside.json", "secret");               // beside the root, must stay out of reach
+        Write("../outside.json", "secret");              // beside the root, must stay out of reach
         Assets::SetRoot(root_);
     }
     void TearDown() override {

@@ -75,9 +75,9 @@ TEST_F(PlatformTest, LanguageIsTheLowerCaseCodeOfALocale) {
         const char* locale;
         const char* code;
     } cases[] = {
-        {"vi_VN.UTF-8", "vi"}, {"ja_JP", "ja"}, {"pt-BR", "pt"}, {"es@euro", "es"}, {"EN_us", "en"},
-        {"fil_PH", "fil"},     {"C", "en"},     {"C.UTF-8", "en"}, {"POSIX", "en"},  {"", "en"},
-        {"12", "en"},          {"english", "en"},
+        {"vi_VN.UTF-8", "vi"}, {"ja_JP", "ja"},   {"pt-BR", "pt"}, {"es@euro", "es"},
+        {"EN_us", "en"},       {"fil_PH", "fil"}, {"C", "en"},     {"C.UTF-8", "en"},
+        {"POSIX", "en"},       {"", "en"},        {"12", "en"},    {"english", "en"},
     };
     for (const auto& c : cases) EXPECT_EQ(Platform::LanguageFromLocale(c.locale), c.code) << c.locale;
 }
@@ -120,7 +120,9 @@ TEST_F(PlatformTest, EmptyOrCorruptDeviceIdFileIsReplacedWithALogLine) {
         "0123456789abcdef0123456789abcde",    // 31 digits
         "0123456789abcdef0123456789abcdef0",  // 33 digits
         "0123456789abcdef0123456789abcdeg",
-        std::string("0123456789abcdef\0" "123456789abcde", 31),
+        std::string("0123456789abcdef\0"
+                    "123456789abcde",
+                    31),
     };
     const fs::path file = fs::path(dir_) / "device_id";
     for (const auto& text : cases) {

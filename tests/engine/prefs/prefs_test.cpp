@@ -37,6 +37,13 @@ std::string ReadFile(const std::string& path) {
     return ss.str();
 }
 
+// "prefix" followed by n.
+std::string Numbered(const char* prefix, size_t n) {
+    std::string s = prefix;
+    s += std::to_string(n);
+    return s;
+}
+
 enum class Backend { Memory, Sqlite };
 
 // Every behaviour of the store runs against both backends.
@@ -105,15 +112,19 @@ TEST_P(PrefsStore, WritingAnotherKindReplacesTheValueAndItsKind) {
 
 TEST_P(PrefsStore, ExtremeNumbersComeBackExactly) {
     const int ints[] = {INT_MIN, -1, 0, INT_MAX};
-    const float floats[] = {0.1f, -0.0f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
-    for (size_t i = 0; i < std::size(ints); ++i) Prefs::SetInt("i" + std::to_string(i), ints[i]);
-    for (size_t i = 0; i < std::size(floats); ++i) Prefs::SetFloat("f" + std::to_string(i), floats[i]);
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    for (size_t i = 0; i < std::size(ints); ++i) Prefs::SetInt(Numbered("i", i), ints[i]);
+    for (size_t i = 0; i < std::size(floats); ++i) Prefs::SetFloat(Numbered("f", i), floats[i]);
     Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     Reopen();
-    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(Prefs::GetInt("i" + std::to_string(i), 7), ints[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(Prefs::GetInt(Numbered("i", i), 7), ints[i]);
     for (size_t i = 0; i < std::size(floats); ++i) {
-        float got = Prefs::GetFloat("f" + std::to_string(i), 7.0f);
+        float got = Prefs::GetFloat(Numbered("f", i), 7.0f);
         EXPECT_EQ(got, floats[i]) << i;
         EXPECT_EQ(std::signbit(got), std::signbit(floats[i])) << i;
     }
@@ -137,14 +148,14 @@ TEST_P(PrefsStore, AwkwardKeysAndValuesAreStoredLiterally) {
     Prefs::SetInt("sentinel", 99);
     for (size_t i = 0; i < std::size(texts); ++i) {
         Prefs::SetString(texts[i], texts[(i + 1) % std::size(texts)]);
-        Prefs::SetString("value" + std::to_string(i), texts[i]);
+        Prefs::SetString(Numbered("value", i), texts[i]);
     }
     Reopen();
     for (size_t i = 0; i < std::size(texts); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(Prefs::HasKey(texts[i]));
         EXPECT_EQ(Prefs::GetString(texts[i]), texts[(i + 1) % std::size(texts)]);
-        EXPECT_EQ(Prefs::GetString("value" + std::to_string(i), "missing"), texts[i]);
+        EXPECT_EQ(Prefs::GetString(Numbered("value", i), "missing"), texts[i]);
     }
     EXPECT_EQ(Prefs::GetInt("sentinel"), 99);
     // A key that merely looks like a prefix or a pattern matches nothing else.

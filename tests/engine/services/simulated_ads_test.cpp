@@ -32,7 +32,7 @@ TEST(SimulatedAds, RewardedVideoAnswersOnceWhenItEnds) {
         AdsMode mode;
         bool ready, watchedResult;
         float seconds;
-        int closeAtFrame;  // -1: never closed by hand
+        int closeAtFrame;        // -1: never closed by hand
         int framesBeforeAnswer;  // 0: answered inside ShowRewarded
         bool watched;
     } cases[] = {
