@@ -90,6 +90,39 @@ TEST(Tween, TransformAndRectTweensEndExactlyOnTheirTargets) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST(Tween, GenericColourAndVectorTweensMoveEveryChannel) {
+    Color c{1, 0, 0, 1};
+    Vector2 v{0, 10};
+    Tweens::To([&] { return c; }, [&](Color x) { c = x; }, Color{0, 1, 0.5f, 0}, 0.5f).SetEase(Ease::Linear);
+    Tweens::To([&] { return v; }, [&](Vector2 x) { v = x; }, Vector2{4, -10}, 0.5f).SetEase(Ease::Linear);
+    Step(15);
+    EXPECT_NEAR(c.r, 0.5f, 1e-3f);
+    EXPECT_NEAR(c.g, 0.5f, 1e-3f);
+    EXPECT_NEAR(c.b, 0.25f, 1e-3f);
+    EXPECT_NEAR(c.a, 0.5f, 1e-3f);
+    EXPECT_NEAR(v.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(v.y, 0.0f, 1e-3f);
+    Step(16);
+    EXPECT_EQ(c, (Color{0, 1, 0.5f, 0}));
+    EXPECT_EQ(v, (Vector2{4, -10}));
+}
+
+TEST(Tween, PausedTweenHoldsUntilPlayed) {
+    float v = 0;
+    auto t = Tweens::Value(0, 1, 0.5f, [&](float x) { v = x; }).SetEase(Ease::Linear);
+    Step(15);
+    t.Pause();
+    float held = v;
+    Step(60);
+    EXPECT_EQ(v, held);
+    EXPECT_TRUE(t.IsActive());
+    EXPECT_FALSE(t.IsPlaying());
+    t.Play();
+    Step(16);
+    EXPECT_EQ(v, 1.0f);
+    EXPECT_FALSE(t.IsActive());
+}
+
 TEST(Tween, RotationPassesThroughEveryTurnWithoutWrapping) {
     GameObject* g = GameObject::Create("wheel");
     Tweens::LocalRotateZ(g->transform(), 1080.0f, 1.0f).SetEase(Ease::Linear);
