@@ -31,10 +31,14 @@ BoneAffine SkeletonGraphic::LocalToWidget() const {
 
 void SkeletonGraphic::BuildUIMesh(SkeletonMesh& out) const { BuildMesh(LocalToWidget(), out); }
 
-void SkeletonGraphic::Draw(DrawList& list) {
+void SkeletonGraphic::Draw(DrawList& list, float alpha) {
     if (!valid()) return;
     mesh_.Clear();
-    BuildUIMesh(mesh_);
+    MeshOptions o;
+    o.transform = LocalToWidget();
+    o.tint = tint * DrawColor(alpha, false);
+    o.grey = grey || stateGrey();
+    BuildSkeletonMesh(*skeleton(), o, mesh_);
     DrawSkeletonMesh(mesh_, list);
 }
 

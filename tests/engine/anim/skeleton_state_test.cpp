@@ -358,6 +358,17 @@ TEST(SkeletonGraphicComponent, MakesTrianglesInTheWidgetsSpaceOnUnscaledTime) {
     for (auto& v : mesh.vertices) minX = std::min(minX, v.pos.x), maxX = std::max(maxX, v.pos.x);
     EXPECT_NEAR(minX, 5 + 100 * (1 - 0.1f), 1.5f);  // arm from x = 1 (radius 0.1) ...
     EXPECT_NEAR(maxX, 5 + 100 * (2 + 0.05f), 1.5f); // ... to x = 2 (radius 0.05)
+
+    // Drawn by the canvas: the widget's colour and the fade tint it, a grey button greys it.
+    g->color = Color(1, 0, 0, 1);
+    g->SetStateGrey(true);
+    DrawList list;
+    g->Draw(list, 0.5f);
+    ASSERT_FALSE(list.vertices().empty());
+    for (auto& v : list.vertices()) {
+        EXPECT_NEAR(v.color.a, 0.5f, 1e-4f);
+        EXPECT_NEAR(v.color.r, v.color.g, 1e-4f);
+    }
 }
 
 TEST(SkeletonAnimationComponent, DrawsItsBatchesIntoTheDrawList) {
