@@ -83,6 +83,7 @@ struct Node {
     bool completed = false;
     bool started = false;
     bool inSequence = false;
+    bool finishing = false;  // completing or being killed right now
     float elapsed = 0;
     std::function<void()> onStart, onUpdate, onComplete, onKill;
 
@@ -319,25 +320,31 @@ public:
     }
 
     // Ends a tween: optional jump to its end with OnComplete, then OnKill.
-    void Finish(Node* n, bool complete) {
-        if (n->killed) return;
+    // atEnd: the tween already shows its end (it ran out of time).
+    void Finish(Node* n, bool complete, bool atEnd = false) {
+        if (n->killed || n->finishing) return;
+        n->finishing = true;
+        ++busy_;  // callbacks below may kill n too: it must outlive this call
         if (complete) {
-            JumpToEnd(n);
-            if (n->killed) return;
-            n->completed = true;
-            if (n->onComplete) {
-                auto fn = n->onComplete;
+            if (!atEnd) JumpToEnd(n);
+            if (!n->killed) {
+                n->completed = true;
+                if (n->onComplete) {
+                    auto fn = n->onComplete;
+                    fn();
+                }
+            }
+        }
+        if (!n->killed) {
+            n->killed = true;
+            Unmap(n);
+            if (n->onKill) {
+                auto fn = n->onKill;
                 fn();
             }
         }
-        if (n->killed) return;
-        n->killed = true;
-        Unmap(n);
-        if (n->onKill) {
-            auto fn = n->onKill;
-            fn();
-        }
         dirty_ = true;
+        --busy_;
         Compact();
     }
 
@@ -370,12 +377,7 @@ public:
             float full = node->FullDuration();
             node->Render(std::min(node->elapsed + dt, full));
             if (node->killed || node->elapsed < full) continue;
-            node->completed = true;
-            if (node->onComplete) {
-                auto fn = node->onComplete;
-                fn();
-            }
-            Finish(node, false);
+            Finish(node, true, true);
         }
         --busy_;
         Compact();

@@ -232,6 +232,30 @@ TEST(Tween, KillByTargetWithAndWithoutCompleting) {
     EXPECT_FALSE(Tweens::IsTweening(a->transform()));
 }
 
+TEST(Tween, CallbacksMayKillTheirOwnTween) {
+    int updates = 0, kills = 0;
+    TweenHandle t;
+    t = Tweens::Value(0, 1, 1.0f, [](float) {}).OnUpdate([&] {
+        ++updates;
+        t.Kill();
+    });
+    t.OnKill([&] { ++kills; });
+    t.Complete();  // jumping to the end runs OnUpdate, which kills it first
+    Step(10);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(kills, 1);
+    EXPECT_FALSE(t.IsActive());
+
+    int completes = 0;
+    auto u = Tweens::Value(0, 1, 0.1f, [](float) {});
+    u.OnComplete([&] {
+        ++completes;
+        u.Kill(true);
+    });
+    Step(10);
+    EXPECT_EQ(completes, 1);
+}
+
 TEST(Tween, CompletionCallbackCanChainTheNextTween) {
     float v = 0;
     Tweens::Value(0, 1, 0.25f, [&](float x) { v = x; }).OnComplete([&] {
