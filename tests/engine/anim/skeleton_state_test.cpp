@@ -396,3 +396,34 @@ TEST(SkeletonAnimationComponent, DrawsItsBatchesIntoTheDrawList) {
     EXPECT_TRUE(hidden.Empty());
     SkeletonTextures::Clear();
 }
+
+TEST(SkeletonAnimationComponent, AListenerMayRebuildTheSkeletonItListensTo) {
+    SkeletonHost host;
+    host.skeletonDataAsset = Rig();
+    host.startingAnimation = "attack";
+    host.startingLoop = false;
+    ASSERT_TRUE(host.Initialize(true));
+    host.SetFlipX(true);
+    int rebuilds = 0;
+    // Rebuilding throws away the state that is telling the listener; the rest of its notices are
+    // dropped or delivered, but nothing may touch the freed state.
+    host.state()->onEvent.Add([&](TrackEntry&, const AnimationEvent&) {
+        ++rebuilds;
+        host.initialSkinName = "";
+        host.startingAnimation = "idle";
+        host.startingLoop = true;
+        host.Initialize(true);
+    });
+    host.state()->onStart.Add([&](TrackEntry&) { host.Initialize(true); });
+    host.Advance(0.3f);  // "Hit" at 0.25 s
+    EXPECT_EQ(rebuilds, 1);
+    ASSERT_NE(host.state()->GetCurrent(0), nullptr);
+    EXPECT_EQ(host.state()->GetCurrent(0)->name(), "idle");
+    EXPECT_TRUE(host.flipX());  // the facing survives a rebuild
+
+    AnimationState* s = host.state();
+    s->onStart.Add([&](TrackEntry&) { host.Initialize(true); });
+    s->SetAnimation(0, "raise", true);  // the state that is talking is freed inside this call
+    ASSERT_NE(host.state(), nullptr);
+    host.Advance(0.1f);
+}
