@@ -41,6 +41,9 @@ BENCHMARK(BM_DurableSetInt)->Unit(benchmark::kMicrosecond);
 
 void BM_TenKeyTransaction(benchmark::State& state) {
     TempStore store;
+    // A store the size of a long-played profile: a transaction must not cost in proportion to it.
+    Prefs::SetString("profile_backup", std::string(200000, 'p'));
+    for (int k = 0; k < 500; ++k) Prefs::SetInt("mission_" + std::to_string(k), k);
     static const std::string keys[10] = {"coins", "gems",   "keys",        "stones",  "tickets",
                                          "lives", "hero_3", "hero_3_rank", "profile", "profile_sum"};
     int n = 0;

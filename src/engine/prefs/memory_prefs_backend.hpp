@@ -13,14 +13,18 @@ public:
     void Set(std::string_view key, const PrefValue& value) override;
     void Delete(std::string_view key) override;
     void DeleteAll() override;
-    // A transaction keeps a snapshot of the whole store and puts it back on rollback.
+    // A transaction remembers the earlier value of each key it touches and puts those back on rollback.
     void Begin() override;
     bool Commit() override;
     void Rollback() override;
 
 private:
+    // Remembers the value key had before this transaction first touched it.
+    void Remember(std::string_view key);
+
     std::map<std::string, PrefValue, std::less<>> values_;
-    std::optional<std::map<std::string, PrefValue, std::less<>>> snapshot_;
+    // Open transaction: key → value before it (nullopt: the key did not exist).
+    std::optional<std::map<std::string, std::optional<PrefValue>, std::less<>>> undo_;
 };
 
 }  // namespace kf::engine

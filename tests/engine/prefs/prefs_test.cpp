@@ -200,10 +200,13 @@ TEST_P(PrefsStore, TransactionEndedWithoutCommitLeavesNothing) {
     {
         Prefs::Transaction t;
         Prefs::SetInt("coins", 40);
+        Prefs::SetInt("coins", 41);  // touched twice: the value before the transaction comes back
         Prefs::SetString("owned", "sword");
+        Prefs::SetString("made-and-dropped", "x");
+        Prefs::DeleteKey("made-and-dropped");
         Prefs::DeleteKey("keep");
         // Reads inside the transaction see its own writes.
-        EXPECT_EQ(Prefs::GetInt("coins"), 40);
+        EXPECT_EQ(Prefs::GetInt("coins"), 41);
         Prefs::DeleteAll();
         EXPECT_FALSE(Prefs::HasKey("coins"));
     }
@@ -211,6 +214,7 @@ TEST_P(PrefsStore, TransactionEndedWithoutCommitLeavesNothing) {
     EXPECT_EQ(Prefs::GetInt("coins"), 100);
     EXPECT_EQ(Prefs::GetString("keep"), "me");
     EXPECT_FALSE(Prefs::HasKey("owned"));
+    EXPECT_FALSE(Prefs::HasKey("made-and-dropped"));
     // The store takes plain writes again afterwards.
     Prefs::SetInt("later", 1);
     Reopen();
