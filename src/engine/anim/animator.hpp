@@ -27,7 +27,8 @@ class Animator : public Component {
 public:
     using EventHandler = std::function<void(const ClipEvent&)>;
 
-    // The first state added is the default one, entered when the animator is switched on.
+    // The first state added is the default one; it starts at the first animation step if nothing
+    // has been played yet.
     void AddState(std::string name, std::shared_ptr<const AnimationClip> clip, bool loop = false,
                   float stateSpeed = 1.0f);
     bool HasState(std::string_view name) const;
