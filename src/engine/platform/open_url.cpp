@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cstdlib>
 
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
@@ -16,6 +17,11 @@ std::function<bool(const std::string&)>& Opener() {
 }
 
 bool SystemOpen(const std::string& url) {
+    // Test runs never start a browser, even when a test forgot to install its own opener.
+    if (std::getenv("KF_TEST")) {
+        log::Infof("[Platform] Not opening \"{}\" in a test run", url);
+        return false;
+    }
     if (SDL_OpenURL(url.c_str()) != 0) {
         log::Warnf("[Platform] Could not open \"{}\": {}", url, SDL_GetError());
         return false;
