@@ -8,8 +8,9 @@ namespace kf::engine {
 
 namespace {
 std::vector<AnimatedRenderer*>& Registry() {
-    static std::vector<AnimatedRenderer*> r;
-    return r;
+    // Never destroyed: components may outlive static destruction order at exit.
+    static auto* r = new std::vector<AnimatedRenderer*>();
+    return *r;
 }
 }  // namespace
 

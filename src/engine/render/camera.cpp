@@ -10,8 +10,9 @@ namespace kf::engine {
 
 namespace {
 std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> c;
-    return c;
+    // Never destroyed: components may outlive static destruction order at exit.
+    static auto* r = new std::vector<Camera*>();
+    return *r;
 }
 uint64_t gCameraSerial = 1;
 }  // namespace

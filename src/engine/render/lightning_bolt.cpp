@@ -76,14 +76,15 @@ void LightningBolt::Draw(DrawList& list) {
     const Color glowC[1] = {glowColor};
     const float coreW[1] = {coreWidth};
     const Color coreC[1] = {coreColor};
-    list.AddRibbon(world, glowW, glowC, Textures::Streak(), 0, 0, BlendMode::Additive);
+    // The streak's middle column: full across the centre, fading to the sides.
+    list.AddRibbon(world, glowW, glowC, Textures::Streak(), 0.5f, 0, BlendMode::Additive);
     list.AddRibbon(world, coreW, coreC, Textures::kWhite, 0, 0, BlendMode::Additive);
     for (const auto& fork : forks_) {
         std::vector<Vector2> fw;
         for (Vector2 p : fork) fw.push_back(toWorld(p));
         const float w[1] = {coreWidth * 0.6f};
         const float gw[1] = {glowWidth * 0.5f};
-        list.AddRibbon(fw, gw, glowC, Textures::Streak(), 0, 0, BlendMode::Additive);
+        list.AddRibbon(fw, gw, glowC, Textures::Streak(), 0.5f, 0, BlendMode::Additive);
         list.AddRibbon(fw, w, coreC, Textures::kWhite, 0, 0, BlendMode::Additive);
     }
     list.AddRadialGlow(a, glowWidth, glowColor, glowColor.WithAlpha(0));

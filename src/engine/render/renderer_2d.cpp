@@ -9,8 +9,9 @@ namespace kf::engine {
 
 namespace {
 std::vector<Renderer2D*>& Registry() {
-    static std::vector<Renderer2D*> r;
-    return r;
+    // Never destroyed: components may outlive static destruction order at exit.
+    static auto* r = new std::vector<Renderer2D*>();
+    return *r;
 }
 uint64_t gNextSerial = 1;
 }  // namespace

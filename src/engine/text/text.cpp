@@ -122,7 +122,8 @@ TextLayout LayoutAt(const std::u32string& cps, const std::vector<Color>& colors,
     float blockW = 0;
     for (auto& l : lines) blockW = std::max(blockW, LineWidth(l));
     out.size = {blockW, blockH};
-    out.fits = blockH <= box.height + 0.5f && (box.width <= 0 || blockW <= box.width + 0.5f);
+    float slack = 0.5f * unit;  // half a raster pixel
+    out.fits = blockH <= box.height + slack && (box.width <= 0 || blockW <= box.width + slack);
     float y0 = 0;
     if (style.vAlign == VAlign::Middle) y0 = (box.height - blockH) / 2;
     else if (style.vAlign == VAlign::Bottom) y0 = box.height - blockH;
@@ -179,13 +180,19 @@ TextLayout Text::Layout(std::string_view text, Rect box, const TextStyle& style,
     std::u32string cps;
     std::vector<Color> colors;
     Prepare(text, style, cps, colors);
-    float size = std::max(1.0f, style.size);
+    float size = style.size > 0 ? style.size : 1.0f;
     if (style.bestFit) {
-        float minSize = std::clamp(style.minSize, 1.0f, size);
-        while (size > minSize) {
-            TextLayout probe = LayoutAt(cps, colors, box, style, size, pixelScale, false);
-            if (probe.fits) break;
-            size = std::max(minSize, std::floor(size * 0.93f));
+        // Shrink a raster pixel or a few at a time, so world-sized and pixel-sized text behave alike.
+        float minSize = std::clamp(style.minSize, 1e-3f, size);
+        for (int guard = 0; guard < 100 && size > minSize; ++guard) {
+            if (LayoutAt(cps, colors, box, style, size, pixelScale, false).fits) break;
+            int px = RasterPx(size, pixelScale);
+            int nextPx = px - std::max(1, px / 14);
+            if (nextPx < Fonts::kMinPx) {
+                size = minSize;
+                break;
+            }
+            size = std::max(minSize, static_cast<float>(nextPx) / pixelScale);
         }
     }
     return LayoutAt(cps, colors, box, style, size, pixelScale, true);
@@ -198,7 +205,7 @@ Vector2 Text::Measure(std::string_view text, const TextStyle& style, float maxWi
     Prepare(text, style, cps, colors);
     TextStyle s = style;
     s.wrap = maxWidth > 0;
-    return LayoutAt(cps, colors, {0, 0, maxWidth, 0}, s, std::max(1.0f, style.size), pixelScale, false).size;
+    return LayoutAt(cps, colors, {0, 0, maxWidth, 0}, s, style.size > 0 ? style.size : 1.0f, pixelScale, false).size;
 }
 
 void Text::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style) {

@@ -122,6 +122,24 @@ TEST_F(TextLayoutTest, BestFitShrinksUntilTheTextFits) {
     EXPECT_FALSE(floor.fits);
 }
 
+// World-sized text (a fraction of a unit, drawn at many pixels per unit) keeps its size.
+TEST_F(TextLayoutTest, SizesBelowOneUnitLayOutLikeTheirPixelEquivalent) {
+    TextStyle pixels = style;
+    pixels.size = 36;
+    TextStyle world = style;
+    world.size = 0.5f;
+    TextLayout p = Text::Layout("second line", {0, 0, 1000, 100}, pixels, 1);
+    TextLayout w = Text::Layout("second line", {0, 0, 1000 / 72.0f, 100 / 72.0f}, world, 72);
+    EXPECT_FLOAT_EQ(w.fontSize, 0.5f);
+    EXPECT_NEAR(w.size.x * 72, p.size.x, 1);
+    world.bestFit = true;
+    world.minSize = 0.1f;
+    TextLayout shrunk = Text::Layout("second line", {0, 0, 2, 1}, world, 72);
+    EXPECT_LT(shrunk.fontSize, 0.5f);
+    EXPECT_GE(shrunk.fontSize, 0.1f);
+    EXPECT_TRUE(shrunk.fits);
+}
+
 TEST_F(TextLayoutTest, GlyphsTakeTheColoursOfTheirTags) {
     TextStyle s = style;
     s.color = Color::white().WithAlpha(0.5f);
