@@ -57,7 +57,7 @@ std::optional<PrefValue> ReadRow(sqlite3_stmt* st, int kindCol) {
 
 }  // namespace
 
-std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& path) {
+std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& path, int busyMilliseconds) {
     std::unique_ptr<SqlitePrefsBackend> b(new SqlitePrefsBackend());
     b->path_ = path;
     int rc = sqlite3_open_v2(path.c_str(), &b->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -66,7 +66,7 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
         return nullptr;
     }
     sqlite3_extended_result_codes(b->db_, 1);
-    sqlite3_busy_timeout(b->db_, 2000);
+    sqlite3_busy_timeout(b->db_, busyMilliseconds);
     // WAL with synchronous=FULL: a write is on disk when its commit returns, even if the process dies
     // or the device loses power right after.
     if (!Exec(b->db_, "PRAGMA journal_mode=WAL") || !Exec(b->db_, "PRAGMA synchronous=FULL") ||

@@ -16,7 +16,8 @@ namespace kf::engine {
 class SqlitePrefsBackend : public PrefsBackend {
 public:
     // Null (with a log line) when the file cannot be opened or is not a preference database.
-    static std::unique_ptr<SqlitePrefsBackend> Open(const std::string& path);
+    // busyMilliseconds: how long a write waits for another connection to let go of the file.
+    static std::unique_ptr<SqlitePrefsBackend> Open(const std::string& path, int busyMilliseconds = 2000);
     ~SqlitePrefsBackend() override;
 
     std::optional<PrefValue> Get(std::string_view key) override;
