@@ -66,8 +66,7 @@ void Skeleton::SetSlotsToSetupPose() {
     for (size_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         s.color = s.data->color;
-        if (s.attachmentName != s.data->attachment || !s.attachment) SetAttachment(static_cast<int>(i), s.data->attachment);
-        else s.attachment = GetAttachment(static_cast<int>(i), s.attachmentName);
+        SetAttachment(static_cast<int>(i), s.data->attachment);  // resolved again: the skin may have changed
     }
 }
 
