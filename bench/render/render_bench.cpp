@@ -11,7 +11,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/text/text.hpp"
+#include "engine/text/typesetter.hpp"
 
 namespace {
 
@@ -53,7 +53,7 @@ int AddLabels(int labels) {
             for (int i = 0; i < labels; ++i) {
                 float x = static_cast<float>((i * 97) % 1180), y = static_cast<float>((i * 53) % 680);
                 (void)screen;
-                Text::Draw(l, i % 3 == 0 ? "<color=#FFD040>+250</color> Gold" : "Combo x12", {x, y, 100, 24}, style);
+                Typesetter::Draw(l, i % 3 == 0 ? "<color=#FFD040>+250</color> Gold" : "Combo x12", {x, y, 100, 24}, style);
             }
         },
         0);
@@ -91,7 +91,7 @@ void BM_LayoutLabel(benchmark::State& state) {
     TextStyle style;
     style.size = 18;
     for (auto _ : state) {
-        TextLayout l = Text::Layout("<color=#FFD040>+250</color> Gold earned this round", {0, 0, 160, 60}, style);
+        TextLayout l = Typesetter::Layout("<color=#FFD040>+250</color> Gold earned this round", {0, 0, 160, 60}, style);
         benchmark::DoNotOptimize(l.glyphs.data());
     }
 }

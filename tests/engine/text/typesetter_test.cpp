@@ -1,6 +1,6 @@
 // Text layout with the real fonts: measuring, face choice per glyph, wrapping, alignment, shrink to
 // fit, colours, and glyphs drawn headless.
-#include "engine/text/text.hpp"
+#include "engine/text/typesetter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +20,23 @@ protected:
 };
 
 TEST_F(TextLayoutTest, LongerAndBolderTextMeasuresWider) {
-    float narrow = Text::Measure("Fight", style).x;
-    float wide = Text::Measure("Fight on!", style).x;
+    float narrow = Typesetter::Measure("Fight", style).x;
+    float wide = Typesetter::Measure("Fight on!", style).x;
     EXPECT_GT(narrow, 20);
     EXPECT_GT(wide, narrow);
     TextStyle bold = style;
     bold.weight = FontWeight::Bold;
-    EXPECT_GT(Text::Measure("Fight on!", bold).x, wide);
+    EXPECT_GT(Typesetter::Measure("Fight on!", bold).x, wide);
     TextStyle big = style;
     big.size = 48;
-    EXPECT_NEAR(Text::Measure("Fight on!", big).x, 2 * wide, wide * 0.1f);
+    EXPECT_NEAR(Typesetter::Measure("Fight on!", big).x, 2 * wide, wide * 0.1f);
     // Tags take no room.
-    EXPECT_FLOAT_EQ(Text::Measure("<color=red>Fight</color>", style).x, narrow);
+    EXPECT_FLOAT_EQ(Typesetter::Measure("<color=red>Fight</color>", style).x, narrow);
     TextStyle plain = style;
     plain.richText = false;
-    EXPECT_GT(Text::Measure("<color=red>Fight</color>", plain).x, narrow);
+    EXPECT_GT(Typesetter::Measure("<color=red>Fight</color>", plain).x, narrow);
     // Two lines are taller than one.
-    EXPECT_GT(Text::Measure("a\nb", style).y, Text::Measure("a", style).y * 1.8f);
+    EXPECT_GT(Typesetter::Measure("a\nb", style).y, Typesetter::Measure("a", style).y * 1.8f);
 }
 
 TEST_F(TextLayoutTest, JapaneseComesFromVlGothicAndVietnameseFromDejaVu) {
@@ -50,10 +50,10 @@ TEST_F(TextLayoutTest, JapaneseComesFromVlGothicAndVietnameseFromDejaVu) {
     };
     if (Fonts::FacePath(Fonts::Japanese).empty()) GTEST_SKIP() << "VL Gothic not installed";
     for (const auto& c : cases) {
-        EXPECT_TRUE(Text::HasGlyph(c.cp)) << std::hex << uint32_t(c.cp);
+        EXPECT_TRUE(Typesetter::HasGlyph(c.cp)) << std::hex << uint32_t(c.cp);
         EXPECT_EQ(Fonts::FaceFor(c.cp), c.face) << std::hex << uint32_t(c.cp);
     }
-    TextLayout l = Text::Layout("\u65E5\u672C\u8A9E", {0, 0, 500, 100}, style);
+    TextLayout l = Typesetter::Layout("\u65E5\u672C\u8A9E", {0, 0, 500, 100}, style);
     EXPECT_EQ(l.glyphs.size(), 3u) << "every Japanese glyph has ink";
     EXPECT_GT(l.size.x, 3 * style.size * 0.8f);
 }
@@ -65,16 +65,16 @@ TEST_F(TextLayoutTest, WrapsWithinTheBoxAtSpacesAndBetweenJapaneseCharacters) {
         "Supercalifragilisticexpialidocious",
     };
     for (const char* t : texts) {
-        TextLayout l = Text::Layout(t, {0, 0, 150, 400}, style);
+        TextLayout l = Typesetter::Layout(t, {0, 0, 150, 400}, style);
         EXPECT_GT(l.lines.size(), 1u) << t;
         for (const auto& line : l.lines) EXPECT_LE(line.width, 150.5f) << t;
         for (const auto& g : l.glyphs) EXPECT_LE(g.rect.x + g.rect.width, 152.0f) << t;
         TextStyle noWrap = style;
         noWrap.wrap = false;
-        EXPECT_EQ(Text::Layout(t, {0, 0, 150, 400}, noWrap).lines.size(), 1u) << t;
+        EXPECT_EQ(Typesetter::Layout(t, {0, 0, 150, 400}, noWrap).lines.size(), 1u) << t;
     }
     // Words are not cut when they fit on the next line.
-    TextLayout words = Text::Layout("aaa bbb ccc", {0, 0, Text::Measure("aaa bbb", style).x + 2, 400}, style);
+    TextLayout words = Typesetter::Layout("aaa bbb ccc", {0, 0, Typesetter::Measure("aaa bbb", style).x + 2, 400}, style);
     ASSERT_EQ(words.lines.size(), 2u);
     EXPECT_EQ(words.lines[0].glyphCount, 6u);
     EXPECT_EQ(words.lines[1].glyphCount, 3u);
@@ -95,7 +95,7 @@ TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
         TextStyle s = style;
         s.hAlign = c.h;
         s.vAlign = c.v;
-        TextLayout l = Text::Layout("Kestrafel", box, s);
+        TextLayout l = Typesetter::Layout("Kestrafel", box, s);
         ASSERT_EQ(l.lines.size(), 1u);
         float freeX = box.width - l.lines[0].width, freeY = box.height - l.size.y;
         float inkLeft = l.glyphs.front().rect.x;
@@ -111,13 +111,13 @@ TEST_F(TextLayoutTest, BestFitShrinksUntilTheTextFits) {
     s.bestFit = true;
     s.minSize = 8;
     const Rect box{0, 0, 120, 40};
-    TextLayout l = Text::Layout("A rather long reward title", box, s);
+    TextLayout l = Typesetter::Layout("A rather long reward title", box, s);
     EXPECT_LT(l.fontSize, 40);
     EXPECT_TRUE(l.fits);
-    TextLayout roomy = Text::Layout("Hi", {0, 0, 300, 100}, s);
+    TextLayout roomy = Typesetter::Layout("Hi", {0, 0, 300, 100}, s);
     EXPECT_EQ(roomy.fontSize, 40) << "no shrinking when it already fits";
     s.minSize = 30;
-    TextLayout floor = Text::Layout("A rather long reward title", box, s);
+    TextLayout floor = Typesetter::Layout("A rather long reward title", box, s);
     EXPECT_GE(floor.fontSize, 30) << "never below the minimum";
     EXPECT_FALSE(floor.fits);
 }
@@ -128,13 +128,13 @@ TEST_F(TextLayoutTest, SizesBelowOneUnitLayOutLikeTheirPixelEquivalent) {
     pixels.size = 36;
     TextStyle world = style;
     world.size = 0.5f;
-    TextLayout p = Text::Layout("second line", {0, 0, 1000, 100}, pixels, 1);
-    TextLayout w = Text::Layout("second line", {0, 0, 1000 / 72.0f, 100 / 72.0f}, world, 72);
+    TextLayout p = Typesetter::Layout("second line", {0, 0, 1000, 100}, pixels, 1);
+    TextLayout w = Typesetter::Layout("second line", {0, 0, 1000 / 72.0f, 100 / 72.0f}, world, 72);
     EXPECT_FLOAT_EQ(w.fontSize, 0.5f);
     EXPECT_NEAR(w.size.x * 72, p.size.x, 1);
     world.bestFit = true;
     world.minSize = 0.1f;
-    TextLayout shrunk = Text::Layout("second line", {0, 0, 2, 1}, world, 72);
+    TextLayout shrunk = Typesetter::Layout("second line", {0, 0, 2, 1}, world, 72);
     EXPECT_LT(shrunk.fontSize, 0.5f);
     EXPECT_GE(shrunk.fontSize, 0.1f);
     EXPECT_TRUE(shrunk.fits);
@@ -143,7 +143,7 @@ TEST_F(TextLayoutTest, SizesBelowOneUnitLayOutLikeTheirPixelEquivalent) {
 TEST_F(TextLayoutTest, GlyphsTakeTheColoursOfTheirTags) {
     TextStyle s = style;
     s.color = Color::white().WithAlpha(0.5f);
-    TextLayout l = Text::Layout("a<color=#FF0000>b</color>c", {0, 0, 300, 50}, s);
+    TextLayout l = Typesetter::Layout("a<color=#FF0000>b</color>c", {0, 0, 300, 50}, s);
     ASSERT_EQ(l.glyphs.size(), 3u);
     EXPECT_EQ(l.glyphs[0].color, s.color);
     EXPECT_EQ(l.glyphs[1].color, (Color{1, 0, 0, 0.5f})) << "tagged colours fade with the text";
@@ -159,8 +159,8 @@ TEST_F(TextLayoutTest, TextDrawsUprightInEitherSpace) {
         TextStyle s = style;
         s.size = space.a == 1 ? 24 : 2.4f;
         Rect box = space.a == 1 ? Rect{0, 0, 400, 200} : Rect{0, 0, 40, 20};
-        TextLayout l = Text::Layout("top\nbottom", box, s, space.a);
-        Text::Draw(list, l, s);
+        TextLayout l = Typesetter::Layout("top\nbottom", box, s, space.a);
+        Typesetter::Draw(list, l, s);
         ASSERT_EQ(l.lines.size(), 2u);
         ASSERT_GE(list.vertices().size(), 4u * 9);
         float firstLineY = list.vertices()[0].pos.y;
@@ -182,7 +182,7 @@ TEST_F(TextLayoutTest, DrawsInkHeadlessWithOutlineAndShadow) {
     s.outlineWidth = 2;
     s.hAlign = HAlign::Center;
     s.vAlign = VAlign::Middle;
-    RenderSystem::AddOverlay([&](DrawList& l, Vector2 screen) { Text::Draw(l, "HIT \u65E5", {0, 0, screen.x, screen.y}, s); });
+    RenderSystem::AddOverlay([&](DrawList& l, Vector2 screen) { Typesetter::Draw(l, "HIT \u65E5", {0, 0, screen.x, screen.y}, s); });
     RenderSystem::RenderFrame();
     std::vector<uint32_t> px;
     int w = 0, h = 0;

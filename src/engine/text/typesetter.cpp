@@ -1,4 +1,4 @@
-#include "engine/text/text.hpp"
+#include "engine/text/typesetter.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +175,7 @@ void Prepare(std::string_view text, const TextStyle& style, std::u32string& cps,
 
 }  // namespace
 
-TextLayout Text::Layout(std::string_view text, Rect box, const TextStyle& style, float pixelScale) {
+TextLayout Typesetter::Layout(std::string_view text, Rect box, const TextStyle& style, float pixelScale) {
     if (pixelScale <= 0) pixelScale = 1;
     std::u32string cps;
     std::vector<Color> colors;
@@ -198,7 +198,7 @@ TextLayout Text::Layout(std::string_view text, Rect box, const TextStyle& style,
     return LayoutAt(cps, colors, box, style, size, pixelScale, true);
 }
 
-Vector2 Text::Measure(std::string_view text, const TextStyle& style, float maxWidth, float pixelScale) {
+Vector2 Typesetter::Measure(std::string_view text, const TextStyle& style, float maxWidth, float pixelScale) {
     if (pixelScale <= 0) pixelScale = 1;
     std::u32string cps;
     std::vector<Color> colors;
@@ -208,7 +208,7 @@ Vector2 Text::Measure(std::string_view text, const TextStyle& style, float maxWi
     return LayoutAt(cps, colors, {0, 0, maxWidth, 0}, s, style.size > 0 ? style.size : 1.0f, pixelScale, false).size;
 }
 
-void Text::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style) {
+void Typesetter::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style) {
     if (layout.glyphs.empty()) return;
     const Rect& box = layout.box;
     bool yUp = list.CurrentTransform().d < 0;
@@ -235,13 +235,13 @@ void Text::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style
     emit({0, 0}, std::nullopt);
 }
 
-void Text::Draw(DrawList& list, std::string_view text, Rect box, const TextStyle& style) {
+void Typesetter::Draw(DrawList& list, std::string_view text, Rect box, const TextStyle& style) {
     const Affine& t = list.CurrentTransform();
     float scale = std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
     Draw(list, Layout(text, box, style, scale > 0 ? scale : 1.0f), style);
 }
 
-bool Text::HasGlyph(char32_t cp) {
+bool Typesetter::HasGlyph(char32_t cp) {
     if (!Fonts::Init()) return false;
     return Fonts::Glyph(FontWeight::Regular, 16, cp).provided;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Laying out and drawing text into a draw list: alignment in a box, word wrap (also between
+// The typesetter: lays out and draws text into a draw list: alignment in a box, word wrap (also between
 // Japanese characters), line spacing, optional shrink-to-fit, outline and shadow, colour tags.
 //
 // Sizes and the box are in the units of the draw list's current space; glyphs are rasterised at the
@@ -57,7 +57,7 @@ struct TextLayout {
     bool fits = true;     // the block lies within the box
 };
 
-class Text {
+class Typesetter {
 public:
     // Lays out text in the box. pixelScale = on-screen pixels per unit (glyphs are rasterised at
     // size * pixelScale). A box width of 0 or less never wraps.
