@@ -2,7 +2,8 @@
 // A stand-in ad network: a "video" is a full-screen, modal countdown with a close button, drawn by
 // the UI from the state below. It runs on unscaled time, so pauses and slow motion do not stretch it.
 // Closing a rewarded video before the countdown ends forfeits the reward. A second request while
-// one is on screen first completes the older one (false for a rewarded video).
+// one is on screen first completes the older one (false for a rewarded video). Destroying the
+// provider (shutdown) drops an ad on screen without calling back into a game that is going away.
 #include <optional>
 
 #include "engine/core/engine.hpp"
