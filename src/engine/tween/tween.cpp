@@ -84,6 +84,8 @@ struct Node {
     bool started = false;
     bool inSequence = false;
     bool finishing = false;  // completing or being killed right now
+    bool relative = false;   // the end value is an offset from the start value
+    bool from = false;       // plays from the end value back to the start value
     float elapsed = 0;
     std::function<void()> onStart, onUpdate, onComplete, onKill;
 
@@ -91,6 +93,7 @@ struct Node {
     virtual bool IsSequence() const { return false; }
     // Reads the start value when the first pass begins.
     virtual void Begin() {}
+    virtual bool SupportsFrom() const { return false; }
     // Shows the state at progress frac in [0,1] of pass loopIndex.
     virtual void ApplyAt(float frac, int loopIndex) = 0;
 
@@ -145,6 +148,19 @@ struct Tweener final : Node {
 
     void Begin() override {
         if (fromGetter && get) start = get();
+        if (relative) end = Sum(start, end);
+        if (from) {
+            std::swap(start, end);
+            if (set) set(start);
+        }
+    }
+    bool SupportsFrom() const override { return fromGetter; }
+    static V Sum(V a, V b) {
+        if constexpr (std::is_same_v<V, Color>) {
+            return Color{a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+        } else {
+            return a + b;
+        }
     }
     void ApplyAt(float frac, int) override {
         float k = EaseValue(ease, frac);
@@ -473,6 +489,14 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
         n->loops = loops < 0 ? -1 : std::max(1, loops);
         n->loopType = type;
     }
+    return *this;
+}
+TweenHandle& TweenHandle::SetRelative(bool relative) {
+    if (Node* n = Live(serial_); n && !n->started) n->relative = relative && n->SupportsFrom();
+    return *this;
+}
+TweenHandle& TweenHandle::From() {
+    if (Node* n = Live(serial_); n && !n->started) n->from = n->SupportsFrom();
     return *this;
 }
 TweenHandle& TweenHandle::SetUpdate(bool unscaled) {

@@ -64,6 +64,10 @@ public:
     TweenHandle& SetDelay(float seconds);
     // loops = -1 repeats for ever; 1 (the default) plays once.
     TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);
+    // The end value counts as an offset from the start value (MoveY(t, 2, d).SetRelative() rises by 2).
+    TweenHandle& SetRelative(bool relative = true);
+    // Plays backwards: jumps to the end value when it starts and moves to the value it had.
+    TweenHandle& From();
     // Unscaled tweens run on real frame time, also while the time scale is 0 (pause menus).
     TweenHandle& SetUpdate(bool unscaled);
     TweenHandle& SetId(std::string id);

@@ -107,6 +107,26 @@ TEST(Tween, GenericColourAndVectorTweensMoveEveryChannel) {
     EXPECT_EQ(v, (Vector2{4, -10}));
 }
 
+TEST(Tween, RelativeAndFromTweensWorkOffTheStartValue) {
+    struct Case {
+        const char* name;
+        bool relative, from;
+        float atStart, atEnd;
+    };
+    for (const Case& c : {Case{"plain", false, false, 10, 4}, Case{"relative", true, false, 10, 14},
+                          Case{"from", false, true, 4, 10}, Case{"relative from", true, true, 14, 10}}) {
+        SCOPED_TRACE(c.name);
+        float v = 10;
+        auto t = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 4.0f, 0.5f).SetEase(Ease::Linear);
+        t.SetRelative(c.relative);
+        if (c.from) t.From();
+        Step(1);
+        EXPECT_NEAR(v, c.atStart + (c.atEnd - c.atStart) / 30.0f, 1e-3f);
+        Step(30);
+        EXPECT_FLOAT_EQ(v, c.atEnd);
+    }
+}
+
 TEST(Tween, PausedTweenHoldsUntilPlayed) {
     float v = 0;
     auto t = Tweens::Value(0, 1, 0.5f, [&](float x) { v = x; }).SetEase(Ease::Linear);
