@@ -81,7 +81,9 @@ std::optional<DateTime> IsoDateFormat::Read(std::string_view s, int deviceOffset
         return std::nullopt;
     }
     ticks += static_cast<int64_t>(deviceOffsetMinutes - storedOffset) * DateTime::kTicksPerMinute;
-    if (ticks < 0) return std::nullopt;
+    // Moving to this device's offset must stay within the years 1 to 9999.
+    constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999LL;
+    if (ticks < 0 || ticks > kMaxTicks) return std::nullopt;
     return DateTime{ticks};
 }
 
