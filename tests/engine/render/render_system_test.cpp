@@ -189,3 +189,30 @@ TEST_F(RenderSystemTest, ResizingTheOffscreenTargetMovesTheScreenCentre) {
 
 }  // namespace
 }  // namespace kf::engine
+
+namespace kf::engine {
+namespace {
+
+// The window backend on SDL's dummy video driver: a real window path that needs no display.
+TEST(RenderWindow, DrawsAndScreenshotsOnTheDummyVideoDriver) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_TRUE(RenderSystem::Init(BackendKind::WindowSoftware, 64, 48, "test"));
+    ASSERT_EQ(RenderSystem::backendKind(), BackendKind::WindowSoftware);
+    EXPECT_EQ(RenderSystem::ScreenSize(), (Vector2{64, 48}));
+    RenderSystem::AddOverlay([](DrawList& l, Vector2) { l.AddRect({0, 0, 32, 48}, Color::red()); });
+    RenderSystem::RenderFrame();
+    auto dir = std::filesystem::temp_directory_path() / "kf_window_shot";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(RenderSystem::Screenshot((dir / "w.png").string()));
+    EXPECT_GT(std::filesystem::file_size(dir / "w.png"), 64u * 48u * 4u);
+    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(RenderSystem::IsFullscreen());
+    RenderSystem::ToggleFullscreen();
+    EXPECT_TRUE(RenderSystem::IsFullscreen());
+    RenderSystem::ToggleFullscreen();
+    RenderSystem::Shutdown();
+    EXPECT_FALSE(RenderSystem::IsInitialized());
+}
+
+}  // namespace
+}  // namespace kf::engine
