@@ -40,8 +40,13 @@ Rect RectTransform::parentRect() const {
     return {-gRootSize.x / 2, -gRootSize.y / 2, gRootSize.x, gRootSize.y};
 }
 
-Vector2 RectTransform::anchorReference() const {
-    Rect pr = parentRect();
+Rect RectTransform::RectIn(Vector2 parentSize) const {
+    Vector2 s{parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+              parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
     float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
     float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
     return {pr.x + pr.width * ax, pr.y + pr.height * ay};
@@ -49,8 +54,12 @@ Vector2 RectTransform::anchorReference() const {
 
 void RectTransform::SyncLayout() {
     if (!RectParent(this)) return;
+    SyncLayoutIn(parentRect());
+}
+
+void RectTransform::SyncLayoutIn(const Rect& parentRect) {
     Vector3 lp = localPosition();
-    Vector2 ref = anchorReference();
+    Vector2 ref = AnchorReferenceIn(parentRect);
     if (lp.x != syncedLocal_.x || lp.y != syncedLocal_.y) {
         // moved through the transform: that wins over the stored anchored position
         anchoredPosition = Vector2{lp.x, lp.y} - ref;

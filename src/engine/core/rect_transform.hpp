@@ -42,10 +42,15 @@ public:
     // parent is not a rect).
     Rect parentRect() const;
     // Point in the parent's local space that anchoredPosition is measured from.
-    Vector2 anchorReference() const;
+    Vector2 anchorReference() const { return AnchorReferenceIn(parentRect()); }
+    Vector2 AnchorReferenceIn(const Rect& parentRect) const;
+    // The rectangle in local space for a parent rectangle of the given size.
+    Rect RectIn(Vector2 parentSize) const;
     // Brings the local position and anchoredPosition in step (see the top of this file). Elements
     // whose parent is not a rect (canvases) are left alone.
     void SyncLayout();
+    // The same when the parent's rectangle is already known (walks over a whole tree).
+    void SyncLayoutIn(const Rect& parentRect);
     // SyncLayout of t and everything below it, parents first.
     static void SyncTree(Transform* t);
     // SyncLayout of every rect from the root down to this one, so a query sees current values.

@@ -83,6 +83,7 @@ void Canvas::OnEnable() {
     gCanvases.emplace_back(this);
     UpdatePlacement();
     UI::InstallOverlay();
+    UI::ConnectInput();
 }
 
 void Canvas::OnDisable() {

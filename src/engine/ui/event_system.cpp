@@ -27,6 +27,7 @@ struct State {
     std::vector<std::pair<EventSystem::BackHandlerId, std::function<bool()>>> backHandlers;
     EventSystem::BackHandlerId nextBack = 1;
     int backFrame = -1;
+    int layoutFrame = -1;
     bool enabled = true;
     detail::ClickRecord lastClick;
 };
@@ -92,22 +93,26 @@ namespace detail {
 ClickRecord& LastClick() { return S().lastClick; }
 }  // namespace detail
 
-void EventSystem::FeedPointer(int id, Vector2 p, PointerPhase phase) {
+void EventSystem::FeedPointer(int id, Vector2 p, PointerAction phase) {
     State& st = S();
-    UI::UpdateLayout();
+    // presses and releases see the screen as it is now; a stream of moves lays out once a frame
+    if (phase != PointerAction::Move || st.layoutFrame != Time::frameCount()) {
+        UI::UpdateLayout();
+        st.layoutFrame = Time::frameCount();
+    }
     GameObject* hit = UI::Raycast(p, false);
     PointerState& s = st.pointers[id];
     s.overUI = hit != nullptr;
     if (!st.enabled) {
         s.position = p;
-        if (phase == PointerPhase::Up || phase == PointerPhase::Cancel) {
+        if (phase == PointerAction::Up || phase == PointerAction::Cancel) {
             s.down = false;
             if (id != kMousePointer) st.pointers.erase(id);
         }
         return;
     }
     switch (phase) {
-        case PointerPhase::Down: {
+        case PointerAction::Down: {
             if (s.down) Release(id, s, s.position, nullptr, false);  // a lost release: close the old press
             s.down = true;
             s.position = s.pressPosition = p;
@@ -121,7 +126,7 @@ void EventSystem::FeedPointer(int id, Vector2 p, PointerPhase phase) {
             s.drag = FindHandler<IDragHandler>(hit);
             break;
         }
-        case PointerPhase::Move: {
+        case PointerAction::Move: {
             Vector2 delta = p - s.position;
             s.position = p;
             if (!s.down) break;
@@ -143,14 +148,14 @@ void EventSystem::FeedPointer(int id, Vector2 p, PointerPhase phase) {
             }
             break;
         }
-        case PointerPhase::Up:
-        case PointerPhase::Cancel:
-            if (s.down) Release(id, s, p, hit, phase == PointerPhase::Up);
+        case PointerAction::Up:
+        case PointerAction::Cancel:
+            if (s.down) Release(id, s, p, hit, phase == PointerAction::Up);
             s.position = p;
             break;
     }
     // touches and scripted pointers end with their release; the mouse stays for hovering
-    if ((phase == PointerPhase::Up || phase == PointerPhase::Cancel) && id != kMousePointer) st.pointers.erase(id);
+    if ((phase == PointerAction::Up || phase == PointerAction::Cancel) && id != kMousePointer) st.pointers.erase(id);
 }
 
 void EventSystem::FeedBack() {
@@ -197,6 +202,7 @@ void EventSystem::Reset() {
     st.pointers.clear();
     st.backHandlers.clear();
     st.backFrame = -1;
+    st.layoutFrame = -1;
     st.enabled = true;
     st.lastClick = {};
     onBack.RemoveAllListeners();

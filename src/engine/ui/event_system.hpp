@@ -14,14 +14,14 @@ namespace kf::engine {
 
 class GameObject;
 
-enum class PointerPhase { Down, Move, Up, Cancel };
+enum class PointerAction { Down, Move, Up, Cancel };
 
 class EventSystem {
 public:
     static constexpr int kMousePointer = -1;
 
     // One pointer event in screen pixels (y down). Handlers run before this returns.
-    static void FeedPointer(int pointerId, Vector2 screenPx, PointerPhase phase);
+    static void FeedPointer(int pointerId, Vector2 screenPx, PointerAction phase);
 
     // The device back key (Escape, the Android back button) was pressed: the back handlers run,
     // newest first, until one returns true; when none does, onBack listeners run.

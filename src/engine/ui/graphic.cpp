@@ -9,11 +9,6 @@ RectTransform* Graphic::rectTransform() const { return gameObject()->rectTransfo
 
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
 
-bool Graphic::HitTest(Vector2 p) const {
-    auto* rt = rectTransform();
-    return rt && rt->rect().Contains(p);
-}
-
 void Graphic::Draw(DrawList&, float) {}
 
 Color Graphic::ToGrey(Color c) {

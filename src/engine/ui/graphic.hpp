@@ -26,8 +26,9 @@ public:
     bool stateGrey() const { return stateGrey_; }
     void SetStateGrey(bool on) { stateGrey_ = on; }
 
-    // Whether a point in this widget's local space (origin at the pivot) catches the pointer.
-    virtual bool HitTest(Vector2 localPoint) const;
+    // Whether a point in this widget's local space (origin at the pivot) catches the pointer; rect
+    // is the widget's rectangle in that space.
+    virtual bool HitTest(Vector2 localPoint, const Rect& rect) const { return rect.Contains(localPoint); }
     // Draws into the list, whose current transform maps this widget's local space to the screen.
     // alpha is the canvas groups' combined fade.
     virtual void Draw(DrawList& list, float alpha);

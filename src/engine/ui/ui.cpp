@@ -1,6 +1,10 @@
 #include "engine/ui/ui.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
@@ -17,6 +21,9 @@
 #ifdef KF_UI_HAS_RENDER
 #include "engine/render/draw_list.hpp"
 #endif
+#ifdef KF_UI_HAS_INPUT
+#include "engine/input/input.hpp"
+#endif
 #if defined(KF_UI_HAS_RENDER) && __has_include("engine/render/render_system.hpp")
 #include "engine/render/render_system.hpp"
 #define KF_UI_HAS_OVERLAY 1
@@ -29,23 +36,82 @@ using Affine = Transform::Affine;
 
 constexpr int kScriptedPointer = 9000;
 
-void LayoutNode(Transform* t) {
-    GameObject* g = t->gameObject();
-    if (!g->activeSelf()) return;
-    for (auto* f : g->GetComponents<ContentSizeFitter>())
-        if (f->enabled()) f->SetLayoutNow();
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->SyncLayout();
-    for (auto* lg : g->GetComponents<LayoutGroup>())
-        if (lg->enabled()) lg->SetLayoutNow();
-    if (auto* snap = g->GetComponent<SnapScrollList>(); snap && snap->enabled()) snap->LayoutItems();
-    for (Transform* ch : t->children()) LayoutNode(ch);
+// What a component is, for the walks over the tree: the casts are done once per component type
+// and remembered as pointer adjustments, since a cast per kind per component per pass is what
+// would otherwise dominate a pass over a big screen.
+enum Kind : uint32_t {
+    kGraphic = 1,
+    kCanvasGroup = 2,
+    kRectMask = 4,
+    kCanvas = 8,
+    kLayoutGroup = 16,
+    kFitter = 32,
+    kSnapList = 64,
+    kRect = 128,
+};
+constexpr int kKinds = 8;
+
+struct KindInfo {
+    uint32_t kinds = 0;
+    std::ptrdiff_t offset[kKinds] = {};
+};
+
+template <class X>
+void Learn(KindInfo& info, Component* c, int bit) {
+    if (X* x = dynamic_cast<X*>(c)) {
+        info.kinds |= 1u << bit;
+        info.offset[bit] = reinterpret_cast<char*>(x) - reinterpret_cast<char*>(c);
+    }
 }
 
-// A nested canvas that sorts on its own order is drawn and hit-tested as a layer of its own.
-bool IsSeparateLayer(GameObject* g, GameObject* layerRoot) {
-    if (g == layerRoot) return false;
-    auto* c = g->GetComponent<Canvas>();
-    return c && c->enabled() && c->overrideSorting;
+const KindInfo& InfoOf(Component* c) {
+    // a game has a few dozen component types: a flat list beats hashing
+    static std::vector<std::pair<const std::type_info*, KindInfo>> cache;
+    const std::type_info* t = &typeid(*c);
+    for (auto& [type, info] : cache)
+        if (type == t) return info;
+    KindInfo info;
+    Learn<Graphic>(info, c, 0);
+    Learn<CanvasGroup>(info, c, 1);
+    Learn<RectMask>(info, c, 2);
+    Learn<Canvas>(info, c, 3);
+    Learn<LayoutGroup>(info, c, 4);
+    Learn<ContentSizeFitter>(info, c, 5);
+    Learn<SnapScrollList>(info, c, 6);
+    Learn<RectTransform>(info, c, 7);
+    cache.emplace_back(t, info);
+    return cache.back().second;
+}
+
+template <class X>
+X* As(Component* c, Kind k) {
+    const KindInfo& info = InfoOf(c);
+    if (!(info.kinds & k)) return nullptr;
+    return reinterpret_cast<X*>(reinterpret_cast<char*>(c) + info.offset[std::countr_zero(static_cast<uint32_t>(k))]);
+}
+
+// Kinds present on an object (enabled components only).
+uint32_t KindsOn(GameObject* g) {
+    uint32_t k = 0;
+    for (auto& c : g->components())
+        if (c->enabled() && !c->IsDestroyPending()) k |= InfoOf(c.get()).kinds;
+    return k;
+}
+
+// The transform's local map, without the trigonometry for the usual unrotated element.
+Affine LocalOf(const Transform* t) {
+    if (t->localRotationZ() != 0.0f) return t->LocalAffine();
+    Vector3 p = t->localPosition(), s = t->localScale();
+    return {s.x, 0, 0, s.y, p.x, p.y};
+}
+
+// First enabled component of a kind on the object.
+template <class X>
+X* First(GameObject* g, Kind k) {
+    for (auto& c : g->components())
+        if (c->enabled() && !c->IsDestroyPending())
+            if (X* x = As<X>(c.get(), k)) return x;
+    return nullptr;
 }
 
 Rect Bounds(const Affine& m, Rect r) {
@@ -59,72 +125,91 @@ Rect Bounds(const Affine& m, Rect r) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-struct HitWalk {
-    Vector2 point;  // canvas units
-    std::vector<GameObject*>* hits;
-    GameObject* layerRoot;
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
-    void Visit(Transform* t, const Affine& parent, bool blocked, bool clippedOut) {
-        GameObject* g = t->gameObject();
-        if (!g->activeSelf() || IsSeparateLayer(g, layerRoot)) return;
-        for (auto* cg : g->GetComponents<CanvasGroup>()) {
-            if (!cg->enabled()) continue;
-            blocked = cg->ignoreParentGroups ? !cg->blocksRaycasts : (blocked || !cg->blocksRaycasts);
-        }
-        Affine m = parent * t->LocalAffine();
-        if (!blocked && !clippedOut) {
-            bool haveLocal = false;
-            Vector2 local;
-            for (auto& c : g->components()) {
-                auto* gr = dynamic_cast<Graphic*>(c.get());
-                if (!gr || !gr->raycastTarget || !gr->enabled() || gr->IsDestroyPending()) continue;
-                if (!haveLocal) {
-                    local = m.Inverse().Apply(point);
-                    haveLocal = true;
-                }
-                if (gr->HitTest(local)) {
-                    hits->push_back(g);
-                    break;
-                }
-            }
-        }
-        if (auto* mask = g->GetComponent<RectMask>(); mask && mask->enabled() && !clippedOut) {
-            if (auto* rt = g->rectTransform()) {
-                Rect r = rt->rect();
-                float s = mask->softness;
-                Rect b = Bounds(m, {r.x - s, r.y - s, r.width + 2 * s, r.height + 2 * s});
-                if (!b.Contains(point)) clippedOut = true;
-            }
-        }
-        // a whole masked-out branch cannot be hit; nothing below needs visiting
-        if (clippedOut) return;
-        for (Transform* ch : t->children()) Visit(ch, m, blocked, clippedOut);
-    }
+// One raycast target as the last layout pass left it, in the order targets are drawn.
+struct HitEntry {
+    Ref<Graphic> graphic;
+    GameObject* object;
+    Affine toLocal;  // canvas units -> the widget's local space
+    Rect rect;       // the widget's rectangle in its local space
+    bool clipped;
+    Rect clip;  // canvas units; the intersection of the masks above
 };
 
-// Affine of everything above t up to (not including) t, within its root canvas.
-Affine ParentCanvasAffine(const Transform* t) { return t->parent() ? UI::CanvasAffine(t->parent()) : Affine{}; }
+struct HitCache {
+    std::vector<HitEntry> entries;  // bottom first
+    bool built = false;
+};
 
-bool BlockedAbove(const Transform* t) { return t->parent() && !CanvasGroup::AllowsRaycasts(t->parent()); }
-
-void CollectHits(Vector2 screenPx, std::vector<GameObject*>& hits) {
-    Vector2 p = Canvas::ScreenToCanvas(screenPx);
-    for (Canvas* c : Canvas::SortedCanvases()) {
-        HitWalk w{p, &hits, c->gameObject()};
-        Transform* t = c->transform();
-        bool outside = false;
-        // a nested layer still obeys the masks above it
-        for (Transform* a = t->parent(); a && !c->isRootCanvas(); a = a->parent()) {
-            auto* mask = a->gameObject()->GetComponent<RectMask>();
-            auto* rt = a->gameObject()->rectTransform();
-            if (mask && mask->enabled() && rt && !Bounds(UI::CanvasAffine(a), rt->rect()).Contains(p)) outside = true;
-            if (a->gameObject()->GetComponent<Canvas>() && a->gameObject()->GetComponent<Canvas>()->isRootCanvas())
-                break;
-        }
-        w.Visit(t, c->isRootCanvas() ? Affine{} : ParentCanvasAffine(t), !c->isRootCanvas() && BlockedAbove(t),
-                outside);
-    }
+HitCache& Hits() {
+    static HitCache h;
+    return h;
 }
+
+// State carried down the tree by the layout pass.
+struct WalkState {
+    Affine m;
+    bool blocked = false;
+    bool clipped = false;
+    Rect clip{};
+    std::vector<HitEntry>* bucket = nullptr;
+    bool parentIsRect = false;
+    Rect parentRect{};  // the parent's rectangle, when parentIsRect
+};
+
+struct LayoutWalk {
+    std::unordered_map<Canvas*, std::vector<HitEntry>>* buckets;
+
+    void Visit(Transform* t, WalkState st) {
+        GameObject* g = t->gameObject();
+        if (!g->activeSelf()) return;
+        uint32_t kinds = KindsOn(g);
+        if (kinds & kCanvas) {
+            auto* c = First<Canvas>(g, kCanvas);
+            if (c && c->overrideSorting) st.bucket = &(*buckets)[c];
+        }
+        if (kinds & kFitter)
+            for (auto& c : g->components())
+                if (auto* f = As<ContentSizeFitter>(c.get(), kFitter); f && f->enabled()) f->SetLayoutNow();
+        auto* rt = As<RectTransform>(t, kRect);
+        if (rt && st.parentIsRect) rt->SyncLayoutIn(st.parentRect);
+        if (kinds & kLayoutGroup)
+            for (auto& c : g->components())
+                if (auto* lg = As<LayoutGroup>(c.get(), kLayoutGroup); lg && lg->enabled()) lg->SetLayoutNow();
+        if (kinds & kSnapList)
+            if (auto* snap = First<SnapScrollList>(g, kSnapList)) snap->LayoutItems();
+
+        if (kinds & kCanvasGroup)
+            for (auto& c : g->components())
+                if (auto* cg = As<CanvasGroup>(c.get(), kCanvasGroup); cg && cg->enabled())
+                    st.blocked = cg->ignoreParentGroups ? !cg->blocksRaycasts : (st.blocked || !cg->blocksRaycasts);
+        st.m = st.m * LocalOf(t);
+        Rect r = rt ? (st.parentIsRect ? rt->RectIn({st.parentRect.width, st.parentRect.height}) : rt->rect()) : Rect{};
+        if ((kinds & kGraphic) && !st.blocked && st.bucket) {
+            Affine inv = st.m.Inverse();
+            for (auto& c : g->components()) {
+                auto* gr = As<Graphic>(c.get(), kGraphic);
+                if (gr && gr->enabled() && gr->raycastTarget && !gr->IsDestroyPending())
+                    st.bucket->push_back({Ref<Graphic>(gr), g, inv, r, st.clipped, st.clip});
+            }
+        }
+        if ((kinds & kRectMask) && rt) {
+            auto* mask = First<RectMask>(g, kRectMask);
+            float s = mask->softness;
+            Rect b = Bounds(st.m, {r.x - s, r.y - s, r.width + 2 * s, r.height + 2 * s});
+            st.clip = st.clipped ? Intersect(st.clip, b) : b;
+            st.clipped = true;
+        }
+        st.parentIsRect = rt != nullptr;
+        st.parentRect = r;
+        for (Transform* ch : t->children()) Visit(ch, st);
+    }
+};
 
 #ifdef KF_UI_HAS_RENDER
 struct DrawWalk {
@@ -133,20 +218,27 @@ struct DrawWalk {
 
     void Visit(Transform* t, float alpha) {
         GameObject* g = t->gameObject();
-        if (!g->activeSelf() || IsSeparateLayer(g, layerRoot)) return;
-        for (auto* cg : g->GetComponents<CanvasGroup>()) {
-            if (!cg->enabled()) continue;
-            alpha = cg->ignoreParentGroups ? cg->alpha : alpha * cg->alpha;
+        if (!g->activeSelf()) return;
+        uint32_t kinds = KindsOn(g);
+        if ((kinds & kCanvas) && g != layerRoot) {
+            auto* c = First<Canvas>(g, kCanvas);
+            if (c && c->overrideSorting) return;  // drawn as a layer of its own
         }
+        if (kinds & kCanvasGroup)
+            for (auto& c : g->components())
+                if (auto* cg = As<CanvasGroup>(c.get(), kCanvasGroup); cg && cg->enabled())
+                    alpha = cg->ignoreParentGroups ? cg->alpha : alpha * cg->alpha;
         if (alpha <= 0.001f) return;
-        list->PushTransform(t->LocalAffine());
-        for (auto& c : g->components()) {
-            auto* gr = dynamic_cast<Graphic*>(c.get());
-            if (gr && gr->enabled() && !gr->IsDestroyPending()) gr->Draw(*list, alpha);
-        }
+        list->PushTransform(LocalOf(t));
+        if (kinds & kGraphic)
+            for (auto& c : g->components()) {
+                auto* gr = As<Graphic>(c.get(), kGraphic);
+                if (gr && gr->enabled() && !gr->IsDestroyPending()) gr->Draw(*list, alpha);
+            }
         bool clip = false;
-        if (auto* mask = g->GetComponent<RectMask>(); mask && mask->enabled()) {
-            if (auto* rt = g->rectTransform()) {
+        if (kinds & kRectMask) {
+            if (auto* rt = As<RectTransform>(t, kRect)) {
+                auto* mask = First<RectMask>(g, kRectMask);
                 Rect r = rt->rect();
                 float s = mask->softness;
                 list->PushClip({r.x - s, r.y - s, r.width + 2 * s, r.height + 2 * s});
@@ -159,6 +251,19 @@ struct DrawWalk {
     }
 };
 #endif
+
+// Affine of everything above t up to (not including) t, within its root canvas.
+Affine ParentCanvasAffine(const Transform* t) { return t->parent() ? UI::CanvasAffine(t->parent()) : Affine{}; }
+
+void CollectHits(Vector2 screenPx, std::vector<GameObject*>& hits) {
+    Vector2 p = Canvas::ScreenToCanvas(screenPx);
+    for (const HitEntry& e : Hits().entries) {
+        if (e.clipped && !e.clip.Contains(p)) continue;
+        Graphic* g = e.graphic.Get();
+        if (!g || !g->raycastTarget || !g->enabled()) continue;
+        if (g->HitTest(e.toLocal.Apply(p), e.rect)) hits.push_back(e.object);
+    }
+}
 
 }  // namespace
 
@@ -181,22 +286,34 @@ Vector2 UI::LocalToScreen(const Transform* t, Vector2 local) {
 
 void UI::UpdateLayout() {
     RectTransform::SetRootSize(Canvas::canvasSize());
-    for (Canvas* c : Canvas::SortedCanvases()) {
+    std::vector<Canvas*> layers = Canvas::SortedCanvases();
+    std::unordered_map<Canvas*, std::vector<HitEntry>> buckets;
+    LayoutWalk walk{&buckets};
+    for (Canvas* c : layers) {
         if (!c->isRootCanvas()) continue;
         c->UpdatePlacement();
-        LayoutNode(c->transform());
+        WalkState st;
+        st.bucket = &buckets[c];
+        walk.Visit(c->transform(), st);
     }
+    // targets in draw order: layers by sort order, each in tree order
+    HitCache& h = Hits();
+    h.entries.clear();
+    for (Canvas* c : layers)
+        if (auto it = buckets.find(c); it != buckets.end())
+            h.entries.insert(h.entries.end(), it->second.begin(), it->second.end());
+    h.built = true;
 }
 
 GameObject* UI::Raycast(Vector2 screenPx, bool layoutFirst) {
-    if (layoutFirst) UpdateLayout();
+    if (layoutFirst || !Hits().built) UpdateLayout();
     std::vector<GameObject*> hits;
     CollectHits(screenPx, hits);
     return hits.empty() ? nullptr : hits.back();
 }
 
 std::vector<GameObject*> UI::RaycastAll(Vector2 screenPx, bool layoutFirst) {
-    if (layoutFirst) UpdateLayout();
+    if (layoutFirst || !Hits().built) UpdateLayout();
     std::vector<GameObject*> hits;
     CollectHits(screenPx, hits);
     std::reverse(hits.begin(), hits.end());
@@ -231,6 +348,24 @@ void UI::InstallOverlay() {
     static int id = 0;
     if (id) RenderSystem::RemoveOverlay(id);
     id = RenderSystem::AddOverlay([](DrawList& list, Vector2 screenSize) { UI::Draw(list, screenSize); }, 0);
+#endif
+}
+
+void UI::ConnectInput() {
+#ifdef KF_UI_HAS_INPUT
+    Input::SetPointerSink([](int id, Vector2 position, PointerPhase phase) {
+        EventSystem::FeedPointer(id, position,
+                                 phase == PointerPhase::Down ? PointerAction::Down
+                                 : phase == PointerPhase::Up ? PointerAction::Up
+                                                             : PointerAction::Move);
+    });
+    // after the input step (order -100) has read this frame's keys; hook ids are never reused, so
+    // dropping an old one that a reset already removed is harmless
+    static Engine::HookId hook = 0;
+    if (hook) Engine::I().RemoveHook(hook);
+    hook = Engine::I().AddHook(FrameStep::Input, [] {
+        if (Input::GetButtonDown("Back")) EventSystem::FeedBack();
+    });
 #endif
 }
 
@@ -270,8 +405,8 @@ bool UI::Click(GameObject* widget) {
     bool inside = hit && hit->transform()->IsChildOf(widget->transform());
     auto& rec = detail::LastClick();
     rec = {};
-    EventSystem::FeedPointer(kScriptedPointer, at, PointerPhase::Down);
-    EventSystem::FeedPointer(kScriptedPointer, at, PointerPhase::Up);
+    EventSystem::FeedPointer(kScriptedPointer, at, PointerAction::Down);
+    EventSystem::FeedPointer(kScriptedPointer, at, PointerAction::Up);
     GameObject* clicked = rec.target.Get();
     // the click went to the widget itself, something inside it, or a parent it bubbled up to
     bool reached = clicked && (clicked->transform()->IsChildOf(widget->transform()) ||

@@ -31,6 +31,10 @@ public:
     // Registers the drawing of the canvases with the render system when there is one (the UI draws
     // after the cameras). Safe to call more than once.
     static void InstallOverlay();
+    // Takes pointer events from the input module and turns its "Back" button (Escape, the device
+    // back key) into EventSystem::FeedBack once a frame, when the input module is part of the build.
+    // Canvases call both when they come on; safe to call more than once.
+    static void ConnectInput();
 
     // Object by path from a root ("Canvas/Panel/BtnPlay"), or by a path below any canvas
     // ("Panel/BtnPlay"). Only active objects are found.

@@ -70,11 +70,11 @@ TEST_F(UiTest, HeldButtonDarkensAndShrinksThenComesBack) {
     Button* btn = MakeButton(canvas->transform(), "Btn", {0, 0}, {100, 100}, nullptr);
     btn->transform()->SetLocalScale({2, 2, 1});
     Image* img = btn->GetComponent<Image>();
-    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerPhase::Down);
+    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerAction::Down);
     EXPECT_TRUE(btn->isPressed());
     EXPECT_EQ(img->stateTint(), btn->pressedColor);
     EXPECT_FLOAT_EQ(btn->transform()->localScale().x, 2 * btn->pressedScale);
-    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerPhase::Up);
+    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerAction::Up);
     EXPECT_FALSE(btn->isPressed());
     EXPECT_EQ(img->stateTint(), btn->normalColor);
     EXPECT_FLOAT_EQ(btn->transform()->localScale().x, 2);
@@ -101,7 +101,7 @@ TEST_F(UiTest, ButtonLooksGreyWhileNotInteractable) {
 TEST_F(UiTest, ButtonPressedWhenSwitchedOffDoesNotStayShrunk) {
     Canvas* canvas = MakeCanvas();
     Button* btn = MakeButton(canvas->transform(), "Btn", {0, 0}, {100, 100}, nullptr);
-    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerPhase::Down);
+    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerAction::Down);
     btn->gameObject()->SetActive(false);
     EXPECT_FLOAT_EQ(btn->transform()->localScale().x, 1);
     btn->gameObject()->SetActive(true);

@@ -159,9 +159,9 @@ TEST_F(UiTest, PointerEventsArriveInOrderAndDragCancelsTheClick) {
         Image* img = MakeImage(canvas->transform(), "Pad", {0, 0}, {300, 300});
         auto* rec = img->gameObject()->AddComponent<Recorder>();
         Vector2 p = PxFromCenter({0, 0});
-        EventSystem::FeedPointer(0, p, PointerPhase::Down);
-        EventSystem::FeedPointer(0, p + c.move, PointerPhase::Move);
-        EventSystem::FeedPointer(0, p + c.move, PointerPhase::Up);
+        EventSystem::FeedPointer(0, p, PointerAction::Down);
+        EventSystem::FeedPointer(0, p + c.move, PointerAction::Move);
+        EventSystem::FeedPointer(0, p + c.move, PointerAction::Up);
         EXPECT_EQ(rec->log, c.expect);
         Engine::I().DestroyNow(canvas->gameObject());
     }
@@ -172,11 +172,11 @@ TEST_F(UiTest, ReleasingOffTheButtonDoesNotClick) {
     int clicks = 0;
     MakeButton(canvas->transform(), "Btn", {0, 0}, {100, 100}, &clicks);
     EventSystem::dragThreshold = 1000;  // no drag: only where the finger lifts matters
-    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerPhase::Down);
-    EventSystem::FeedPointer(0, PxFromCenter({300, 0}), PointerPhase::Up);
+    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerAction::Down);
+    EventSystem::FeedPointer(0, PxFromCenter({300, 0}), PointerAction::Up);
     EXPECT_EQ(clicks, 0);
-    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerPhase::Down);
-    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerPhase::Cancel);
+    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerAction::Down);
+    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerAction::Cancel);
     EXPECT_EQ(clicks, 0);
 }
 
@@ -185,16 +185,16 @@ TEST_F(UiTest, FingersArePressedAndReleasedIndependently) {
     int a = 0, b = 0;
     Button* left = MakeButton(canvas->transform(), "Left", {-300, 0}, {100, 100}, &a);
     Button* right = MakeButton(canvas->transform(), "Right", {300, 0}, {100, 100}, &b);
-    EventSystem::FeedPointer(0, PxFromCenter({-300, 0}), PointerPhase::Down);
-    EventSystem::FeedPointer(1, PxFromCenter({300, 0}), PointerPhase::Down);
+    EventSystem::FeedPointer(0, PxFromCenter({-300, 0}), PointerAction::Down);
+    EventSystem::FeedPointer(1, PxFromCenter({300, 0}), PointerAction::Down);
     EXPECT_TRUE(left->isPressed());
     EXPECT_TRUE(right->isPressed());
     EXPECT_EQ(EventSystem::activePointerCount(), 2);
-    EventSystem::FeedPointer(1, PxFromCenter({300, 0}), PointerPhase::Up);
+    EventSystem::FeedPointer(1, PxFromCenter({300, 0}), PointerAction::Up);
     EXPECT_EQ(b, 1);
     EXPECT_EQ(a, 0);
     EXPECT_TRUE(left->isPressed()) << "the other finger still holds its button";
-    EventSystem::FeedPointer(0, PxFromCenter({-300, 0}), PointerPhase::Up);
+    EventSystem::FeedPointer(0, PxFromCenter({-300, 0}), PointerAction::Up);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(EventSystem::activePointerCount(), 0);
 }
@@ -203,15 +203,15 @@ TEST_F(UiTest, PointerOverUiFollowsTouchesAndTheMouse) {
     Canvas* canvas = MakeCanvas();
     MakeImage(canvas->transform(), "Panel", {0, 0}, {200, 200});
     EXPECT_FALSE(EventSystem::IsPointerOverUI());
-    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerPhase::Down);
+    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerAction::Down);
     EXPECT_TRUE(EventSystem::IsPointerOverUI());
     EXPECT_TRUE(EventSystem::IsPointerOverUI(0));
-    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerPhase::Up);
+    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerAction::Up);
     EXPECT_FALSE(EventSystem::IsPointerOverUI()) << "a lifted finger is over nothing";
-    EventSystem::FeedPointer(1, PxFromCenter({500, 0}), PointerPhase::Down);
+    EventSystem::FeedPointer(1, PxFromCenter({500, 0}), PointerAction::Down);
     EXPECT_FALSE(EventSystem::IsPointerOverUI()) << "a finger on the open game area";
-    EventSystem::FeedPointer(1, PxFromCenter({500, 0}), PointerPhase::Up);
-    EventSystem::FeedPointer(EventSystem::kMousePointer, PxFromCenter({10, 10}), PointerPhase::Move);
+    EventSystem::FeedPointer(1, PxFromCenter({500, 0}), PointerAction::Up);
+    EventSystem::FeedPointer(EventSystem::kMousePointer, PxFromCenter({10, 10}), PointerAction::Move);
     EXPECT_TRUE(EventSystem::IsPointerOverUI()) << "the mouse hovers without a press";
     EXPECT_TRUE(EventSystem::IsScreenPointOverUI(PxFromCenter({-50, 0})));
     EXPECT_FALSE(EventSystem::IsScreenPointOverUI(PxFromCenter({-150, 0})));

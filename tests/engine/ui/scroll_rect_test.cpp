@@ -46,8 +46,8 @@ TEST_F(UiTest, ContentStopsOrSpringsBackAtTheEnds) {
         Canvas* canvas = MakeCanvas();
         ScrollRect* sr = MakeList(canvas, c.type, false);
         Vector2 from = PxFromCenter({0, 0});
-        EventSystem::FeedPointer(0, from, PointerPhase::Down);
-        for (int i = 1; i <= 10; ++i) EventSystem::FeedPointer(0, from + Vector2{0, 10.0f * i}, PointerPhase::Move);
+        EventSystem::FeedPointer(0, from, PointerAction::Down);
+        for (int i = 1; i <= 10; ++i) EventSystem::FeedPointer(0, from + Vector2{0, 10.0f * i}, PointerAction::Move);
         float pulled = sr->contentPosition().y;
         if (c.type == MovementType::Elastic) {
             EXPECT_LT(pulled, 0);
@@ -55,7 +55,7 @@ TEST_F(UiTest, ContentStopsOrSpringsBackAtTheEnds) {
         } else {
             EXPECT_NEAR(pulled, c.during, 1e-3);
         }
-        EventSystem::FeedPointer(0, from + Vector2{0, 100}, PointerPhase::Up);
+        EventSystem::FeedPointer(0, from + Vector2{0, 100}, PointerAction::Up);
         Step(60);
         EXPECT_NEAR(sr->contentPosition().y, c.after, 0.5f);
         Engine::I().DestroyNow(canvas->gameObject());

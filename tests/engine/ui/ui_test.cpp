@@ -1,5 +1,9 @@
 #include "ui_test_support.hpp"
 
+#ifdef KF_TEST_HAS_INPUT
+#include "engine/input/input.hpp"
+#endif
+
 namespace kf::test {
 namespace {
 
@@ -102,6 +106,29 @@ TEST_F(UiTest, ClickOnATogglePathFlipsIt) {
     EXPECT_TRUE(UI::Click("Canvas/Sound"));
     EXPECT_TRUE(t->isOn());
 }
+
+#ifdef KF_TEST_HAS_INPUT
+TEST_F(UiTest, InputModuleDrivesPointersAndTheBackKey) {
+    Input::Reset();
+    Input::Install();
+    Canvas* canvas = MakeCanvas("Canvas");
+    int clicks = 0, backs = 0;
+    MakeButton(canvas->transform(), "Btn", {0, 0}, {100, 100}, &clicks);
+    EventSystem::onBack.AddListener([&] { ++backs; });
+    Vector2 p = PxFromCenter({0, 0});
+    Input::FeedMouseButton(0, true, p);
+    Step(1);
+    Input::FeedMouseButton(0, false, p);
+    Step(1);
+    EXPECT_EQ(clicks, 1);
+    Input::FeedKey(Key::Escape, true);
+    Step(1);
+    Input::FeedKey(Key::Escape, false);
+    Step(3);
+    EXPECT_EQ(backs, 1) << "one press, one back";
+    Input::Reset();
+}
+#endif
 
 }  // namespace
 }  // namespace kf::test

@@ -57,19 +57,19 @@ inline Vector2 Px(float canvasX, float canvasY) { return Canvas::CanvasToScreen(
 inline Vector2 PxFromCenter(Vector2 offset) { return Px(640 + offset.x, 360 + offset.y); }
 
 inline void Tap(Vector2 screenPx, int pointer = 0) {
-    EventSystem::FeedPointer(pointer, screenPx, PointerPhase::Down);
-    EventSystem::FeedPointer(pointer, screenPx, PointerPhase::Up);
+    EventSystem::FeedPointer(pointer, screenPx, PointerAction::Down);
+    EventSystem::FeedPointer(pointer, screenPx, PointerAction::Up);
 }
 
 // A finger pressed at `from`, moved to `to` in `steps` equal moves with `framesPerStep` frames
 // between them, and lifted.
 inline void Drag(Vector2 from, Vector2 to, int steps, int framesPerStep = 1, int pointer = 0) {
-    EventSystem::FeedPointer(pointer, from, PointerPhase::Down);
+    EventSystem::FeedPointer(pointer, from, PointerAction::Down);
     for (int i = 1; i <= steps; ++i) {
         Step(framesPerStep);
-        EventSystem::FeedPointer(pointer, from + (to - from) * (float(i) / steps), PointerPhase::Move);
+        EventSystem::FeedPointer(pointer, from + (to - from) * (float(i) / steps), PointerAction::Move);
     }
-    EventSystem::FeedPointer(pointer, to, PointerPhase::Up);
+    EventSystem::FeedPointer(pointer, to, PointerAction::Up);
 }
 
 }  // namespace kf::test
