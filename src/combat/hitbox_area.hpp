@@ -1,0 +1,16 @@
+#pragma once
+// Marks a fighter's body box: skills that touch the box find the fighter through it.
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+
+namespace kf {
+
+class BaseCharacter;
+
+class HitboxArea : public engine::Component {
+public:
+    engine::Ref<BaseCharacter> parent;
+    void Awake() override;
+};
+
+}  // namespace kf
