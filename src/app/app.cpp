@@ -1,0 +1,94 @@
+#include "app/app.hpp"
+
+#include <filesystem>
+
+#include "app/scenes.hpp"
+#include "engine/audio/audio_backend.hpp"
+#include "engine/base/clock.hpp"
+#include "engine/base/log.hpp"
+#include "engine/base/random.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "engine/render/render_system.hpp"
+
+namespace kf::app {
+
+using namespace kf::engine;
+
+namespace {
+
+// The user data folder: the option, else the platform's, created when missing.
+void SetUpDataFolder(const Options& opt) {
+    if (!opt.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(opt.dataDir, ec);
+        if (ec) log::Warnf("[App] Cannot create the data folder {}: {}", opt.dataDir, ec.message());
+        Platform::SetUserDataDir(opt.dataDir);
+    }
+    const std::string& dir = Platform::UserDataDir();
+    log::SetFile((std::filesystem::path(dir) / "kestrafel.log").string());
+    if (!Prefs::UseSqlite((std::filesystem::path(dir) / "prefs.db").string()))
+        log::Warn("[App] Progress cannot be saved this run: the preference file did not open");
+}
+
+BackendKind PickBackend(const Options& opt) {
+    if (!opt.headless) return BackendKind::Window;
+    return opt.screenshot.empty() ? BackendKind::Null : BackendKind::Offscreen;
+}
+
+}  // namespace
+
+int Run(const Options& opt) {
+    uint64_t seed = opt.seed ? *opt.seed : static_cast<uint64_t>(DeviceClock::UtcNow().ticks);
+    Random::SeedAll(seed);
+    log::Infof("[App] Kestrafel {} starting (seed {}, {})", KF_VERSION, seed, opt.headless ? "headless" : "window");
+
+    EngineConfig config;
+    config.fixedStep = opt.headless;
+    Engine::I().Configure(config);
+    SetUpDataFolder(opt);
+
+    RenderSystem::Init(PickBackend(opt));
+    Input::Install();
+    if (!opt.headless) {
+        Input::EnableEventPump(true);
+        Audio::OpenDevice();
+    }
+
+    RegisterScenes();
+    SceneManager::LoadScene(0);
+
+    int frames = opt.frames;
+    if (frames < 0 && opt.headless) frames = 600;
+    int shotFrame = opt.atFrame >= 0 ? opt.atFrame : frames;
+    bool shotTaken = false;
+    auto takeShot = [&] {
+        if (opt.screenshot.empty() || shotTaken) return;
+        shotTaken = true;
+        if (RenderSystem::Screenshot(opt.screenshot))
+            log::Infof("[App] Screenshot written to {}", opt.screenshot);
+    };
+    int shotHook = Engine::I().AddHook(FrameStep::EndOfFrame, [&] {
+        if (Time::frameCount() == shotFrame) takeShot();
+    });
+    if (frames >= 0) {
+        Engine::I().RunFrames(frames);
+    } else {
+        Engine::I().Run();
+    }
+    takeShot();
+    Engine::I().RemoveHook(shotHook);
+    Engine::I().BroadcastApplicationQuit();
+    log::Infof("[App] Stopped after {} frames", Time::frameCount());
+    Engine::I().Reset();
+    RenderSystem::Shutdown();
+    Audio::Shutdown();
+    Prefs::Close();
+    return 0;
+}
+
+}  // namespace kf::app
