@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/render_system.hpp"
 
 namespace kf::engine {
 
@@ -14,10 +13,9 @@ std::vector<AnimatedRenderer*>& Registry() {
 }
 }  // namespace
 
-AnimatedRenderer::AnimatedRenderer() {
-    Registry().push_back(this);
-    RenderSystem::EnsureAnimateHook();
-}
+// The animation hook is not touched here: effects are often spawned from inside frame hooks
+// (animation events), where changing the hook list is not allowed. RenderSystem::Init hooks it.
+AnimatedRenderer::AnimatedRenderer() { Registry().push_back(this); }
 
 AnimatedRenderer::~AnimatedRenderer() {
     auto& r = Registry();

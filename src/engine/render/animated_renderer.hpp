@@ -1,6 +1,7 @@
 #pragma once
 // A renderer that moves on its own (particles, lightning, scrolling lines): stepped once per frame in
-// the animation step, after Update and routines and before LateUpdate.
+// the animation step, after Update and routines and before LateUpdate, once RenderSystem::Init has
+// run (use the null backend where nothing is shown).
 #include <vector>
 
 #include "engine/render/renderer_2d.hpp"

@@ -35,9 +35,10 @@ struct State {
     bool hasFrame = false;
 };
 
+// Never destroyed: the window and renderer must not be torn down by static destructors after SDL quits.
 State& S() {
-    static State s;
-    return s;
+    static auto* s = new State();
+    return *s;
 }
 
 }  // namespace
@@ -57,8 +58,6 @@ bool RenderSystem::Init(BackendKind kind, int width, int height, std::string_vie
     }
     if (s.renderHook) Engine::I().RemoveHook(s.renderHook);
     s.renderHook = Engine::I().AddHook(FrameStep::Render, [] { RenderFrame(); }, 0);
-    if (s.animateHook) Engine::I().RemoveHook(s.animateHook);
-    s.animateHook = 0;
     EnsureAnimateHook();
     log::Infof("[Render] {} backend, {}x{}", BackendName(s.backend->kind()), static_cast<int>(ScreenSize().x),
                static_cast<int>(ScreenSize().y));
@@ -66,8 +65,10 @@ bool RenderSystem::Init(BackendKind kind, int width, int height, std::string_vie
 }
 
 void RenderSystem::EnsureAnimateHook() {
+    // Registered afresh each time: an engine reset may have dropped the hook, and there is no way to
+    // ask whether it is still there. Removing an id that is gone does nothing.
     auto& s = S();
-    if (s.animateHook) return;
+    if (s.animateHook) Engine::I().RemoveHook(s.animateHook);
     s.animateHook = Engine::I().AddHook(FrameStep::Animate, [] { Animate(Time::deltaTime()); }, 50);
 }
 

@@ -60,7 +60,8 @@ public:
     static const DrawList& LastDrawList();
     // Steps particles and lightning by dt (the frame loop's animation step calls it with deltaTime).
     static void Animate(float dt);
-    // Makes sure the animation step is hooked even without Init (particles made before a backend).
+    // Hooks the animation step (again), e.g. after an engine reset dropped the hooks. Init does this;
+    // do not call it from inside a frame hook.
     static void EnsureAnimateHook();
 };
 

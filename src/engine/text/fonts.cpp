@@ -35,9 +35,10 @@ struct Lib {
     int penX = 0, penY = 0, shelfH = 0;
 };
 
+// Never destroyed: fonts must not be closed by static destructors after the font library quit.
 Lib& L() {
-    static Lib l;
-    return l;
+    static auto* l = new Lib();
+    return *l;
 }
 
 uint64_t Key(FontWeight w, int px, char32_t cp) {
