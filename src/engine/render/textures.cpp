@@ -1,6 +1,7 @@
 #include "engine/render/textures.hpp"
 
 #include <cmath>
+#include <string>
 #include <unordered_map>
 
 #include "engine/base/log.hpp"
@@ -20,6 +21,7 @@ struct Entry {
 struct Registry {
     std::vector<Entry> entries;
     std::unordered_map<TextureId, TextureId> grey;
+    std::unordered_map<std::string, TextureId> names;
     TextureId radial = 0, streak = 0, noise = 0;
     Registry() {
         Entry white;
@@ -170,6 +172,14 @@ TextureId Textures::Grey(TextureId id) {
     return g;
 }
 
+void Textures::SetName(TextureId id, std::string_view name) { R().names[std::string(name)] = id; }
+
+TextureId Textures::Find(std::string_view name) {
+    auto it = R().names.find(std::string(name));
+    if (it == R().names.end() || !IsValid(it->second)) return kWhite;
+    return it->second;
+}
+
 TextureId Textures::MaxId() { return static_cast<TextureId>(R().entries.size() - 1); }
 
 TextureId Textures::RadialFalloff() {
@@ -230,6 +240,7 @@ void Textures::ResetAll() {
         r.entries[i].pixels.shrink_to_fit();
     }
     r.grey.clear();
+    r.names.clear();
     r.radial = r.streak = r.noise = 0;
 }
 

@@ -2,6 +2,7 @@
 // The texture registry: pixel data kept on the CPU side under small ids, uploaded by whichever
 // backend draws them. Id 0 is always a 1x1 white texture, so untextured shapes share a batch.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.hpp"
@@ -38,6 +39,11 @@ public:
     static uint32_t Version(TextureId id);
     // A grey (luminance) copy of the texture, made on first request and cached.
     static TextureId Grey(TextureId id);
+    // Optional names, so procedural art made at start-up can be found by the code that draws it.
+    static void SetName(TextureId id, std::string_view name);
+    // kWhite when no live texture has the name.
+    static TextureId Find(std::string_view name);
+
     // Highest id handed out so far (backends size their caches with it).
     static TextureId MaxId();
 
@@ -60,6 +66,13 @@ struct Sprite {
     Rect uv{0, 0, 1, 1};      // normalised texture coordinates, v = 0 at the top row of pixels
     Vector2 size{1, 1};       // world units
     Vector2 pivot{0.5f, 0.5f};// 0..1 over the size, (0,0) bottom left in world space
+
+    // The whole texture, sized by pixels per world unit.
+    static Sprite FromTexture(TextureId id, float pixelsPerUnit = 100, Vector2 pivot = {0.5f, 0.5f}) {
+        Vector2 px = Textures::Size(id);
+        float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+        return {id, {0, 0, 1, 1}, {px.x / ppu, px.y / ppu}, pivot};
+    }
 };
 
 }  // namespace kf::engine

@@ -41,6 +41,17 @@ TEST(RenderTextures, CreateUpdateReleaseAndGreyCopies) {
     EXPECT_EQ(Textures::Create(0, 5, nullptr), Textures::kWhite);
 }
 
+TEST(RenderTextures, NamesFindLiveTexturesAndSpritesTakeTheirSize) {
+    TextureId id = Textures::Create(200, 50, nullptr);
+    Textures::SetName(id, "ui/panel");
+    EXPECT_EQ(Textures::Find("ui/panel"), id);
+    EXPECT_EQ(Textures::Find("ui/none"), Textures::kWhite);
+    Sprite s = Sprite::FromTexture(id, 100);
+    EXPECT_EQ(s.size, (Vector2{2, 0.5f}));
+    Textures::Release(id);
+    EXPECT_EQ(Textures::Find("ui/panel"), Textures::kWhite) << "released textures are not found";
+}
+
 TEST(RenderTextures, SoftTexturesAreMadeOnceAndFadeOut) {
     TextureId radial = Textures::RadialFalloff();
     EXPECT_EQ(Textures::RadialFalloff(), radial);
