@@ -37,7 +37,7 @@ Registry& R() {
     return r;
 }
 
-Entry* Find(TextureId id) {
+Entry* Lookup(TextureId id) {
     auto& e = R().entries;
     if (id >= e.size() || !e[id].valid) return nullptr;
     return &e[id];
@@ -91,7 +91,7 @@ TextureId Textures::Create(int w, int h, const uint32_t* rgba, bool repeat) {
 }
 
 void Textures::Update(TextureId id, int x, int y, int w, int h, const uint32_t* rgba) {
-    Entry* e = Find(id);
+    Entry* e = Lookup(id);
     if (!e || id == kWhite || !rgba) return;
     if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > e->w || y + h > e->h) {
         log::Errorf("[Textures] Update outside texture {} ({} {} {}x{})", id, x, y, w, h);
@@ -103,7 +103,7 @@ void Textures::Update(TextureId id, int x, int y, int w, int h, const uint32_t* 
     ++e->version;
     if (auto it = R().grey.find(id); it != R().grey.end()) {
         // The grey copy follows its source.
-        if (Entry* g = Find(it->second)) {
+        if (Entry* g = Lookup(it->second)) {
             for (size_t i = 0; i < e->pixels.size(); ++i) {
                 Color c = UnpackRGBA(e->pixels[i]);
                 float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
@@ -116,7 +116,7 @@ void Textures::Update(TextureId id, int x, int y, int w, int h, const uint32_t* 
 
 void Textures::Release(TextureId id) {
     if (id == kWhite) return;
-    Entry* e = Find(id);
+    Entry* e = Lookup(id);
     if (!e) return;
     e->valid = false;
     e->pixels.clear();
@@ -132,32 +132,32 @@ void Textures::Release(TextureId id) {
     if (r.noise == id) r.noise = 0;
 }
 
-bool Textures::IsValid(TextureId id) { return Find(id) != nullptr; }
+bool Textures::IsValid(TextureId id) { return Lookup(id) != nullptr; }
 
 Vector2 Textures::Size(TextureId id) {
-    Entry* e = Find(id);
+    Entry* e = Lookup(id);
     return e ? Vector2{static_cast<float>(e->w), static_cast<float>(e->h)} : Vector2{};
 }
 
 bool Textures::Repeats(TextureId id) {
-    Entry* e = Find(id);
+    Entry* e = Lookup(id);
     return e && e->repeat;
 }
 
 const uint32_t* Textures::Pixels(TextureId id) {
-    Entry* e = Find(id);
+    Entry* e = Lookup(id);
     return e ? e->pixels.data() : nullptr;
 }
 
 uint32_t Textures::Version(TextureId id) {
-    Entry* e = Find(id);
+    Entry* e = Lookup(id);
     return e ? e->version : 0;
 }
 
 TextureId Textures::Grey(TextureId id) {
     if (id == kWhite) return kWhite;
     if (auto it = R().grey.find(id); it != R().grey.end() && IsValid(it->second)) return it->second;
-    Entry* e = Find(id);
+    Entry* e = Lookup(id);
     if (!e) return kWhite;
     std::vector<uint32_t> px(e->pixels.size());
     for (size_t i = 0; i < px.size(); ++i) {
