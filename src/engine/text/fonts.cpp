@@ -89,12 +89,18 @@ Sized& FontsAt(FontWeight w, int px) {
 
 TTF_Font* FontFor(const Sized& s, Fonts::Face f) { return f == Fonts::Japanese && s.japanese ? s.japanese : s.latin; }
 
+// Empty atlas pixels are transparent white, so filtered glyph edges do not pick up a dark fringe.
+TextureId NewPage() {
+    std::vector<uint32_t> clear(static_cast<size_t>(kPage) * kPage, 0xFFFFFF00u);
+    return Textures::Create(kPage, kPage, clear.data());
+}
+
 // Finds room in the atlas; false when the glyph can never fit.
 bool Pack(int w, int h, TextureId& page, int& x, int& y) {
     auto& l = L();
     if (w + 2 > kPage || h + 2 > kPage) return false;
     if (l.pages.empty() || !Textures::IsValid(l.pages.back())) {
-        l.pages.push_back(Textures::Create(kPage, kPage, nullptr));
+        l.pages.push_back(NewPage());
         l.penX = l.penY = l.shelfH = 0;
     }
     if (l.penX + w + 2 > kPage) {
@@ -103,7 +109,7 @@ bool Pack(int w, int h, TextureId& page, int& x, int& y) {
         l.shelfH = 0;
     }
     if (l.penY + h + 2 > kPage) {
-        l.pages.push_back(Textures::Create(kPage, kPage, nullptr));
+        l.pages.push_back(NewPage());
         l.penX = l.penY = l.shelfH = 0;
     }
     page = l.pages.back();
