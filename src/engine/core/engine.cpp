@@ -522,7 +522,16 @@ void Engine::Run(const std::function<bool()>& keepGoing) {
     }
 }
 
+int Engine::AddResetListener(std::function<void()> fn) {
+    int id = nextHook_++;
+    resetListeners_.emplace_back(id, std::move(fn));
+    return id;
+}
+
 void Engine::Reset() {
+    auto listeners = resetListeners_;
+    for (auto& [id, fn] : listeners)
+        if (fn) fn();
     std::vector<Ref<GameObject>> roots;
     for (auto& o : objects_)
         if (o && !o->destroyed_ && !o->transform_->parent()) roots.emplace_back(o.get());

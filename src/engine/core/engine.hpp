@@ -45,6 +45,9 @@ public:
 
     using HookId = int;
     HookId AddHook(FrameStep step, std::function<void()> fn, int order = 0);
+    // Called at the start of every Reset(), before objects go. Unlike frame hooks these stay
+    // registered: modules that keep state outside objects (tweens, input) drop it here.
+    int AddResetListener(std::function<void()> fn);
     void RemoveHook(HookId id);
 
     void BroadcastApplicationFocus(bool hasFocus);
@@ -124,6 +127,7 @@ private:
     std::vector<std::unique_ptr<Invocation>> invokes_;
     std::vector<PendingDestroy> destroys_;
     std::vector<Hook> hooks_;
+    std::vector<std::pair<int, std::function<void()>>> resetListeners_;
     std::function<void()> sceneStep_;
     std::function<void()> sceneLoadedNotice_;
     HookId nextHook_ = 1;
