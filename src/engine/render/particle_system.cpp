@@ -40,7 +40,8 @@ void ParticleSystem::Clear() { particles_.clear(); }
 void ParticleSystem::Emit(int count) {
     Transform* t = transform();
     Vector2 origin = worldSpace && t ? Vector2(t->position()) : Vector2{};
-    bool mirrored = t && t->lossyScale().x < 0;
+    // In local space the object's transform already mirrors what is drawn.
+    bool mirrored = worldSpace && t && t->lossyScale().x < 0;
     float rotation = worldSpace && t ? t->rotationZ() : 0.0f;
     auto& rng = Random::Cosmetic();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
@@ -109,7 +110,8 @@ void ParticleSystem::Draw(DrawList& list) {
         float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
         float size = p.size * mathf::LerpUnclamped(sizeStart, sizeEnd, t);
         if (size <= 0) continue;
-        Color c = Color::Lerp(colorStart, colorEnd, t);
+        Color c = colorMid ? (t < 0.5f ? Color::Lerp(colorStart, *colorMid, t * 2) : Color::Lerp(*colorMid, colorEnd, t * 2 - 1))
+                           : Color::Lerp(colorStart, colorEnd, t);
         if (c.a <= 0) continue;
         float h = size / 2;
         Vector2 along, across;

@@ -2,6 +2,7 @@
 // Sparks, dust, smoke and embers: particles emitted in bursts or at a rate, each flying with its own
 // speed and direction under gravity, growing or shrinking and changing colour over its life.
 // Emission uses the cosmetic random stream, so effects never change a fight.
+#include <optional>
 #include <vector>
 
 #include "engine/render/animated_renderer.hpp"
@@ -41,6 +42,8 @@ public:
     float sizeStart = 1, sizeEnd = 1;  // multipliers of the start size
     Color colorStart = Color::white();
     Color colorEnd = Color::white().WithAlpha(0);
+    // Colour half way through the life (fire: yellow, then orange, then gone).
+    std::optional<Color> colorMid;
     // Look.
     TextureId texture = 0;         // 0: the soft radial texture
     BlendMode blend = BlendMode::Additive;

@@ -104,5 +104,37 @@ TEST_F(RenderParticles, EffectsDrawTheirParticlesAndLeaveTheGameStreamAlone) {
     EXPECT_EQ(l.batches()[0].texture, Textures::RadialFalloff());
 }
 
+TEST_F(RenderParticles, ColourPassesThroughTheMiddleColourAndMirroringFollowsTheObject) {
+    auto* ps = Make();
+    ps->gameObject()->SetActive(true);
+    ps->bursts = {{0, 1}};
+    ps->startLifetime = {1, 1};
+    ps->startSpeed = {2, 2};
+    ps->spread = 0;
+    ps->direction = 0;  // to the right
+    ps->colorStart = Color::red();
+    ps->colorMid = Color::green();
+    ps->colorEnd = Color::blue();
+    ps->Play();
+    kf::test::Step(30);
+    DrawList l;
+    ps->Draw(l);
+    ASSERT_EQ(l.vertices().size(), 4u);
+    EXPECT_NEAR(l.vertices()[0].color.g, 1, 0.05f);
+    EXPECT_NEAR(l.vertices()[0].color.r, 0, 0.05f);
+    EXPECT_GT(ps->particles()[0].vel.x, 0);
+
+    // A mirrored emitter shoots the other way in world space, and stays unmirrored in local space
+    // (where its transform does the mirroring when drawn).
+    ps->gameObject()->transform()->SetLocalScale({-1, 1, 1});
+    ps->Stop(true);
+    ps->Play();
+    EXPECT_LT(ps->particles()[0].vel.x, 0);
+    ps->worldSpace = false;
+    ps->Stop(true);
+    ps->Play();
+    EXPECT_GT(ps->particles()[0].vel.x, 0);
+}
+
 }  // namespace
 }  // namespace kf::engine
