@@ -403,10 +403,15 @@ bool UI::Click(GameObject* widget) {
     Vector2 at = ScreenCenterOf(widget);
     GameObject* hit = Raycast(at);
     bool inside = hit && hit->transform()->IsChildOf(widget->transform());
+    // a listener may click something itself: each nested click gets a pointer of its own
+    static int depth = 0;
+    int pointer = kScriptedPointer + depth;
     auto& rec = detail::LastClick();
     rec = {};
-    EventSystem::FeedPointer(kScriptedPointer, at, PointerAction::Down);
-    EventSystem::FeedPointer(kScriptedPointer, at, PointerAction::Up);
+    ++depth;
+    EventSystem::FeedPointer(pointer, at, PointerAction::Down);
+    EventSystem::FeedPointer(pointer, at, PointerAction::Up);
+    --depth;
     GameObject* clicked = rec.target.Get();
     // the click went to the widget itself, something inside it, or a parent it bubbled up to
     bool reached = clicked && (clicked->transform()->IsChildOf(widget->transform()) ||

@@ -99,6 +99,18 @@ TEST_F(UiTest, ClickFindsTheWidgetCentreOnAnyScreen) {
     }
 }
 
+TEST_F(UiTest, ListenerMayClickAnotherWidget) {
+    Menu m;
+    MakeMenu(m);
+    bool inner = false;
+    m.play->onClick.AddListener([&] { inner = UI::Click("Canvas/Panel/BtnShop"); });
+    EXPECT_TRUE(UI::Click("Canvas/Panel/BtnPlay"));
+    EXPECT_TRUE(inner);
+    EXPECT_EQ(m.plays, 1);
+    EXPECT_EQ(m.shops, 1);
+    EXPECT_EQ(EventSystem::activePointerCount(), 0);
+}
+
 TEST_F(UiTest, ClickOnATogglePathFlipsIt) {
     Canvas* canvas = MakeCanvas("Canvas");
     Image* box = MakeImage(canvas->transform(), "Sound", {0, 0}, {60, 60});
