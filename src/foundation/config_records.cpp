@@ -9,6 +9,7 @@
 #include "foundation/config_game_mode_record.hpp"
 #include "foundation/config_talent_data.hpp"
 #include "foundation/config_upgrade_hero_record.hpp"
+#include "foundation/data_manager.hpp"
 #include "foundation/hero_data_record.hpp"
 
 namespace kf {
@@ -140,6 +141,16 @@ int ConfigTalentData::UpgradeCoinAfter(int upgradeCount) const {
     float growth = upCoinRate * static_cast<float>(upgradeCoinBase) * static_cast<float>(upgradeCount);
     return upgradeCoinBase + static_cast<int>(growth);
 }
+
+float ConfigTalentData::GetTalentValue(ETalent talent) const {
+    return GetTalentValue(talent, DataManager::I().GetTalentLevel(talent));
+}
+
+bool ConfigTalentData::IsTalentMaxLevel(ETalent talent) const {
+    return DataManager::I().GetTalentLevel(talent) >= GetTalentMaxLevel(talent);
+}
+
+int ConfigTalentData::UpgradeCoin() const { return UpgradeCoinAfter(DataManager::I().GetTalentUpgradeCount()); }
 
 int ConfigTalentData::MaxTalentsUpgrade() const {
     int total = 0;

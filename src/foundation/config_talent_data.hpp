@@ -21,6 +21,12 @@ public:
     std::vector<ConfigTalentDataNode> talentDatas;
     bool autoName = false;
 
+    // The value at the player's current level of that talent.
+    float GetTalentValue(ETalent talent) const;
+    // The player's level of that talent has reached the table's last level.
+    bool IsTalentMaxLevel(ETalent talent) const;
+    // Price of the next talent upgrade for the player.
+    int UpgradeCoin() const;
     // values[level] of the first node of that kind; 0 without a node or outside the array.
     float GetTalentValue(ETalent talent, int level) const;
     // The node's last value; 0 without a node.

@@ -35,6 +35,11 @@ struct ConfigUpgradeHeroRecord {
     // Per-hero unlock prices; an id outside the arrays gets an empty price with a log line.
     Cost GetGemUnlock(int idHero) const;
     Cost GetFragmentUnlock(int idHero) const;
+    // Prices of hero idHero at its current level and rank: the upgrade price at level + LevelRankUp ×
+    // (rank − 1), and the fragment price by the level alone.
+    CostUpgrade GetCostUpgrade(int idHero) const;
+    int GetTrueLevel(int idHero) const;
+    int GetFragmentUpgrade(int idHero) const;
     // The upgrade price at a cost index; the last authored price (logged) when the index is past the end.
     CostUpgrade CostAt(int index) const;
 

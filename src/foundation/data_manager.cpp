@@ -309,6 +309,29 @@ void DataManager::CheckFirstTalent() {
     SaveTalentData();
 }
 
+void DataManager::UpgradeTalent(ETalent talent) {
+    auto i = static_cast<int>(talent);
+    if (i >= 0 && i < static_cast<int>(talentData_.talents.size())) ++talentData_.talents[static_cast<size_t>(i)].level;
+    UpTalentUpgradeCount();
+}
+
+void DataManager::UpTalentUpgradeCount() {
+    ++talentData_.upgradeCount;
+    SaveTalentData();
+}
+
+void DataManager::AddSlotTalentUpgrade() {
+    int max = ConfigDataManager::configTalentData ? ConfigDataManager::configTalentData->MaxTalentsUpgrade() : 0;
+    if (talentData_.upgradeSlot >= max) return;
+    ++talentData_.upgradeSlot;
+    SaveTalentData();
+}
+
+bool DataManager::IsMaxUpgradeTalent() const {
+    int max = ConfigDataManager::configTalentData ? ConfigDataManager::configTalentData->MaxTalentsUpgrade() : 0;
+    return talentData_.upgradeCount >= max;
+}
+
 int DataManager::GetTalentLevel(ETalent talent) const {
     auto i = static_cast<int>(talent);
     if (i < 0 || i >= static_cast<int>(talentData_.talents.size())) return -1;
@@ -355,6 +378,65 @@ void DataManager::ResetTournamentData() {
     }
     tournamentData.roundCurrent = 0;
     first.unlock = true;
+}
+
+void DataManager::PlayOutPairs(TournamentRoundData& round) {
+    for (size_t i = 2; i + 1 < round.nodes.size(); i += 2) {
+        float number = engine::Random::Game().Range(0.0f, 1.0f);
+        round.nodes[i].isWin = number > 0.5f;
+        round.nodes[i + 1].isWin = !round.nodes[i].isWin;
+    }
+}
+
+void DataManager::MoveWinnersOn(size_t current) {
+    auto& rounds = tournamentData.rounds;
+    size_t next = 0;
+    while (next < rounds.size() && rounds[next].unlock) ++next;
+    if (next == rounds.size()) next = 0;
+    else rounds[next].unlock = true;
+    for (const auto& slot : rounds[current].nodes) {
+        if (!slot.isWin) continue;
+        for (auto& target : rounds[next].nodes)
+            if (target.CharId == -1) {
+                target.CharId = slot.CharId;
+                target.CharId2 = slot.CharId2;
+                target.CharId3 = slot.CharId3;
+                break;
+            }
+    }
+}
+
+void DataManager::OnWinTournament() {
+    int current = tournamentData.roundCurrent;
+    if (current < 0 || current >= static_cast<int>(tournamentData.rounds.size())) {
+        log::Errorf("[DataManager] No tournament round {} to win", current);
+        return;
+    }
+    auto& round = tournamentData.rounds[static_cast<size_t>(current)];
+    if (round.unlock && round.nodes.size() >= 2) {
+        round.nodes[0].isWin = true;
+        round.nodes[1].isWin = false;
+        PlayOutPairs(round);
+    }
+    MoveWinnersOn(static_cast<size_t>(current));
+    ++tournamentData.roundCurrent;
+}
+
+void DataManager::OnLoseTournament() {
+    const int lost = tournamentData.roundCurrent;
+    while (tournamentData.roundCurrent >= 0 && tournamentData.roundCurrent <= 3 &&
+           tournamentData.roundCurrent < static_cast<int>(tournamentData.rounds.size())) {
+        auto& round = tournamentData.rounds[static_cast<size_t>(tournamentData.roundCurrent)];
+        if (round.unlock && round.nodes.size() >= 2) {
+            round.nodes[0].isWin = false;
+            round.nodes[0].isUser = tournamentData.roundCurrent == lost;
+            round.nodes[1].isWin = true;
+            PlayOutPairs(round);
+        }
+        MoveWinnersOn(static_cast<size_t>(tournamentData.roundCurrent));
+        ++tournamentData.roundCurrent;
+    }
+    tournamentData.roundCurrent = static_cast<int>(ETounamentRound::Lose);
 }
 
 void DataManager::OnClearTour() { Prefs::SetString(kTournamentKey, ""); }

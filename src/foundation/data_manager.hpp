@@ -137,6 +137,17 @@ public:
     void CheckFirstTalent();
     int GetTalentLevel(ETalent talent) const;
     const TalentData& talentData() const { return talentData_; }
+    // Raises a talent by one level (checks neither slots nor price: the talent screen does).
+    void UpgradeTalent(ETalent talent);
+    void UpTalentUpgradeCount();
+    int GetTalentUpgradeCount() const { return talentData_.upgradeCount; }
+    // One more upgrade slot, up to the number of purchases the talent table allows.
+    void AddSlotTalentUpgrade();
+    bool CanUpgradeTalent() const { return talentData_.upgradeCount < talentData_.upgradeSlot; }
+    bool IsMaxUpgradeTalent() const;
+    // The player won or lost the battle of the current tournament round.
+    void OnWinTournament();
+    void OnLoseTournament();
     void LoadTournamentData();
     void SaveTournamentData();
     void ResetTournamentData();
@@ -148,6 +159,8 @@ public:
     static std::string StarLevelKey(int level, int dif, int map, int st);
 
 private:
+    void PlayOutPairs(TournamentRoundData& round);
+    void MoveWinnersOn(size_t current);
     void ChangeBalance(int* balance, int delta, bool earn, const std::string& itemsID, int amount,
                        const std::string& location);
     void SendEvent(bool earn, const std::string& itemsID, int amount, const std::string& location) const;

@@ -56,6 +56,43 @@ struct HeroDataRecord {
     bool isUnockDefault = false;
     Rankup rankup;
 
+    // Progress, read from the preference store on every call. Indexes into the authored arrays that
+    // fall outside them (a short array, a rank-up past the ladder) answer the nearest entry with a
+    // log line instead of reading past the end.
+    int getRank_Upped() const;
+    int getMaxRank_Upped() const;
+    bool getUnlocked() const;
+    void setUnlocked() const;
+    // The stored level; during the tutorial, MaxLevel_UpRank.
+    int getLevel() const;
+    void AddLevel() const;
+    void OnUpRank() const;
+    bool isShowUpgrade() const;
+    bool isShowRankup() const;
+    int getMaxLevel_1() const { return MaxLevel + 1; }
+    int getMaxLevel_RankCurrent() const;
+    int getMaxLevel_RankNext() const;
+
+    ERank getRank() const;
+    ERank getRankNext() const;
+    ERank getMaxRank() const;
+    std::string getSkin() const;
+    std::string getLevelData() const;
+    std::string getSprite(bool isSkipLock) const;
+    std::string getSprite2(bool isSkipLock) const;
+    // Empty when the array is too short.
+    std::string OnGetAvatarRankCurrent() const;
+    std::string OnGetAvatarRankNext() const;
+    int GetKI_RankCurrent() const;
+    int GetKI_RankNext() const;
+    // The soul-stone kind (0..6) and count the next rank-up needs.
+    int IDStoneRequire() const;
+    int ValueStoneRequire() const;
+
+    std::string RankUpedKey() const { return saveKey + ".rankuped"; }
+    std::string UnlockKey() const { return saveKey + "unlock"; }
+    std::string LevelKey() const { return saveKey + "level"; }
+
     static KeyReader<HeroDataRecord> KeyField(std::string_view field);
 };
 
