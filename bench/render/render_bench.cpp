@@ -64,8 +64,15 @@ void BM_OffscreenFrame(benchmark::State& state) {
     RenderSystem::Init(BackendKind::Offscreen, 1280, 720);
     BuildScene(sprites);
     int overlay = AddLabels(labels);
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
     RenderSystem::RenderFrame();  // warm the glyph cache and texture uploads
-    for (auto _ : state) RenderSystem::RenderFrame();
+    RenderSystem::ReadPixels(px, w, h);
+    // The offscreen target rasterises when its pixels are read, as a screenshot does.
+    for (auto _ : state) {
+        RenderSystem::RenderFrame();
+        RenderSystem::ReadPixels(px, w, h);
+    }
     state.counters["triangles"] = static_cast<double>(RenderSystem::LastStats().triangles);
     state.counters["batches"] = static_cast<double>(RenderSystem::LastStats().batches);
     const char* shot = std::getenv("KF_RENDER_BENCH_SHOT");

@@ -146,15 +146,22 @@ public:
     Vector2 OutputSize() const override {
         return surface_ ? Vector2{static_cast<float>(surface_->w), static_cast<float>(surface_->h)} : Vector2{};
     }
+    // Frames are kept and rasterised only when their pixels are read: headless runs pay for the
+    // software rasteriser only on the frames they take screenshots of.
     void Begin(Color c) override {
-        if (renderer_) drawer_.Begin(c);
+        clear_ = c;
+        pending_.Clear();
+        dirty_ = true;
     }
-    void Submit(const DrawList& list) override {
-        if (renderer_) drawer_.Submit(list);
-    }
+    void Submit(const DrawList& list) override { pending_.Append(list); }
     void Present() override {}
     bool ReadPixels(std::vector<uint32_t>& rgba, int& w, int& h) override {
         if (!surface_) return false;
+        if (dirty_ && renderer_) {
+            drawer_.Begin(clear_);
+            drawer_.Submit(pending_);
+            dirty_ = false;
+        }
         w = surface_->w;
         h = surface_->h;
         rgba.resize(static_cast<size_t>(w) * h);
@@ -165,6 +172,7 @@ public:
         if (surface_ && surface_->w == w && surface_->h == h) return;
         Free();
         Make(w, h);
+        dirty_ = true;
     }
     void ForgetTextures() override { drawer_.Forget(); }
 
@@ -190,6 +198,9 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SdlDrawer drawer_;
+    DrawList pending_;
+    Color clear_{0, 0, 0, 1};
+    bool dirty_ = false;
 };
 
 class WindowBackend final : public RenderBackend {

@@ -14,7 +14,7 @@ namespace kf::engine {
 enum class BackendKind {
     Window,          // SDL window, accelerated renderer (falls back to software)
     WindowSoftware,  // SDL window, software renderer
-    Offscreen,       // SDL software renderer on a surface; no display needed; screenshots
+    Offscreen,       // SDL software renderer on a surface, rasterised when pixels are read; no display needed
     Null,            // draws nothing
 };
 
