@@ -35,11 +35,16 @@ int GameManager::GetEnemyAILevel() const {
     if (TutorialScene::isTutorial) return 3;
     if (gameMode == GameMode::TOURNAMENT) {
         switch (DataManager::I().tournamentData.roundCurrent) {
-            case 0: return 5;
-            case 1: return 6;
-            case 2: return 6;
-            case 3: return 9;
-            default: break;
+            case 0:
+                return 5;
+            case 1:
+                return 6;
+            case 2:
+                return 6;
+            case 3:
+                return 9;
+            default:
+                break;
         }
     }
     return enemyAILv;

@@ -27,8 +27,7 @@ Transform* AExtentionMethod::FindDeepChildWithStartName(Transform* aParent, std:
     return nullptr;
 }
 
-std::vector<GameObject*> AExtentionMethod::FindDeepChildsWithStartName(Transform* aParent,
-                                                                       std::string_view startName) {
+std::vector<GameObject*> AExtentionMethod::FindDeepChildsWithStartName(Transform* aParent, std::string_view startName) {
     std::vector<GameObject*> out;
     if (!aParent) return out;
     for (Transform* ch : aParent->children()) {

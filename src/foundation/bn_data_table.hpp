@@ -48,15 +48,18 @@ public:
             int64_t middle = low + (high - low) / 2;
             KeyValue k = key(records[static_cast<size_t>(middle)]);
             if (k.index() != value.index()) {
-                engine::log::Errorf("[BNDataTable] Key of '{}' cannot be compared with the value asked", primaryKeyName);
+                engine::log::Errorf("[BNDataTable] Key of '{}' cannot be compared with the value asked",
+                                    primaryKeyName);
                 return out;
             }
             if (k == value) {
                 found = middle;
                 break;
             }
-            if (value < k) high = middle - 1;
-            else low = middle + 1;
+            if (value < k)
+                high = middle - 1;
+            else
+                low = middle + 1;
         }
         if (found < 0) return out;
         for (int64_t i = found - 1; i >= 0 && key(records[static_cast<size_t>(i)]) == value; --i)

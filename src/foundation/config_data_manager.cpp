@@ -9,8 +9,8 @@ namespace kf {
 namespace {
 constexpr int kSteps = 8;
 const char* const kPaths[kSteps] = {
-    "DataTable/ConfigBattleMap", "DataTable/ConfigFighter",  "DataTable/ConfigHeroData",
-    "DataTable/ConfigHeroUpgrade", "DataTable/ConfigAI",     "DataTable/ConfigGameMode",
+    "DataTable/ConfigBattleMap",    "DataTable/ConfigFighter",    "DataTable/ConfigHeroData",
+    "DataTable/ConfigHeroUpgrade",  "DataTable/ConfigAI",         "DataTable/ConfigGameMode",
     "DataTable/ConfigDailyMission", "DataTable/ConfigTalentData",
 };
 
@@ -27,29 +27,55 @@ void ConfigDataManager::LoadStep(int step) {
     std::optional<std::string> text = engine::Assets::LoadText(kPaths[step]);
     if (!text) return;
     switch (step) {
-        case 0: configBattleMap = Share(ConfigTableParser::BattleMap(*text)); break;
-        case 1: configFighterNPC = Share(ConfigTableParser::Fighter(*text)); break;
-        case 2: configHeroData = Share(ConfigTableParser::HeroData(*text)); break;
-        case 3: configHeroUpgrade = Share(ConfigTableParser::UpgradeHero(*text)); break;
-        case 4: configAI = Share(ConfigTableParser::AI(*text)); break;
-        case 5: configGameMode = Share(ConfigTableParser::GameMode(*text)); break;
-        case 6: configDailyMission = Share(ConfigTableParser::DailyMission(*text)); break;
-        case 7: configTalentData = Share(ConfigTableParser::TalentData(*text)); break;
-        default: break;
+        case 0:
+            configBattleMap = Share(ConfigTableParser::BattleMap(*text));
+            break;
+        case 1:
+            configFighterNPC = Share(ConfigTableParser::Fighter(*text));
+            break;
+        case 2:
+            configHeroData = Share(ConfigTableParser::HeroData(*text));
+            break;
+        case 3:
+            configHeroUpgrade = Share(ConfigTableParser::UpgradeHero(*text));
+            break;
+        case 4:
+            configAI = Share(ConfigTableParser::AI(*text));
+            break;
+        case 5:
+            configGameMode = Share(ConfigTableParser::GameMode(*text));
+            break;
+        case 6:
+            configDailyMission = Share(ConfigTableParser::DailyMission(*text));
+            break;
+        case 7:
+            configTalentData = Share(ConfigTableParser::TalentData(*text));
+            break;
+        default:
+            break;
     }
 }
 
 bool ConfigDataManager::StepPresent(int step) {
     switch (step) {
-        case 0: return configBattleMap != nullptr;
-        case 1: return configFighterNPC != nullptr;
-        case 2: return configHeroData != nullptr;
-        case 3: return configHeroUpgrade != nullptr;
-        case 4: return configAI != nullptr;
-        case 5: return configGameMode != nullptr;
-        case 6: return configDailyMission != nullptr;
-        case 7: return configTalentData != nullptr;
-        default: return false;
+        case 0:
+            return configBattleMap != nullptr;
+        case 1:
+            return configFighterNPC != nullptr;
+        case 2:
+            return configHeroData != nullptr;
+        case 3:
+            return configHeroUpgrade != nullptr;
+        case 4:
+            return configAI != nullptr;
+        case 5:
+            return configGameMode != nullptr;
+        case 6:
+            return configDailyMission != nullptr;
+        case 7:
+            return configTalentData != nullptr;
+        default:
+            return false;
     }
 }
 

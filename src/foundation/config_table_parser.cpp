@@ -5,8 +5,8 @@
 
 namespace kf {
 
-using nlohmann::json;
 using detail::JsonFields;
+using nlohmann::json;
 
 void ReadRecord(JsonFields& f, const json& j, ConfigBattleMapRecord& r) {
     f.Read(j, "id", r.id);
@@ -162,8 +162,7 @@ std::optional<BNDataTable<TRecord>> ParseTable(std::string_view text, std::strin
         engine::log::Warnf("[ConfigDataManager] {} names no primary key", table);
     f.Convert(j["records"], out.records);
     if (f.faults > 0)
-        engine::log::Warnf("[ConfigDataManager] {}: {} members of the wrong type took their defaults", table,
-                           f.faults);
+        engine::log::Warnf("[ConfigDataManager] {}: {} members of the wrong type took their defaults", table, f.faults);
     return out;
 }
 

@@ -1,8 +1,7 @@
 #include "foundation/current_user.hpp"
 
-#include <pugixml.hpp>
-
 #include <charconv>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/base/log.hpp"
@@ -33,11 +32,10 @@ void CurrentUser::MakeTasks() {
     auto make = [&](const char* id, const char* element, int64_t delay, FS rule) {
         return std::make_shared<ExpirySchedule>(self, id, element, delay, rule);
     };
-    onlineRewardSchedule = make("OnlineRewardSchedule", Str_onlineReward_Element, 30 * DateTime::kTicksPerSecond,
-                                FS::StartCounting);
+    onlineRewardSchedule =
+        make("OnlineRewardSchedule", Str_onlineReward_Element, 30 * DateTime::kTicksPerSecond, FS::StartCounting);
     _freeCoinSchedule = make("FreeCoinSchedule", Str_freeCoinSchedule_Element, 6 * kHour, FS::StartCounting);
-    _freeCoinVideoSchedule =
-        make("FreeCoinVideoSchedule", Str_freeCoinVideoSchedule_Element, 3 * kHour, FS::ReadySave);
+    _freeCoinVideoSchedule = make("FreeCoinVideoSchedule", Str_freeCoinVideoSchedule_Element, 3 * kHour, FS::ReadySave);
     _freeGemSchedule = make("FreeGemSchedule", Str_freeGemSchedule_Element, 6 * kHour, FS::StartCounting);
     _freeGemVideoSchedule = make("FreeGemVideoSchedule", Str_freeGemVideoSchedule_Element, 3 * kHour, FS::ReadySave);
     _CommonChestSchedule = make("CommonChestSchedule", Str_CommonChestSchedule_Element, kDay, FS::ReadySave);
@@ -61,8 +59,8 @@ void CurrentUser::SetMain(std::shared_ptr<CurrentUser> user) {
 }
 
 std::vector<std::shared_ptr<ScheduledTask>> CurrentUser::TasksInScheduleOrder() const {
-    return {onlineRewardSchedule, _freeCoinSchedule,      _freeCoinVideoSchedule, _freeGemSchedule,
-            _freeGemVideoSchedule, _CommonChestSchedule,  _EpicChestSchedule,     _OnedaySchedule,
+    return {onlineRewardSchedule,   _freeCoinSchedule,    _freeCoinVideoSchedule, _freeGemSchedule,
+            _freeGemVideoSchedule,  _CommonChestSchedule, _EpicChestSchedule,     _OnedaySchedule,
             _FreeSpinVideoSchedule, _X2SuperSaleSchedule, _SaleHeroSchedule,      lifeSystem};
 }
 
@@ -112,7 +110,8 @@ std::string CurrentUser::Serialize() const {
 
 std::shared_ptr<CurrentUser> CurrentUser::Deserialize(std::string_view xmlText) {
     pugi::xml_document doc;
-    pugi::xml_parse_result ok = doc.load_buffer(xmlText.data(), xmlText.size(), pugi::parse_default, pugi::encoding_utf8);
+    pugi::xml_parse_result ok =
+        doc.load_buffer(xmlText.data(), xmlText.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!ok) return nullptr;
     pugi::xml_node root = doc.child("user");
     if (!root) return nullptr;

@@ -63,13 +63,20 @@ void DataManager::SaveGameData() {
 
 int DataManager::GetStone(int id) const {
     switch (id) {
-        case 1: return saveData.stone_1;
-        case 2: return saveData.stone_2;
-        case 3: return saveData.stone_3;
-        case 4: return saveData.stone_4;
-        case 5: return saveData.stone_5;
-        case 6: return saveData.stone_6;
-        default: return saveData.stone_0;
+        case 1:
+            return saveData.stone_1;
+        case 2:
+            return saveData.stone_2;
+        case 3:
+            return saveData.stone_3;
+        case 4:
+            return saveData.stone_4;
+        case 5:
+            return saveData.stone_5;
+        case 6:
+            return saveData.stone_6;
+        default:
+            return saveData.stone_0;
     }
 }
 
@@ -92,7 +99,9 @@ void DataManager::ChangeBalance(int* balance, int delta, bool earn, const std::s
 
 void DataManager::SpendGold(int v, const std::string& l) { ChangeBalance(&saveData.gold, -v, false, "coin", v, l); }
 void DataManager::AddGold(int v, const std::string& l) { ChangeBalance(&saveData.gold, v, true, "coin", v, l); }
-void DataManager::SpendDiamond(int v, const std::string& l) { ChangeBalance(&saveData.diamond, -v, false, "gem", v, l); }
+void DataManager::SpendDiamond(int v, const std::string& l) {
+    ChangeBalance(&saveData.diamond, -v, false, "gem", v, l);
+}
 void DataManager::AddDiamond(int v, const std::string& l) { ChangeBalance(&saveData.diamond, v, true, "gem", v, l); }
 void DataManager::SpendTicketSpin(int v, const std::string& l) {
     ChangeBalance(&saveData.ticket_spin, -v, false, "ticket_spin", v, l);
@@ -100,8 +109,12 @@ void DataManager::SpendTicketSpin(int v, const std::string& l) {
 void DataManager::AddTicketSpin(int v, const std::string& l) {
     ChangeBalance(&saveData.ticket_spin, v, true, "ticket_spin", v, l);
 }
-void DataManager::SpendEpicKey(int v, const std::string& l) { ChangeBalance(&saveData.epickey, -v, false, "epic_key", v, l); }
-void DataManager::AddEpicKey(int v, const std::string& l) { ChangeBalance(&saveData.epickey, v, true, "epic_key", v, l); }
+void DataManager::SpendEpicKey(int v, const std::string& l) {
+    ChangeBalance(&saveData.epickey, -v, false, "epic_key", v, l);
+}
+void DataManager::AddEpicKey(int v, const std::string& l) {
+    ChangeBalance(&saveData.epickey, v, true, "epic_key", v, l);
+}
 void DataManager::SpendCommonKey(int v, const std::string& l) {
     ChangeBalance(&saveData.commonkey, -v, false, "common_key", v, l);
 }
@@ -177,7 +190,9 @@ void DataManager::OnUnlockedLevel(int level, int dif, int map) { Prefs::SetInt(U
 int DataManager::OnGetUnlockLevel(int level, int dif, int map) const {
     return Prefs::GetInt(UnlockLevelKey(level, dif, map), 0);
 }
-void DataManager::SetCompletedLevel(int level, int dif, int map) { Prefs::SetInt(CompleteLevelKey(level, dif, map), 1); }
+void DataManager::SetCompletedLevel(int level, int dif, int map) {
+    Prefs::SetInt(CompleteLevelKey(level, dif, map), 1);
+}
 bool DataManager::GetCompletedLevel(int level, int dif, int map) const {
     return Prefs::GetInt(CompleteLevelKey(level, dif, map), 0) == 1;
 }
@@ -392,8 +407,10 @@ void DataManager::MoveWinnersOn(size_t current) {
     auto& rounds = tournamentData.rounds;
     size_t next = 0;
     while (next < rounds.size() && rounds[next].unlock) ++next;
-    if (next == rounds.size()) next = 0;
-    else rounds[next].unlock = true;
+    if (next == rounds.size())
+        next = 0;
+    else
+        rounds[next].unlock = true;
     for (const auto& slot : rounds[current].nodes) {
         if (!slot.isWin) continue;
         for (auto& target : rounds[next].nodes)

@@ -25,8 +25,11 @@ std::optional<ScheduledTask::NextCall> ExpirySchedule::OnStart(DateTime) {
             ExpiredTime = DateTime{TrueTime::Now().ticks + delay};
             SaveUser();
             break;
-        case FirstStart::ReadySave: SaveUser(); break;
-        case FirstStart::ReadyNoSave: break;
+        case FirstStart::ReadySave:
+            SaveUser();
+            break;
+        case FirstStart::ReadyNoSave:
+            break;
     }
     return std::nullopt;
 }

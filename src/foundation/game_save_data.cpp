@@ -36,14 +36,22 @@ void GameSaveData::InitData() {
 
 int* GameSaveData::Stone(int id) {
     switch (id) {
-        case 0: return &stone_0;
-        case 1: return &stone_1;
-        case 2: return &stone_2;
-        case 3: return &stone_3;
-        case 4: return &stone_4;
-        case 5: return &stone_5;
-        case 6: return &stone_6;
-        default: return nullptr;
+        case 0:
+            return &stone_0;
+        case 1:
+            return &stone_1;
+        case 2:
+            return &stone_2;
+        case 3:
+            return &stone_3;
+        case 4:
+            return &stone_4;
+        case 5:
+            return &stone_5;
+        case 6:
+            return &stone_6;
+        default:
+            return nullptr;
     }
 }
 
@@ -161,8 +169,10 @@ std::optional<GameSaveData> GameSaveData::FromJson(std::string_view text, int* f
     for (auto [key, field] : {std::pair{"lastLogin", &r.lastLogin}, std::pair{"lastFreeCasino", &r.lastFreeCasino}}) {
         std::string s;
         if (!f.Read(j, key, s)) continue;
-        if (auto d = IsoDateFormat::Read(s)) *field = *d;
-        else ++f.faults;
+        if (auto d = IsoDateFormat::Read(s))
+            *field = *d;
+        else
+            ++f.faults;
     }
     if (faults) *faults = f.faults;
     return r;

@@ -24,9 +24,7 @@ T Pick(const std::vector<T>& v, int index, const HeroDataRecord& hero, const cha
 
 int HeroDataRecord::getMaxRank_Upped() const { return std::max(0, MaxLevel_UpRank / 10); }
 
-int HeroDataRecord::getRank_Upped() const {
-    return std::clamp(Prefs::GetInt(RankUpedKey(), 0), 0, getMaxRank_Upped());
-}
+int HeroDataRecord::getRank_Upped() const { return std::clamp(Prefs::GetInt(RankUpedKey(), 0), 0, getMaxRank_Upped()); }
 
 bool HeroDataRecord::getUnlocked() const { return Prefs::GetInt(UnlockKey(), isUnockDefault ? 1 : 0) == 1; }
 void HeroDataRecord::setUnlocked() const { Prefs::SetInt(UnlockKey(), 1); }
@@ -41,7 +39,9 @@ void HeroDataRecord::AddLevel() const {
     if (level < INT32_MAX) Prefs::SetInt(LevelKey(), level + 1);
 }
 
-void HeroDataRecord::OnUpRank() const { Prefs::SetInt(RankUpedKey(), std::min(getRank_Upped() + 1, getMaxRank_Upped())); }
+void HeroDataRecord::OnUpRank() const {
+    Prefs::SetInt(RankUpedKey(), std::min(getRank_Upped() + 1, getMaxRank_Upped()));
+}
 
 bool HeroDataRecord::isShowUpgrade() const { return getUnlocked() && getLevel() < MaxLevel; }
 bool HeroDataRecord::isShowRankup() const { return isShowUpgrade() && getRank_Upped() < getMaxRank_Upped(); }

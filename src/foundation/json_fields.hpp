@@ -1,10 +1,9 @@
 #pragma once
 // Defensive reading of JSON members for the table and record parsers (included by .cpp files only).
 // A member of the wrong type takes its default and counts as one fault; parsers log a summary.
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>

@@ -7,9 +7,9 @@
 
 namespace kf {
 
+using detail::JsonFields;
 using nlohmann::json;
 using nlohmann::ordered_json;
-using detail::JsonFields;
 
 void ReadRecord(JsonFields& f, const json& j, TournamentNodeData& n) {
     f.Read(j, "CharId", n.CharId);

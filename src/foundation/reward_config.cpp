@@ -14,8 +14,8 @@ void RewardConfig::OnHero(int mapSelected, int heroCount) {
 }
 
 void RewardConfig::OnHero(int mapSelected) {
-    int heroes = ConfigDataManager::configHeroData ? static_cast<int>(ConfigDataManager::configHeroData->records.size())
-                                                   : 0;
+    int heroes =
+        ConfigDataManager::configHeroData ? static_cast<int>(ConfigDataManager::configHeroData->records.size()) : 0;
     OnHero(mapSelected, heroes);
 }
 

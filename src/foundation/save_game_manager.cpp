@@ -1,10 +1,9 @@
 #include "foundation/save_game_manager.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/base/log.hpp"

@@ -38,7 +38,9 @@ public:
     // the device has no identifier to unscramble with.
     bool LoadFromFile(const std::string& fileName, std::vector<uint8_t>& data, bool hasBackup = true);
     bool LoadMandatoryFile(std::vector<uint8_t>& data) { return LoadFromFile(MANDATORY_SAVE_NAME, data); }
-    bool SaveToMandatoryFile(std::vector<uint8_t> data) { return SaveToFile(MANDATORY_SAVE_NAME, std::move(data), true); }
+    bool SaveToMandatoryFile(std::vector<uint8_t> data) {
+        return SaveToFile(MANDATORY_SAVE_NAME, std::move(data), true);
+    }
 
     std::string StringToEncryptBase64(const std::string& data);
     std::string EncryptBase64ToString(const std::string& data);

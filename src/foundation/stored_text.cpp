@@ -13,8 +13,8 @@ void StoredText::KeepAside(std::string_view key, std::string_view text, std::str
         return;
     }
     engine::Prefs::SetString(aside, text);
-    engine::log::Errorf("[{}] Stored \"{}\" is unusable ({}); kept under \"{}\", starting from defaults", tag, key,
-                        why, aside);
+    engine::log::Errorf("[{}] Stored \"{}\" is unusable ({}); kept under \"{}\", starting from defaults", tag, key, why,
+                        aside);
 }
 
 }  // namespace kf

@@ -1,7 +1,8 @@
+#include "flow/game_manager.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/prefs/prefs.hpp"
-#include "flow/game_manager.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "foundation/data_manager.hpp"
@@ -51,8 +52,8 @@ TEST_F(GameManagerTest, EnemyAILevelByTutorialTournamentRoundOrChoice) {
         int round;
         int expected;
     } cases[] = {
-        {true, GameMode::TOURNAMENT, 0, 3}, {false, GameMode::VERSUS, 0, 2},    {false, GameMode::TOURNAMENT, 0, 5},
-        {false, GameMode::TOURNAMENT, 1, 6}, {false, GameMode::TOURNAMENT, 2, 6}, {false, GameMode::TOURNAMENT, 3, 9},
+        {true, GameMode::TOURNAMENT, 0, 3},  {false, GameMode::VERSUS, 0, 2},      {false, GameMode::TOURNAMENT, 0, 5},
+        {false, GameMode::TOURNAMENT, 1, 6}, {false, GameMode::TOURNAMENT, 2, 6},  {false, GameMode::TOURNAMENT, 3, 9},
         {false, GameMode::TOURNAMENT, 5, 2}, {false, GameMode::TOURNAMENT, -1, 2},
     };
     for (auto c : cases) {
@@ -91,8 +92,10 @@ TEST_F(GameManagerTest, LevelFeaturesAddTheirShareUpToTheFirstUnreachedOne) {
     a.saveKey = "ta_";
     b.saveKey = "tb_";
     using O = HeroDataRecord::Option;
-    a.feature_atlevel = {{"", O::Damge, 0.1f, false, 1}, {"", O::HP, 0.5f, false, 2},
-                         {"", O::Damge, 0.2f, false, 5}, {"", O::Damge, 0.9f, false, 9}};
+    a.feature_atlevel = {{"", O::Damge, 0.1f, false, 1},
+                         {"", O::HP, 0.5f, false, 2},
+                         {"", O::Damge, 0.2f, false, 5},
+                         {"", O::Damge, 0.9f, false, 9}};
     b.feature_atlevel = {{"", O::Damge, 0.05f, true, 3}, {"", O::Damge, 0.4f, false, 3}};
     table->records = {a, b};
     auto shipped = ConfigDataManager::configHeroData;

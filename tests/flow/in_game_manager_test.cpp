@@ -1,8 +1,9 @@
+#include "flow/in_game_manager.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/prefs/prefs.hpp"
 #include "flow/game_manager.hpp"
-#include "flow/in_game_manager.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "support/engine_test.hpp"
 

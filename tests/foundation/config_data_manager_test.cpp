@@ -103,7 +103,8 @@ TEST_F(ConfigTables, ShippedRosterModesMissionsAndTalentsCoverWhatTheGameReads) 
     }
     EXPECT_GE(ConfigDataManager::configAI->records.size(), 10u);
     EXPECT_FALSE(ConfigDataManager::configBattleMap->records.empty());
-    for (int mode = 0; mode <= 4; ++mode) EXPECT_NE(ConfigDataManager::configGameMode->GetRecord(int64_t{mode}), nullptr);
+    for (int mode = 0; mode <= 4; ++mode)
+        EXPECT_NE(ConfigDataManager::configGameMode->GetRecord(int64_t{mode}), nullptr);
     EXPECT_FALSE(ConfigDataManager::configDailyMission->records.empty());
     const auto& t = *ConfigDataManager::configTalentData;
     for (int k = 0; k < kTalentKinds; ++k) EXPECT_GT(t.GetTalentMaxLevel(static_cast<ETalent>(k)), 0);
@@ -125,7 +126,8 @@ TEST(ConfigTalentData, ValuesLevelsAndPrices) {
     EXPECT_EQ(t.GetTalentValue(ETalent::ENERGY, 0), 0);
     EXPECT_EQ(t.GetTalentMaxLevel(ETalent::ENERGY), 0);
     EXPECT_EQ(t.MaxTalentsUpgrade(), 4);
-    for (auto [n, price] : {std::pair{0, 1000}, {1, 1100}, {2, 1200}, {10, 2000}}) EXPECT_EQ(t.UpgradeCoinAfter(n), price);
+    for (auto [n, price] : {std::pair{0, 1000}, {1, 1100}, {2, 1200}, {10, 2000}})
+        EXPECT_EQ(t.UpgradeCoinAfter(n), price);
 }
 
 TEST(ConfigTableParser, MalformedTablesAreRefusedAndWrongTypesTakeDefaults) {

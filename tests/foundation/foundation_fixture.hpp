@@ -22,9 +22,9 @@ class FoundationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Prefs::UseMemory();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kf_found_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("kf_found_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         engine::Platform::SetUserDataDir(dir_.string());

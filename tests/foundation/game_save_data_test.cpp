@@ -1,6 +1,7 @@
+#include "foundation/game_save_data.hpp"
+
 #include <gtest/gtest.h>
 
-#include "foundation/game_save_data.hpp"
 #include "foundation/iso_date_format.hpp"
 #include "foundation_fixture.hpp"
 
@@ -18,24 +19,44 @@ TEST_F(GameSaveDataTest, WritesMembersInTheRecordOrderWithoutSpaces) {
     d.dailyTask[11] = {1, true};
     d.lastFreeCasino = *DateTime::From(2025, 12, 30, 10, 0, 0);
     std::string s = d.ToJson(7 * 60);
-    EXPECT_EQ(s,
-              R"({"playedDay_":4,"cv":0,"stone_0":0,"stone_1":0,"stone_2":0,"stone_3":0,"stone_4":0,"stone_5":0,)"
-              R"("stone_6":0,"isGetFreeVideoReward":false,"get_online_reward_counter":-1,)"
-              R"("get_online_reward_counter_video":-1,"commonkey":0,"epickey":0,"ticket_spin":0,"gold":120,)"
-              R"("diamond":0,"buffgold":false,"dayLogin":0,"playedDay":4,"ratingCounter":0,"rewardVideoView":0,)"
-              R"("doubleDailyTaskReward":false,"refreshDailyTaskReward":false,"dailyDiamondRemain":0,)"
-              R"("tyrantAdsWatched":0,"futureAdsWatched":0,"tyrant3AdsWatched":0,"blueRivalAdsWatched":0,)"
-              R"("totalAdsWatched":0,"dt":{"11":{"n":1,"ic":true}},"lastHeroChoose":0,)"
-              R"("lastLogin":"0001-01-01T00:00:00","lastFreeCasino":"2025-12-30T10:00:00+07:00"})");
+    EXPECT_EQ(s, R"({"playedDay_":4,"cv":0,"stone_0":0,"stone_1":0,"stone_2":0,"stone_3":0,"stone_4":0,"stone_5":0,)"
+                 R"("stone_6":0,"isGetFreeVideoReward":false,"get_online_reward_counter":-1,)"
+                 R"("get_online_reward_counter_video":-1,"commonkey":0,"epickey":0,"ticket_spin":0,"gold":120,)"
+                 R"("diamond":0,"buffgold":false,"dayLogin":0,"playedDay":4,"ratingCounter":0,"rewardVideoView":0,)"
+                 R"("doubleDailyTaskReward":false,"refreshDailyTaskReward":false,"dailyDiamondRemain":0,)"
+                 R"("tyrantAdsWatched":0,"futureAdsWatched":0,"tyrant3AdsWatched":0,"blueRivalAdsWatched":0,)"
+                 R"("totalAdsWatched":0,"dt":{"11":{"n":1,"ic":true}},"lastHeroChoose":0,)"
+                 R"("lastLogin":"0001-01-01T00:00:00","lastFreeCasino":"2025-12-30T10:00:00+07:00"})");
 }
 
 TEST_F(GameSaveDataTest, EveryPropertySurvivesAWriteAndRead) {
     GameSaveData d;
-    int* fields[] = {&d.codeVersion, &d.stone_0, &d.stone_1, &d.stone_2, &d.stone_3, &d.stone_4, &d.stone_5,
-                     &d.stone_6, &d.get_online_reward_counter, &d.get_online_reward_counter_video, &d.commonkey,
-                     &d.epickey, &d.ticket_spin, &d.gold, &d.diamond, &d.dayLogin, &d.playedDay, &d.ratingCounter,
-                     &d.rewardVideoView, &d.dailyDiamondRemain, &d.tyrantAdsWatched, &d.futureAdsWatched,
-                     &d.tyrant3AdsWatched, &d.blueRivalAdsWatched, &d.totalAdsWatched, &d.lastHeroChoose};
+    int* fields[] = {&d.codeVersion,
+                     &d.stone_0,
+                     &d.stone_1,
+                     &d.stone_2,
+                     &d.stone_3,
+                     &d.stone_4,
+                     &d.stone_5,
+                     &d.stone_6,
+                     &d.get_online_reward_counter,
+                     &d.get_online_reward_counter_video,
+                     &d.commonkey,
+                     &d.epickey,
+                     &d.ticket_spin,
+                     &d.gold,
+                     &d.diamond,
+                     &d.dayLogin,
+                     &d.playedDay,
+                     &d.ratingCounter,
+                     &d.rewardVideoView,
+                     &d.dailyDiamondRemain,
+                     &d.tyrantAdsWatched,
+                     &d.futureAdsWatched,
+                     &d.tyrant3AdsWatched,
+                     &d.blueRivalAdsWatched,
+                     &d.totalAdsWatched,
+                     &d.lastHeroChoose};
     int v = 1;
     for (int* f : fields) *f = v++ * 7 - 20;
     d.isGetFreeVideoReward = d.buffgold = d.doubleDailyTaskReward = d.refreshDailyTaskReward = true;
@@ -97,8 +118,8 @@ TEST(IsoDateFormat, WritesAndReadsTheStoredForm) {
     }
     // A time stored on a device two hours further east reads as the same moment here.
     EXPECT_EQ(IsoDateFormat::Read("2026-03-04T07:06:07+09:00", 420)->ticks, t.ticks);
-    for (const char* bad : {"2026-13-04T05:06:07", "2026-03-04 05:06:07", "2026-03-04T05:06:07.", "2026-03-04T05:06:07+7",
-                            "2026-03-04T05:06:07.12345678", "x"})
+    for (const char* bad : {"2026-13-04T05:06:07", "2026-03-04 05:06:07", "2026-03-04T05:06:07.",
+                            "2026-03-04T05:06:07+7", "2026-03-04T05:06:07.12345678", "x"})
         EXPECT_FALSE(IsoDateFormat::Read(bad, 0)) << bad;
 }
 

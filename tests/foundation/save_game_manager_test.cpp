@@ -1,10 +1,11 @@
+#include "foundation/save_game_manager.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/base/log.hpp"
-#include "foundation/save_game_manager.hpp"
 #include "foundation_fixture.hpp"
 
 namespace kf {

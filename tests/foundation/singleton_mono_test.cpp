@@ -1,3 +1,5 @@
+#include "foundation/singleton_mono.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/core.hpp"
@@ -5,7 +7,6 @@
 #include "foundation/cached_behaviour.hpp"
 #include "foundation/manual_singleton_mono.hpp"
 #include "foundation/singleton.hpp"
-#include "foundation/singleton_mono.hpp"
 #include "foundation/this_platform.hpp"
 #include "support/engine_test.hpp"
 
@@ -79,9 +80,8 @@ TEST(ThisPlatform, ScreenShapes) {
         int w, h;
         bool iphoneX, tablet;
     } cases[] = {
-        {2436, 1125, true, false}, {2160, 1080, false, false}, {1920, 1080, false, false},
-        {2048, 1536, false, true}, {1024, 768, false, true},   {2732, 2048, false, true},
-        {0, 0, false, false},
+        {2436, 1125, true, false}, {2160, 1080, false, false}, {1920, 1080, false, false}, {2048, 1536, false, true},
+        {1024, 768, false, true},  {2732, 2048, false, true},  {0, 0, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ThisPlatform::IsIphoneX(c.w, c.h), c.iphoneX) << c.w << "x" << c.h;

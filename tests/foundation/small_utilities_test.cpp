@@ -21,18 +21,18 @@ TEST(StringExtensions, Casing) {
         const char* first;
         const char* title;
     } cases[] = {
-        {"abc", "Abc", "Abc"},
-        {"hELLO wORLD", "HELLO wORLD", "Hello World"},
-        {"", "", ""},
-        {"élan vital", "Élan vital", "Élan Vital"},
-        {"ươn", "Ươn", "Ươn"},
-        {"9 lives", "9 lives", "9 Lives"},
+        {"abc", "Abc", "Abc"}, {"hELLO wORLD", "HELLO wORLD", "Hello World"},
+        {"", "", ""},          {"élan vital", "Élan vital", "Élan Vital"},
+        {"ươn", "Ươn", "Ươn"}, {"9 lives", "9 lives", "9 Lives"},
     };
     for (auto c : cases) {
         EXPECT_EQ(StringExtensions::FirstCharToUpper(c.in), c.first) << c.in;
         EXPECT_EQ(StringExtensions::ToTitleCase(c.in), c.title) << c.in;
     }
-    EXPECT_EQ(StringExtensions::FirstCharToUpper("\xff" "abc"), "\xff" "abc");  // a broken byte stays as it is
+    EXPECT_EQ(StringExtensions::FirstCharToUpper("\xff"
+                                                 "abc"),
+              "\xff"
+              "abc");  // a broken byte stays as it is
 }
 
 TEST(AExtentionMethod, DepthFirstSearches) {

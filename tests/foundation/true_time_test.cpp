@@ -21,7 +21,12 @@ public:
         log_.push_back("start " + uniqueID);
         started = t;
         if (!start_) return std::nullopt;
-        return NextCall::At([this] { ++runs; if (onRun) onRun(); }, t);
+        return NextCall::At(
+            [this] {
+                ++runs;
+                if (onRun) onRun();
+            },
+            t);
     }
     std::vector<std::string>& log_;
     bool start_;

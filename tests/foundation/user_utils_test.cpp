@@ -1,8 +1,9 @@
+#include "foundation/user_utils.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/base/log.hpp"
 #include "foundation/profile_assistant.hpp"
-#include "foundation/user_utils.hpp"
 #include "foundation_fixture.hpp"
 
 namespace kf {
@@ -77,7 +78,7 @@ TEST_F(ProfileTest, TamperedOrUnreadableProfilesGiveANewOneAndAreKeptAside) {
         bool keptAside;
     } cases[] = {
         {std::string(good).replace(good.find("Mira"), 4, "Mora"), false, true},  // one character changed
-        {good.substr(0, good.size() / 2), true, true},                            // cut short, checksum matches
+        {good.substr(0, good.size() / 2), true, true},                           // cut short, checksum matches
         {std::string(good).erase(good.find("  <OnedayScheduleElement />\n"), 28), true, true},
         {std::string(good).replace(good.find("<epicChestScheduleElement />"), 28,
                                    "<epicChestScheduleElement time=\"12x\" />"),
