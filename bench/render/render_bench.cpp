@@ -53,7 +53,8 @@ int AddLabels(int labels) {
             for (int i = 0; i < labels; ++i) {
                 float x = static_cast<float>((i * 97) % 1180), y = static_cast<float>((i * 53) % 680);
                 (void)screen;
-                Typesetter::Draw(l, i % 3 == 0 ? "<color=#FFD040>+250</color> Gold" : "Combo x12", {x, y, 100, 24}, style);
+                Typesetter::Draw(l, i % 3 == 0 ? "<color=#FFD040>+250</color> Gold" : "Combo x12", {x, y, 100, 24},
+                                 style);
             }
         },
         0);
@@ -105,8 +106,13 @@ void BM_LayoutLabel(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OffscreenFrame)->Args({2000, 200})->Args({2000, 0})->Args({0, 200})->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OffscreenFrame)
+    ->Args({2000, 200})
+    ->Args({2000, 0})
+    ->Args({0, 200})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_NullFrame)->Args({2000, 200})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LayoutLabel)->Unit(benchmark::kMicrosecond);
 

@@ -246,8 +246,10 @@ void DrawList::AddRoundedRect(Rect r, float radius, Color top, Color bottom) {
     uint32_t first = 0;
     for (size_t i = 0; i < scratch_.size(); ++i) {
         uint32_t vi = Emit(scratch_[i], colorAt(scratch_[i].y), {0.5f, 0.5f});
-        if (i == 0) first = vi;
-        else Tri(ci, vi - 1, vi);
+        if (i == 0)
+            first = vi;
+        else
+            Tri(ci, vi - 1, vi);
     }
     Tri(ci, first + static_cast<uint32_t>(scratch_.size()) - 1, first);
 }
@@ -301,7 +303,8 @@ void DrawList::AddRing(Vector2 center, float r, float thickness, Color color, in
 void DrawList::AddArc(Vector2 center, float r, float a0, float a1, Color color, int segments) {
     if (r <= 0 || a0 == a1) return;
     float span = a1 - a0;
-    int n = segments > 0 ? segments : std::max(2, static_cast<int>(std::ceil(AutoSegments(r) * std::fabs(span) / kTwoPi)));
+    int n =
+        segments > 0 ? segments : std::max(2, static_cast<int>(std::ceil(AutoSegments(r) * std::fabs(span) / kTwoPi)));
     BatchFor(Textures::kWhite, blends_.back(), static_cast<uint32_t>(n + 2));
     uint32_t ci = Emit(center, color, {0.5f, 0.5f});
     for (int i = 0; i <= n; ++i) {
@@ -390,7 +393,8 @@ void DrawList::AddPolygon(std::span<const Vector2> points, Color color) {
         }
         if (!clipped) break;  // self-intersecting input: fan the rest
     }
-    for (size_t i = 1; i + 1 < remaining.size(); ++i) tris.insert(tris.end(), {remaining[0], remaining[i], remaining[i + 1]});
+    for (size_t i = 1; i + 1 < remaining.size(); ++i)
+        tris.insert(tris.end(), {remaining[0], remaining[i], remaining[i + 1]});
     BatchFor(Textures::kWhite, blends_.back(), static_cast<uint32_t>(n));
     uint32_t base = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -504,8 +508,10 @@ void DrawList::AddCapsule(Vector2 a, Vector2 b, float ra, float rb, Color ca, Co
     rb = std::max(rb, 0.0f);
     float d = Vector2::Distance(a, b);
     if (d < 1e-6f || d <= std::fabs(ra - rb)) {
-        if (ra >= rb) AddCircle(a, ra, ca, segments);
-        else AddCircle(b, rb, cb, segments);
+        if (ra >= rb)
+            AddCircle(a, ra, ca, segments);
+        else
+            AddCircle(b, rb, cb, segments);
         return;
     }
     if (ra + rb <= 0) return;

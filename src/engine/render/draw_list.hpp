@@ -36,7 +36,7 @@ struct DrawBatch {
     std::optional<Rect> clip;  // screen pixels
     uint32_t firstVertex = 0;  // into DrawList::vertices()
     uint32_t vertexCount = 0;
-    uint32_t firstIndex = 0;   // into DrawList::indices(); values are relative to firstVertex
+    uint32_t firstIndex = 0;  // into DrawList::indices(); values are relative to firstVertex
     uint32_t indexCount = 0;
 };
 

@@ -39,7 +39,8 @@ void LightningBolt::Reshape() {
     for (int i = 1; i < n; ++i)
         if (!set[i]) {
             int a = i - 1, b = i + 1;
-            points_[i] = {static_cast<float>(i) / n, (points_[a].y + points_[b].y) / 2 + rng.Range(-jaggedness, jaggedness) * 0.3f};
+            points_[i] = {static_cast<float>(i) / n,
+                          (points_[a].y + points_[b].y) / 2 + rng.Range(-jaggedness, jaggedness) * 0.3f};
         }
     forks_.clear();
     for (int f = 0; f < branches; ++f) {

@@ -77,8 +77,9 @@ void ParticleSystem::Simulate(float dt) {
         p.pos += p.vel * dt;
         p.rotation += p.spin * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+        particles_.end());
     if (!playing_) return;
     float before = time_;
     time_ += dt;
@@ -110,7 +111,8 @@ void ParticleSystem::Draw(DrawList& list) {
         float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
         float size = p.size * mathf::LerpUnclamped(sizeStart, sizeEnd, t);
         if (size <= 0) continue;
-        Color c = colorMid ? (t < 0.5f ? Color::Lerp(colorStart, *colorMid, t * 2) : Color::Lerp(*colorMid, colorEnd, t * 2 - 1))
+        Color c = colorMid ? (t < 0.5f ? Color::Lerp(colorStart, *colorMid, t * 2)
+                                       : Color::Lerp(*colorMid, colorEnd, t * 2 - 1))
                            : Color::Lerp(colorStart, colorEnd, t);
         if (c.a <= 0) continue;
         float h = size / 2;

@@ -32,20 +32,20 @@ public:
     Range startLifetime{0.5f, 1.0f};
     Range startSpeed{1, 3};
     Range startSize{0.1f, 0.2f};
-    Range startRotation{0, 0};     // degrees
-    Range rotationSpeed{0, 0};     // degrees per second
-    float direction = 90;          // degrees, 90 = up; mirrored with the object's x scale
-    float spread = 360;            // full cone angle in degrees
+    Range startRotation{0, 0};  // degrees
+    Range rotationSpeed{0, 0};  // degrees per second
+    float direction = 90;       // degrees, 90 = up; mirrored with the object's x scale
+    float spread = 360;         // full cone angle in degrees
     // Over the life.
-    Vector2 gravity{0, 0};         // world units per second squared
-    float drag = 0;                // fraction of speed lost per second
+    Vector2 gravity{0, 0};             // world units per second squared
+    float drag = 0;                    // fraction of speed lost per second
     float sizeStart = 1, sizeEnd = 1;  // multipliers of the start size
     Color colorStart = Color::white();
     Color colorEnd = Color::white().WithAlpha(0);
     // Colour half way through the life (fire: yellow, then orange, then gone).
     std::optional<Color> colorMid;
     // Look.
-    TextureId texture = 0;         // 0: the soft radial texture
+    TextureId texture = 0;  // 0: the soft radial texture
     BlendMode blend = BlendMode::Additive;
     // Stretches each particle along its velocity (sparks): length = size + speed * stretch.
     float stretch = 0;

@@ -11,10 +11,14 @@ namespace kf::engine {
 
 const char* BackendName(BackendKind kind) {
     switch (kind) {
-        case BackendKind::Window: return "window";
-        case BackendKind::WindowSoftware: return "window-software";
-        case BackendKind::Offscreen: return "offscreen";
-        case BackendKind::Null: return "null";
+        case BackendKind::Window:
+            return "window";
+        case BackendKind::WindowSoftware:
+            return "window-software";
+        case BackendKind::Offscreen:
+            return "offscreen";
+        case BackendKind::Null:
+            return "null";
     }
     return "?";
 }
@@ -45,9 +49,10 @@ public:
         for (const DrawBatch& b : list.batches()) {
             if (b.indexCount == 0) continue;
             if (b.clip) {
-                SDL_Rect r{static_cast<int>(std::floor(b.clip->x)), static_cast<int>(std::floor(b.clip->y)),
-                           static_cast<int>(std::ceil(b.clip->x + b.clip->width)) - static_cast<int>(std::floor(b.clip->x)),
-                           static_cast<int>(std::ceil(b.clip->y + b.clip->height)) - static_cast<int>(std::floor(b.clip->y))};
+                SDL_Rect r{
+                    static_cast<int>(std::floor(b.clip->x)), static_cast<int>(std::floor(b.clip->y)),
+                    static_cast<int>(std::ceil(b.clip->x + b.clip->width)) - static_cast<int>(std::floor(b.clip->x)),
+                    static_cast<int>(std::ceil(b.clip->y + b.clip->height)) - static_cast<int>(std::floor(b.clip->y))};
                 if (r.w <= 0 || r.h <= 0) continue;
                 SDL_RenderSetClipRect(renderer_, &r);
                 clipped = true;
@@ -218,7 +223,8 @@ public:
             log::Errorf("[Render] Window failed: {}", SDL_GetError());
             return;
         }
-        if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!software)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
             if (!software) log::Warnf("[Render] No accelerated renderer ({}); using software", SDL_GetError());
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -306,7 +312,8 @@ private:
 
 std::unique_ptr<RenderBackend> RenderBackend::Make(BackendKind kind, int w, int h, const std::string& title) {
     switch (kind) {
-        case BackendKind::Null: return std::make_unique<NullBackend>(w, h);
+        case BackendKind::Null:
+            return std::make_unique<NullBackend>(w, h);
         case BackendKind::Offscreen: {
             auto b = std::make_unique<OffscreenBackend>(w, h);
             if (b->ok()) return b;

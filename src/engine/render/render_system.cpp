@@ -7,8 +7,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/animated_renderer.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/png_writer.hpp"
 #include "engine/render/renderer_2d.hpp"
 
@@ -57,7 +57,8 @@ bool RenderSystem::Init(BackendKind kind, int width, int height, std::string_vie
         s.backend = RenderBackend::Make(BackendKind::Null, width, height, std::string(title));
     }
     if (s.renderHook) Engine::I().RemoveHook(s.renderHook);
-    s.renderHook = Engine::I().AddHook(FrameStep::Render, [] { RenderFrame(); }, 0);
+    s.renderHook = Engine::I().AddHook(
+        FrameStep::Render, [] { RenderFrame(); }, 0);
     EnsureAnimateHook();
     log::Infof("[Render] {} backend, {}x{}", BackendName(s.backend->kind()), static_cast<int>(ScreenSize().x),
                static_cast<int>(ScreenSize().y));
@@ -69,7 +70,8 @@ void RenderSystem::EnsureAnimateHook() {
     // ask whether it is still there. Removing an id that is gone does nothing.
     auto& s = S();
     if (s.animateHook) Engine::I().RemoveHook(s.animateHook);
-    s.animateHook = Engine::I().AddHook(FrameStep::Animate, [] { Animate(Time::deltaTime()); }, 50);
+    s.animateHook = Engine::I().AddHook(
+        FrameStep::Animate, [] { Animate(Time::deltaTime()); }, 50);
 }
 
 void RenderSystem::Shutdown() {

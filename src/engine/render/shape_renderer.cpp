@@ -9,15 +9,27 @@ void ShapeRenderer::Draw(DrawList& list) {
     // Local space is y up: the gradient's top colour is the rect's high-y edge, which the list works out.
     Color bottom = colorBottom.value_or(color);
     switch (shape) {
-        case Shape::Circle: list.AddCircle(offset, radius, color); break;
-        case Shape::Rect:
-            if (colorBottom) list.AddRoundedRect(r, 0, color, bottom);
-            else list.AddRect(r, color);
+        case Shape::Circle:
+            list.AddCircle(offset, radius, color);
             break;
-        case Shape::RoundedRect: list.AddRoundedRect(r, cornerRadius, color, bottom); break;
-        case Shape::Ring: list.AddRing(offset, radius, thickness, color); break;
-        case Shape::Capsule: list.AddCapsule(a, b, ra, rb, color); break;
-        case Shape::Polygon: list.AddPolygon(points, color); break;
+        case Shape::Rect:
+            if (colorBottom)
+                list.AddRoundedRect(r, 0, color, bottom);
+            else
+                list.AddRect(r, color);
+            break;
+        case Shape::RoundedRect:
+            list.AddRoundedRect(r, cornerRadius, color, bottom);
+            break;
+        case Shape::Ring:
+            list.AddRing(offset, radius, thickness, color);
+            break;
+        case Shape::Capsule:
+            list.AddCapsule(a, b, ra, rb, color);
+            break;
+        case Shape::Polygon:
+            list.AddPolygon(points, color);
+            break;
         case Shape::Mesh: {
             if (meshVertices.empty()) break;
             if (color == Color::white()) {

@@ -84,8 +84,10 @@ TextureId Textures::Create(int w, int h, const uint32_t* rgba, bool repeat) {
     e.h = h;
     e.repeat = repeat;
     e.valid = true;
-    if (rgba) e.pixels.assign(rgba, rgba + static_cast<size_t>(w) * h);
-    else e.pixels.assign(static_cast<size_t>(w) * h, 0u);
+    if (rgba)
+        e.pixels.assign(rgba, rgba + static_cast<size_t>(w) * h);
+    else
+        e.pixels.assign(static_cast<size_t>(w) * h, 0u);
     R().entries.push_back(std::move(e));
     return static_cast<TextureId>(R().entries.size() - 1);
 }

@@ -63,9 +63,9 @@ public:
 // A region of a texture and how big it is in the world.
 struct Sprite {
     TextureId texture = Textures::kWhite;
-    Rect uv{0, 0, 1, 1};      // normalised texture coordinates, v = 0 at the top row of pixels
-    Vector2 size{1, 1};       // world units
-    Vector2 pivot{0.5f, 0.5f};// 0..1 over the size, (0,0) bottom left in world space
+    Rect uv{0, 0, 1, 1};        // normalised texture coordinates, v = 0 at the top row of pixels
+    Vector2 size{1, 1};         // world units
+    Vector2 pivot{0.5f, 0.5f};  // 0..1 over the size, (0,0) bottom left in world space
 
     // The whole texture, sized by pixels per world unit.
     static Sprite FromTexture(TextureId id, float pixelsPerUnit = 100, Vector2 pivot = {0.5f, 0.5f}) {

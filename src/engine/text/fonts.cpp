@@ -147,12 +147,14 @@ bool Fonts::Init() {
     l.bold = FindFont("DejaVuSans-Bold.ttf", SearchDirs("dejavu"));
     l.japanese = FindFont("VL-Gothic-Regular.ttf", SearchDirs("vlgothic"));
     if (l.regular.empty())
-        log::Error("[Text] DejaVuSans.ttf not found (install fonts-dejavu-core or set KF_FONT_DIR); "
-                   "Latin text will not be drawn");
+        log::Error(
+            "[Text] DejaVuSans.ttf not found (install fonts-dejavu-core or set KF_FONT_DIR); "
+            "Latin text will not be drawn");
     if (l.bold.empty()) log::Warn("[Text] DejaVuSans-Bold.ttf not found; bold text uses the regular face");
     if (l.japanese.empty())
-        log::Warn("[Text] VL-Gothic-Regular.ttf not found (install fonts-vlgothic or set KF_FONT_DIR); "
-                  "Japanese text will not be drawn");
+        log::Warn(
+            "[Text] VL-Gothic-Regular.ttf not found (install fonts-vlgothic or set KF_FONT_DIR); "
+            "Japanese text will not be drawn");
     if (l.regular.empty() && !l.japanese.empty()) l.regular = l.japanese;
     return Available();
 }
@@ -226,7 +228,8 @@ const Fonts::Metrics& Fonts::Glyph(FontWeight w, int px, char32_t cp) {
     }
     TTF_Font* f = FontFor(s, m.face);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-    if (f && TTF_GlyphMetrics32(f, static_cast<Uint32>(m.provided ? cp : 0xFFFD), &minx, &maxx, &miny, &maxy, &adv) == 0)
+    if (f &&
+        TTF_GlyphMetrics32(f, static_cast<Uint32>(m.provided ? cp : 0xFFFD), &minx, &maxx, &miny, &maxy, &adv) == 0)
         m.advance = static_cast<float>(adv);
     else
         m.advance = px * 0.5f;

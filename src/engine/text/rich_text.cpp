@@ -11,17 +11,18 @@ struct Named {
     uint32_t rgb;
 };
 constexpr Named kNames[] = {
-    {"aqua", 0x00FFFF},   {"black", 0x000000},    {"blue", 0x0000FF},  {"brown", 0xA52A2A}, {"cyan", 0x00FFFF},
-    {"darkblue", 0x0000A0}, {"fuchsia", 0xFF00FF}, {"green", 0x008000}, {"grey", 0x808080},  {"gray", 0x808080},
-    {"lightblue", 0xADD8E6}, {"lime", 0x00FF00},  {"magenta", 0xFF00FF}, {"maroon", 0x800000}, {"navy", 0x000080},
-    {"olive", 0x808000},  {"orange", 0xFFA500},   {"purple", 0x800080}, {"red", 0xFF0000},   {"silver", 0xC0C0C0},
-    {"teal", 0x008080},   {"white", 0xFFFFFF},    {"yellow", 0xFFFF00},
+    {"aqua", 0x00FFFF},      {"black", 0x000000},   {"blue", 0x0000FF},    {"brown", 0xA52A2A},  {"cyan", 0x00FFFF},
+    {"darkblue", 0x0000A0},  {"fuchsia", 0xFF00FF}, {"green", 0x008000},   {"grey", 0x808080},   {"gray", 0x808080},
+    {"lightblue", 0xADD8E6}, {"lime", 0x00FF00},    {"magenta", 0xFF00FF}, {"maroon", 0x800000}, {"navy", 0x000080},
+    {"olive", 0x808000},     {"orange", 0xFFA500},  {"purple", 0x800080},  {"red", 0xFF0000},    {"silver", 0xC0C0C0},
+    {"teal", 0x008080},      {"white", 0xFFFFFF},   {"yellow", 0xFFFF00},
 };
 
 bool IEquals(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -51,7 +52,8 @@ size_t ReadTag(std::string_view text, size_t i, Token& tok) {
     }
     if (body.size() > 6 && IEquals(body.substr(0, 6), "color=")) {
         std::string_view v = body.substr(6);
-        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+            v = v.substr(1, v.size() - 2);
         if (auto c = ParseColorValue(v)) {
             tok = {Token::Open, text.substr(i, close - i + 1), *c};
             return close - i + 1;
@@ -97,7 +99,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color base) {
     // Pair opens with closes; whatever stays unpaired is shown as text.
     std::vector<size_t> open;
     for (size_t k = 0; k < tokens.size(); ++k) {
-        if (tokens[k].kind == Token::Open) open.push_back(k);
+        if (tokens[k].kind == Token::Open)
+            open.push_back(k);
         else if (tokens[k].kind == Token::Close && !open.empty()) {
             tokens[open.back()].matched = true;
             tokens[k].matched = true;
@@ -109,13 +112,18 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color base) {
     std::vector<Color> stack{base};
     auto add = [&](std::string_view s) {
         if (s.empty()) return;
-        if (!runs.empty() && runs.back().color == stack.back()) runs.back().text.append(s);
-        else runs.push_back({std::string(s), stack.back()});
+        if (!runs.empty() && runs.back().color == stack.back())
+            runs.back().text.append(s);
+        else
+            runs.push_back({std::string(s), stack.back()});
     };
     for (const Token& t : tokens) {
-        if (t.kind == Token::Text || !t.matched) add(t.raw);
-        else if (t.kind == Token::Open) stack.push_back(t.color);
-        else stack.pop_back();
+        if (t.kind == Token::Text || !t.matched)
+            add(t.raw);
+        else if (t.kind == Token::Open)
+            stack.push_back(t.color);
+        else
+            stack.pop_back();
     }
     return runs;
 }
@@ -161,7 +169,8 @@ std::u32string DecodeUtf8(std::string_view s) {
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) out.push_back(static_cast<char>(cp));
+    if (cp < 0x80)
+        out.push_back(static_cast<char>(cp));
     else if (cp < 0x800) {
         out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));

@@ -26,11 +26,27 @@ bool BreaksAnywhere(char32_t c) {
 // Closing marks that must not start a line.
 bool NoBreakBefore(char32_t c) {
     switch (c) {
-        case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0x300D: case 0x300F: case 0xFF09:
-        case 0x30FC: case 0xFF01: case 0xFF1F: case 0x3063: case 0x30C3: case 0x3083: case 0x30E3:
-        case 0x3085: case 0x30E5: case 0x3087: case 0x30E7:
+        case 0x3001:
+        case 0x3002:
+        case 0xFF0C:
+        case 0xFF0E:
+        case 0x300D:
+        case 0x300F:
+        case 0xFF09:
+        case 0x30FC:
+        case 0xFF01:
+        case 0xFF1F:
+        case 0x3063:
+        case 0x30C3:
+        case 0x3083:
+        case 0x30E3:
+        case 0x3085:
+        case 0x30E5:
+        case 0x3087:
+        case 0x30E7:
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -125,8 +141,10 @@ TextLayout LayoutAt(const std::u32string& cps, const std::vector<Color>& colors,
     float slack = 0.5f * unit;  // half a raster pixel
     out.fits = blockH <= box.height + slack && (box.width <= 0 || blockW <= box.width + slack);
     float y0 = 0;
-    if (style.vAlign == VAlign::Middle) y0 = (box.height - blockH) / 2;
-    else if (style.vAlign == VAlign::Bottom) y0 = box.height - blockH;
+    if (style.vAlign == VAlign::Middle)
+        y0 = (box.height - blockH) / 2;
+    else if (style.vAlign == VAlign::Bottom)
+        y0 = box.height - blockH;
     // Centre the font's own height within a spaced line.
     float lead = (lineH - Fonts::LineSkip(style.weight, px) * unit) / 2;
     for (size_t li = 0; li < lines.size(); ++li) {
@@ -135,8 +153,10 @@ TextLayout LayoutAt(const std::u32string& cps, const std::vector<Color>& colors,
         tl.baseline = y0 + lineH * static_cast<float>(li) + lead + ascent;
         tl.firstGlyph = out.glyphs.size();
         float x = 0;
-        if (style.hAlign == HAlign::Center) x = (box.width - tl.width) / 2;
-        else if (style.hAlign == HAlign::Right) x = box.width - tl.width;
+        if (style.hAlign == HAlign::Center)
+            x = (box.width - tl.width) / 2;
+        else if (style.hAlign == HAlign::Right)
+            x = box.width - tl.width;
         if (raster) {
             for (const Item& it : lines[li]) {
                 if (const Fonts::Image* img = Fonts::Raster(style.weight, px, it.cp)) {
@@ -144,7 +164,9 @@ TextLayout LayoutAt(const std::u32string& cps, const std::vector<Color>& colors,
                     float penX = std::round(x * pixelScale) / pixelScale;
                     float base = std::round(tl.baseline * pixelScale) / pixelScale;
                     out.glyphs.push_back({{penX + img->x * unit, base + img->y * unit, img->w * unit, img->h * unit},
-                                          img->uv, img->texture, it.color});
+                                          img->uv,
+                                          img->texture,
+                                          it.color});
                 }
                 x += it.advance;
             }

@@ -24,13 +24,13 @@ struct TextStyle {
     Color color = Color::white();
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
-    bool wrap = true;            // break lines at the box width
-    float lineSpacing = 1.0f;    // multiple of the font's line height
-    bool richText = true;        // read <color=...> tags
-    bool bestFit = false;        // shrink (down to minSize) until the text fits the box
+    bool wrap = true;          // break lines at the box width
+    float lineSpacing = 1.0f;  // multiple of the font's line height
+    bool richText = true;      // read <color=...> tags
+    bool bestFit = false;      // shrink (down to minSize) until the text fits the box
     float minSize = 10;
     std::optional<Color> outline;
-    float outlineWidth = 2;      // same units as size
+    float outlineWidth = 2;  // same units as size
     std::optional<Color> shadow;
     Vector2 shadowOffset{2, 2};  // right and down on screen
 };
@@ -51,10 +51,10 @@ struct TextLine {
 struct TextLayout {
     std::vector<GlyphQuad> glyphs;
     std::vector<TextLine> lines;
-    Vector2 size;         // of the laid-out block
-    float fontSize = 0;   // after shrinking to fit
+    Vector2 size;        // of the laid-out block
+    float fontSize = 0;  // after shrinking to fit
     Rect box;
-    bool fits = true;     // the block lies within the box
+    bool fits = true;  // the block lies within the box
 };
 
 class Typesetter {

@@ -23,12 +23,11 @@ TEST_F(RenderCamera, MapsWorldToScreenAndBack) {
         Vector2 world, screen;
     };
     const Case cases[] = {
-        {{0, 0, -10}, 0, 5, {0, 0}, {640, 360}},
-        {{0, 0, 0}, 0, 5, {0, 5}, {640, 0}},           // top edge
-        {{0, 0, 0}, 0, 5, {-1, -1}, {568, 432}},       // 72 px per unit, y flips
-        {{3, 2, 0}, 0, 5, {3, 2}, {640, 360}},         // follows the camera
-        {{0, 0, 0}, 0, 2.5f, {1, 0}, {784, 360}},      // zoomed in
-        {{0, 0, 0}, 90, 5, {0, 1}, {712, 360}},        // rolled a quarter turn left: what is above shows to the right
+        {{0, 0, -10}, 0, 5, {0, 0}, {640, 360}},  {{0, 0, 0}, 0, 5, {0, 5}, {640, 0}},  // top edge
+        {{0, 0, 0}, 0, 5, {-1, -1}, {568, 432}},                                        // 72 px per unit, y flips
+        {{3, 2, 0}, 0, 5, {3, 2}, {640, 360}},                                          // follows the camera
+        {{0, 0, 0}, 0, 2.5f, {1, 0}, {784, 360}},                                       // zoomed in
+        {{0, 0, 0}, 90, 5, {0, 1}, {712, 360}},  // rolled a quarter turn left: what is above shows to the right
     };
     for (const auto& c : cases) {
         cam->transform()->SetPosition(c.camPos);

@@ -53,22 +53,56 @@ TEST(RenderDrawList, EveryShapeGivesWellFormedTrianglesAndTheExpectedArea) {
     struct Case {
         const char* name;
         std::function<void(DrawList&)> add;
-        float area;  // < 0: do not check
+        float area;       // < 0: do not check
         float tolerance;  // fraction of the area
     };
     const float pi = mathf::PI;
     const Case cases[] = {
-        {"rect", [](DrawList& l) { l.AddRect({1, 2, 30, 40}, Color::red()); }, 1200, 0.001f},
-        {"rounded rect", [](DrawList& l) { l.AddRoundedRect({0, 0, 400, 200}, 50, Color::red(), Color::blue()); },
+        {"rect",
+         [](DrawList& l) {
+             l.AddRect({1, 2, 30, 40}, Color::red());
+         },
+         1200, 0.001f},
+        {"rounded rect",
+         [](DrawList& l) {
+             l.AddRoundedRect({0, 0, 400, 200}, 50, Color::red(), Color::blue());
+         },
          80000 - (4 - pi) * 2500, 0.01f},
-        {"rounded rect, huge radius", [](DrawList& l) { l.AddRoundedRect({0, 0, 400, 200}, 5000, Color::red()); },
+        {"rounded rect, huge radius",
+         [](DrawList& l) {
+             l.AddRoundedRect({0, 0, 400, 200}, 5000, Color::red());
+         },
          80000 - (4 - pi) * 10000, 0.01f},
-        {"rounded rect, empty", [](DrawList& l) { l.AddRoundedRect({0, 0, 0, 20}, 5, Color::red()); }, 0, 0},
-        {"circle", [](DrawList& l) { l.AddCircle({0, 0}, 50, Color::red()); }, pi * 2500, 0.01f},
-        {"circle, zero radius", [](DrawList& l) { l.AddCircle({0, 0}, 0, Color::red()); }, 0, 0},
-        {"ring", [](DrawList& l) { l.AddRing({0, 0}, 50, 10, Color::red()); }, pi * (55 * 55 - 45 * 45), 0.01f},
-        {"arc, half", [](DrawList& l) { l.AddArc({0, 0}, 50, 0, mathf::PI, Color::red()); }, pi * 1250, 0.01f},
-        {"glow", [](DrawList& l) { l.AddRadialGlow({0, 0}, 50, Color::white(), Color::clear()); }, pi * 2500, 0.01f},
+        {"rounded rect, empty",
+         [](DrawList& l) {
+             l.AddRoundedRect({0, 0, 0, 20}, 5, Color::red());
+         },
+         0, 0},
+        {"circle",
+         [](DrawList& l) {
+             l.AddCircle({0, 0}, 50, Color::red());
+         },
+         pi * 2500, 0.01f},
+        {"circle, zero radius",
+         [](DrawList& l) {
+             l.AddCircle({0, 0}, 0, Color::red());
+         },
+         0, 0},
+        {"ring",
+         [](DrawList& l) {
+             l.AddRing({0, 0}, 50, 10, Color::red());
+         },
+         pi * (55 * 55 - 45 * 45), 0.01f},
+        {"arc, half",
+         [](DrawList& l) {
+             l.AddArc({0, 0}, 50, 0, mathf::PI, Color::red());
+         },
+         pi * 1250, 0.01f},
+        {"glow",
+         [](DrawList& l) {
+             l.AddRadialGlow({0, 0}, 50, Color::white(), Color::clear());
+         },
+         pi * 2500, 0.01f},
         {"convex polygon", [&](DrawList& l) { l.AddConvexPolygon(square, Color::red()); }, 100, 0.001f},
         {"concave polygon", [&](DrawList& l) { l.AddPolygon(lShape, Color::red()); }, 300, 0.001f},
         {"polygon of two points", [&](DrawList& l) { l.AddPolygon(std::span(square).first(2), Color::red()); }, 0, 0},
@@ -79,15 +113,41 @@ TEST(RenderDrawList, EveryShapeGivesWellFormedTrianglesAndTheExpectedArea) {
         {"ribbon", [&](DrawList& l) { l.AddRibbon(std::span(square).first(2), w1, c1); }, 20, 0.001f},
         {"tiled ribbon", [&](DrawList& l) { l.AddRibbon(std::span(square).first(2), w1, c1, rep, 0.3f, 0.25f); }, 20,
          0.01f},
-        {"capsule, equal ends", [](DrawList& l) { l.AddCapsule({0, 0}, {20, 0}, 5, 5, Color::red()); },
+        {"capsule, equal ends",
+         [](DrawList& l) {
+             l.AddCapsule({0, 0}, {20, 0}, 5, 5, Color::red());
+         },
          200 + pi * 25, 0.03f},
-        {"capsule, one end inside the other", [](DrawList& l) { l.AddCapsule({0, 0}, {1, 0}, 50, 2, Color::red()); },
+        {"capsule, one end inside the other",
+         [](DrawList& l) {
+             l.AddCapsule({0, 0}, {1, 0}, 50, 2, Color::red());
+         },
          pi * 2500, 0.01f},
-        {"tapered capsule", [](DrawList& l) { l.AddCapsule({0, 0}, {30, 0}, 8, 3, Color::red()); }, -1, 0},
-        {"line", [](DrawList& l) { l.AddLine({0, 0}, {10, 0}, 4, Color::red()); }, 40, 0.001f},
-        {"zero-length line", [](DrawList& l) { l.AddLine({3, 3}, {3, 3}, 4, Color::red()); }, 0, 0},
-        {"outline", [](DrawList& l) { l.AddRectOutline({0, 0, 10, 10}, 1, Color::red()); }, 36, 0.001f},
-        {"tiled image", [&](DrawList& l) { l.AddTiledImage({0, 0, 30, 10}, rep, {0.5f, 0, 3, 1}); }, 300, 0.001f},
+        {"tapered capsule",
+         [](DrawList& l) {
+             l.AddCapsule({0, 0}, {30, 0}, 8, 3, Color::red());
+         },
+         -1, 0},
+        {"line",
+         [](DrawList& l) {
+             l.AddLine({0, 0}, {10, 0}, 4, Color::red());
+         },
+         40, 0.001f},
+        {"zero-length line",
+         [](DrawList& l) {
+             l.AddLine({3, 3}, {3, 3}, 4, Color::red());
+         },
+         0, 0},
+        {"outline",
+         [](DrawList& l) {
+             l.AddRectOutline({0, 0, 10, 10}, 1, Color::red());
+         },
+         36, 0.001f},
+        {"tiled image",
+         [&](DrawList& l) {
+             l.AddTiledImage({0, 0, 30, 10}, rep, {0.5f, 0, 3, 1});
+         },
+         300, 0.001f},
         {"raw triangles with a bad index",
          [](DrawList& l) {
              Vertex v[3] = {{{0, 0}, Color::white(), {}}, {{10, 0}, Color::white(), {}}, {{0, 10}, Color::white(), {}}};
@@ -222,9 +282,8 @@ TEST(RenderDrawList, RepeatingTexturesAreCutAtTileSeams) {
         size_t quads;
     };
     const Case cases[] = {
-        {rep, {0, 0, 1, 1}, 1},      {rep, {0, 0, 2, 1}, 2},       {rep, {0.5f, 0, 2, 1}, 3},
-        {rep, {0, 0, 3, 2}, 6},      {rep, {1, 0, -2, 1}, 2},      {once, {0, 0, 3, 2}, 1},
-        {rep, {-0.25f, 0, 1, 1}, 2},
+        {rep, {0, 0, 1, 1}, 1},  {rep, {0, 0, 2, 1}, 2},  {rep, {0.5f, 0, 2, 1}, 3},   {rep, {0, 0, 3, 2}, 6},
+        {rep, {1, 0, -2, 1}, 2}, {once, {0, 0, 3, 2}, 1}, {rep, {-0.25f, 0, 1, 1}, 2},
     };
     for (const auto& c : cases) {
         DrawList l;

@@ -55,11 +55,21 @@ TEST_F(RenderSystemTest, OffscreenFrameShowsTheSceneAtKnownPixels) {
         Color c;
     };
     const Probe probes[] = {
-        {50, 50, Color::red()},   {41, 41, Color::red()},   {63, 50, bg},   {50, 63, bg},
-        {150, 50, Color::blue()}, {150, 43, Color::blue()}, {162, 50, bg},  {150, 62, bg},
-        {100, 20, Color::green()},{100, 33, bg},
-        {95, 80, Color::blue()},  {105, 80, Color::red()},
-        {5, 5, Color::white()},   {15, 5, bg},              {195, 95, bg},
+        {50, 50, Color::red()},
+        {41, 41, Color::red()},
+        {63, 50, bg},
+        {50, 63, bg},
+        {150, 50, Color::blue()},
+        {150, 43, Color::blue()},
+        {162, 50, bg},
+        {150, 62, bg},
+        {100, 20, Color::green()},
+        {100, 33, bg},
+        {95, 80, Color::blue()},
+        {105, 80, Color::red()},
+        {5, 5, Color::white()},
+        {15, 5, bg},
+        {195, 95, bg},
     };
     for (const auto& p : probes) EXPECT_TRUE(Near(p.x, p.y, p.c));
 }
@@ -78,12 +88,12 @@ TEST_F(RenderSystemTest, LayersThenOrderThenCreationDecideWhatIsOnTop) {
         Color top;
     };
     const Case cases[] = {
-        {"Default", 0, "Default", 0, "Default", 0, Color::blue()},     // creation order
-        {"Default", 1, "Default", 0, "Default", 0, Color::red()},      // order
+        {"Default", 0, "Default", 0, "Default", 0, Color::blue()},  // creation order
+        {"Default", 1, "Default", 0, "Default", 0, Color::red()},   // order
         {"Default", 0, "Default", 2, "Default", 1, Color::green()},
-        {"SKILL", -50, "Default", 99, "BG", 500, Color::red()},        // layer beats order
+        {"SKILL", -50, "Default", 99, "BG", 500, Color::red()},  // layer beats order
         {"UI", 0, "SKILL", 0, "Default", 0, Color::red()},
-        {"BG", 0, "BG", 0, "Nonexistent", -1, Color::blue()},          // unknown layer draws on Default
+        {"BG", 0, "BG", 0, "Nonexistent", -1, Color::blue()},  // unknown layer draws on Default
     };
     for (const auto& k : cases) {
         a->SetSortingLayerName(k.la);
@@ -108,7 +118,11 @@ TEST_F(RenderSystemTest, HiddenDisabledInactiveAndCulledRenderersAreNotDrawn) {
         {"hidden", [&] { top->visible = false; }, [&] { top->visible = true; }},
         {"disabled", [&] { top->SetEnabled(false); }, [&] { top->SetEnabled(true); }},
         {"inactive", [&] { top->gameObject()->SetActive(false); }, [&] { top->gameObject()->SetActive(true); }},
-        {"culled", [&] { top->gameObject()->layer = 5; camera->cullingMask = ~(1u << 5); },
+        {"culled",
+         [&] {
+             top->gameObject()->layer = 5;
+             camera->cullingMask = ~(1u << 5);
+         },
          [&] { camera->cullingMask = ~0u; }},
     };
     for (const auto& c : cases) {

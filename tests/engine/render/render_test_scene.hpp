@@ -35,9 +35,9 @@ protected:
         int want[3] = {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
         for (int k = 0; k < 3; ++k)
             if (std::abs(got[k] - want[k]) > tolerance)
-                return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << got[0] << ","
-                                                     << got[1] << "," << got[2] << " not " << want[0] << ","
-                                                     << want[1] << "," << want[2];
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << "," << y << ") is " << got[0] << "," << got[1] << "," << got[2] << " not "
+                       << want[0] << "," << want[1] << "," << want[2];
         return ::testing::AssertionSuccess();
     }
 

@@ -7,7 +7,8 @@ namespace kf::engine {
 namespace {
 
 TEST(RenderTextures, CreateUpdateReleaseAndGreyCopies) {
-    const uint32_t px[4] = {PackRGBA(255, 0, 0), PackRGBA(0, 255, 0), PackRGBA(0, 0, 255, 128), PackRGBA(10, 20, 30, 0)};
+    const uint32_t px[4] = {PackRGBA(255, 0, 0), PackRGBA(0, 255, 0), PackRGBA(0, 0, 255, 128),
+                            PackRGBA(10, 20, 30, 0)};
     TextureId id = Textures::Create(2, 2, px);
     ASSERT_NE(id, Textures::kWhite);
     EXPECT_EQ(Textures::Size(id), (Vector2{2, 2}));

@@ -56,14 +56,17 @@ TEST(TextRichText, DecodesUtf8AndReplacesBrokenSequences) {
     };
     const Case cases[] = {
         {"A", U"A"},
-        {"\xC3\xA0", U"\u00E0"},                       // à
-        {"\xE1\xBB\x87", U"\u1EC7"},                   // ệ
+        {"\xC3\xA0", U"\u00E0"},                        // à
+        {"\xE1\xBB\x87", U"\u1EC7"},                    // ệ
         {"\xE6\x97\xA5\xE6\x9C\xAC", U"\u65E5\u672C"},  // 日本
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\xC3", U"\uFFFD"},                           // cut short
-        {"\x80" "A", U"\uFFFD" "A"},                   // stray continuation
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},                 // overlong
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},       // surrogate
+        {"\xC3", U"\uFFFD"},  // cut short
+        {"\x80"
+         "A",
+         U"\uFFFD"
+         "A"},                                    // stray continuation
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.in), c.out) << c.in;
     std::string back;

@@ -45,7 +45,7 @@ TEST_F(TextLayoutTest, JapaneseComesFromVlGothicAndVietnameseFromDejaVu) {
         Fonts::Face face;
     };
     const Case cases[] = {
-        {U'A', Fonts::Latin},       {U'\u1EC7', Fonts::Latin},     {U'\u01B0', Fonts::Latin},
+        {U'A', Fonts::Latin},         {U'\u1EC7', Fonts::Latin},    {U'\u01B0', Fonts::Latin},
         {U'\u65E5', Fonts::Japanese}, {U'\u3042', Fonts::Japanese}, {U'\u30AB', Fonts::Japanese},
     };
     if (Fonts::FacePath(Fonts::Japanese).empty()) GTEST_SKIP() << "VL Gothic not installed";
@@ -74,7 +74,8 @@ TEST_F(TextLayoutTest, WrapsWithinTheBoxAtSpacesAndBetweenJapaneseCharacters) {
         EXPECT_EQ(Typesetter::Layout(t, {0, 0, 150, 400}, noWrap).lines.size(), 1u) << t;
     }
     // Words are not cut when they fit on the next line.
-    TextLayout words = Typesetter::Layout("aaa bbb ccc", {0, 0, Typesetter::Measure("aaa bbb", style).x + 2, 400}, style);
+    TextLayout words =
+        Typesetter::Layout("aaa bbb ccc", {0, 0, Typesetter::Measure("aaa bbb", style).x + 2, 400}, style);
     ASSERT_EQ(words.lines.size(), 2u);
     EXPECT_EQ(words.lines[0].glyphCount, 6u);
     EXPECT_EQ(words.lines[1].glyphCount, 3u);
@@ -88,8 +89,10 @@ TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
         float left, top;  // expected fractions of the free space
     };
     const Case cases[] = {
-        {HAlign::Left, VAlign::Top, 0, 0},      {HAlign::Center, VAlign::Middle, 0.5f, 0.5f},
-        {HAlign::Right, VAlign::Bottom, 1, 1},  {HAlign::Center, VAlign::Top, 0.5f, 0},
+        {HAlign::Left, VAlign::Top, 0, 0},
+        {HAlign::Center, VAlign::Middle, 0.5f, 0.5f},
+        {HAlign::Right, VAlign::Bottom, 1, 1},
+        {HAlign::Center, VAlign::Top, 0.5f, 0},
     };
     for (const auto& c : cases) {
         TextStyle s = style;
@@ -182,7 +185,9 @@ TEST_F(TextLayoutTest, DrawsInkHeadlessWithOutlineAndShadow) {
     s.outlineWidth = 2;
     s.hAlign = HAlign::Center;
     s.vAlign = VAlign::Middle;
-    RenderSystem::AddOverlay([&](DrawList& l, Vector2 screen) { Typesetter::Draw(l, "HIT \u65E5", {0, 0, screen.x, screen.y}, s); });
+    RenderSystem::AddOverlay([&](DrawList& l, Vector2 screen) {
+        Typesetter::Draw(l, "HIT \u65E5", {0, 0, screen.x, screen.y}, s);
+    });
     RenderSystem::RenderFrame();
     std::vector<uint32_t> px;
     int w = 0, h = 0;
@@ -190,8 +195,10 @@ TEST_F(TextLayoutTest, DrawsInkHeadlessWithOutlineAndShadow) {
     int white = 0, red = 0;
     for (uint32_t p : px) {
         int r = p >> 24, g = (p >> 16) & 0xFF;
-        if (r > 200 && g > 200) ++white;
-        else if (r > 150 && g < 60) ++red;
+        if (r > 200 && g > 200)
+            ++white;
+        else if (r > 150 && g < 60)
+            ++red;
     }
     EXPECT_GT(white, 100) << "glyph ink";
     EXPECT_GT(red, 100) << "outline around it";
