@@ -419,4 +419,33 @@ bool UI::Click(GameObject* widget) {
     return inside && reached && rec.taken;
 }
 
+bool UI::Drag(std::string_view path, Vector2 canvasDelta, int frames) {
+    GameObject* g = Find(path);
+    if (!g) {
+        log::Warnf("[UI] Drag: nothing at '{}'", path);
+        return false;
+    }
+    return Drag(g, canvasDelta, frames);
+}
+
+bool UI::Drag(GameObject* widget, Vector2 canvasDelta, int frames) {
+    if (!widget || !widget->activeInHierarchy()) return false;
+    Ref<GameObject> keep(widget);
+    Vector2 from = ScreenCenterOf(widget);
+    GameObject* hit = Raycast(from);
+    bool inside = hit && hit->transform()->IsChildOf(widget->transform());
+    // canvas units to pixels: y runs the other way on the screen
+    float s = Canvas::scaleFactor();
+    Vector2 to = from + Vector2{canvasDelta.x * s, -canvasDelta.y * s};
+    int pointer = kScriptedPointer + 100;
+    EventSystem::FeedPointer(pointer, from, PointerAction::Down);
+    int steps = std::max(frames, 1);
+    for (int i = 1; i <= steps; ++i) {
+        if (frames > 0) Engine::I().RunFrames(1);
+        EventSystem::FeedPointer(pointer, from + (to - from) * (float(i) / steps), PointerAction::Move);
+    }
+    EventSystem::FeedPointer(pointer, to, PointerAction::Up);
+    return inside && keep;
+}
+
 }  // namespace kf::engine

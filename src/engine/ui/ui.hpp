@@ -45,6 +45,11 @@ public:
     // does not take it.
     static bool Click(std::string_view path);
     static bool Click(GameObject* widget);
+    // A finger put down at the centre of the widget, moved by `canvasDelta` (canvas units) in equal
+    // steps with a frame run after each, and lifted: a swipe as a player makes it (frames = 0
+    // moves at once). Returns whether the press landed on the widget or something inside it.
+    static bool Drag(std::string_view path, Vector2 canvasDelta, int frames = 10);
+    static bool Drag(GameObject* widget, Vector2 canvasDelta, int frames = 10);
     // Where the centre of the element is on the screen, in pixels.
     static Vector2 ScreenCenterOf(GameObject* widget);
 

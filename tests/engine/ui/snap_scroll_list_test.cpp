@@ -96,6 +96,17 @@ TEST_F(UiTest, SnapListScrollsToAnIndexFromCode) {
     EXPECT_EQ(c.settled.back(), 4) << "indices past the end stop at the last item";
 }
 
+TEST_F(UiTest, SnapListCanBeSwipedFromCodeByPath) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Chapters c = MakeChapters(canvas);
+    c.list->onSettled.AddListener([&](int i) { c.settled.push_back(i); });
+    Step(1);
+    EXPECT_TRUE(UI::Drag("Canvas/Magnetic", {-460, 0}, 40));
+    Step(90);
+    EXPECT_EQ(c.settled, std::vector<int>{2}) << "460 units, less the first 10 px, is nearest the third item";
+    EXPECT_FALSE(UI::Drag("Canvas/Nowhere", {-100, 0}));
+}
+
 TEST_F(UiTest, SnapListGlidesWhileTheGameIsPaused) {
     Canvas* canvas = MakeCanvas();
     Chapters c = MakeChapters(canvas);
