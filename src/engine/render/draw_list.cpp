@@ -170,19 +170,29 @@ void DrawList::AddTiledImage(Rect r, TextureId tex, Rect uv, Color tint, BlendMo
         AddImage(r, tex, uv, tint, b);
         return;
     }
+    if (!std::isfinite(u0) || !std::isfinite(u1) || !std::isfinite(v0) || !std::isfinite(v1)) return;
+    // The pattern repeats every whole unit: drop the whole part of a long-scrolled offset so that the
+    // cell arithmetic below stays exact.
+    float shiftU = std::floor(std::min(u0, u1)), shiftV = std::floor(std::min(v0, v1));
+    u0 -= shiftU;
+    u1 -= shiftU;
+    v0 -= shiftV;
+    v1 -= shiftV;
     // Cells are cut in uv space; each piece maps back to a sub-rectangle of r.
     float uLo = std::min(u0, u1), uHi = std::max(u0, u1), vLo = std::min(v0, v1), vHi = std::max(v0, v1);
     long cellsU = static_cast<long>(std::floor(uHi - 1e-6f) - std::floor(uLo)) + 1;
     long cellsV = static_cast<long>(std::floor(vHi - 1e-6f) - std::floor(vLo)) + 1;
-    if (cellsU * cellsV > 4096) {  // absurd tiling: draw it stretched instead of flooding the list
+    if (cellsU * cellsV > 4096 || cellsU <= 0 || cellsV <= 0) {  // absurd tiling: draw it stretched instead of flooding the list
         AddImage(r, tex, {0, 0, 1, 1}, tint, b);
         return;
     }
     bool yUp = transforms_.back().d < 0;
-    for (float cv = std::floor(vLo); cv < vHi; cv += 1.0f) {
+    for (long iv = 0; iv < cellsV; ++iv) {
+        float cv = std::floor(vLo) + static_cast<float>(iv);
         float sv0 = std::max(vLo, cv), sv1 = std::min(vHi, cv + 1.0f);
         if (sv1 - sv0 <= 1e-6f) continue;
-        for (float cu = std::floor(uLo); cu < uHi; cu += 1.0f) {
+        for (long iu = 0; iu < cellsU; ++iu) {
+            float cu = std::floor(uLo) + static_cast<float>(iu);
             float su0 = std::max(uLo, cu), su1 = std::min(uHi, cu + 1.0f);
             if (su1 - su0 <= 1e-6f) continue;
             // Fractions of r along the (possibly reversed) uv directions.
