@@ -26,10 +26,12 @@ protected:
     }
 };
 
-[[noreturn]] void RunPurchases(const std::string& db) {
+[[noreturn]] void RunPurchases(const std::string& db, int ready) {
     if (!Prefs::UseSqlite(db)) _exit(3);
     auto& d = DataManager::I();
     d.Init(nullptr);
+    char go = 1;
+    if (write(ready, &go, 1) != 1) _exit(4);
     for (int i = 0; i < 1000000; ++i) {
         Prefs::Transaction tx;
         d.SpendDiamond(1, "crash_test");
@@ -45,13 +47,21 @@ TEST_F(DataManagerCrash, KilledPurchasesLeaveAWholePrefix) {
     int sawProgress = 0;
     for (int run = 0; run < 40; ++run) {
         std::string db = (dir_ / ("prefs_" + std::to_string(run) + ".db")).string();
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) RunPurchases(db);
-        usleep(2000 + rng() % 60000);
+        if (child == 0) RunPurchases(db, pipeFds[1]);
+        close(pipeFds[1]);
+        // Kill at a random moment once the purchases have begun, however loaded the machine is.
+        char go = 0;
+        bool ready = read(pipeFds[0], &go, 1) == 1;
+        close(pipeFds[0]);
+        usleep(rng() % 30000);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(ready) << "run " << run << ": the purchasing process did not start, status " << status;
         ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "run " << run;
 
         ASSERT_TRUE(Prefs::UseSqlite(db)) << "run " << run;
