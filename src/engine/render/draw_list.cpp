@@ -453,6 +453,7 @@ void DrawList::AddRibbon(std::span<const Vector2> points, std::span<const float>
     }
     const size_t n = p.size();
     if (n < 2) return;
+    if (Textures::Repeats(tex) && std::isfinite(uOffset)) uOffset -= std::floor(uOffset);  // same pattern, exact sums
     std::vector<float> u(n);
     float dist = 0;
     for (size_t i = 0; i < n; ++i) {
