@@ -18,6 +18,9 @@ public:
     // Grey look while not interactable.
     bool greyWhenDisabled = true;
     float pressedScale = 0.94f;
+    // Canvas units the widget and everything on it is drawn lower while held (the skin's pressed
+    // look); pointers still find it where it stands.
+    float pressedDrop = 0.0f;
 
     // The widget that takes the tint; the Graphic on the same object when not set.
     Graphic* targetGraphic() const;
@@ -31,6 +34,8 @@ public:
     // Interactable, active and enabled, and every canvas group above allows interaction.
     bool IsInteractable() const;
     bool isPressed() const { return pressed_; }
+    // How far down the widget is drawn now.
+    float drawDrop() const { return pressed_ && interactable_ ? pressedDrop : 0.0f; }
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;

@@ -17,6 +17,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/rect_mask.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/snap_scroll_list.hpp"
 #ifdef KF_UI_HAS_RENDER
 #include "engine/render/draw_list.hpp"
@@ -48,8 +49,9 @@ enum Kind : uint32_t {
     kFitter = 32,
     kSnapList = 64,
     kRect = 128,
+    kSelectable = 256,
 };
-constexpr int kKinds = 8;
+constexpr int kKinds = 9;
 
 struct KindInfo {
     uint32_t kinds = 0;
@@ -79,6 +81,7 @@ const KindInfo& InfoOf(Component* c) {
     Learn<ContentSizeFitter>(info, c, 5);
     Learn<SnapScrollList>(info, c, 6);
     Learn<RectTransform>(info, c, 7);
+    Learn<Selectable>(info, c, 8);
     cache.emplace_back(t, info);
     return cache.back().second;
 }
@@ -229,7 +232,11 @@ struct DrawWalk {
                 if (auto* cg = As<CanvasGroup>(c.get(), kCanvasGroup); cg && cg->enabled())
                     alpha = cg->ignoreParentGroups ? cg->alpha : alpha * cg->alpha;
         if (alpha <= 0.001f) return;
-        list->PushTransform(LocalOf(t));
+        Affine local = LocalOf(t);
+        if (kinds & kSelectable)
+            if (auto* sel = First<Selectable>(g, kSelectable); sel && sel->drawDrop() != 0.0f)
+                local = Affine{1, 0, 0, 1, 0, -sel->drawDrop()} * local;
+        list->PushTransform(local);
         if (kinds & kGraphic)
             for (auto& c : g->components()) {
                 auto* gr = As<Graphic>(c.get(), kGraphic);

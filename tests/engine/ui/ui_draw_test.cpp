@@ -93,6 +93,27 @@ TEST_F(UiTest, HalfFilledBarDrawsHalfItsWidth) {
     EXPECT_NEAR(b.width, 200, 0.5f);
 }
 
+TEST_F(UiTest, HeldButtonSinksWithItsLabel) {
+    Canvas* canvas = MakeCanvas();
+    Button* btn = MakeButton(canvas->transform(), "Btn", {0, 0}, {100, 40}, nullptr);
+    btn->transition = SelectionTransition::ColorTint;
+    btn->pressedColor = Color::white();
+    btn->pressedDrop = 2;
+    btn->GetComponent<Image>()->color = Color::red();
+    MakeImage(btn->transform(), "Icon", {0, 0}, {10, 10})->color = Color::blue();
+    auto top = [&](Color c) {
+        DrawList list;
+        UI::Draw(list, {1280, 720});
+        return BoundsOfColour(list, c).y;
+    };
+    float restRed = top(Color::red()), restBlue = top(Color::blue());
+    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerAction::Down);
+    EXPECT_NEAR(top(Color::red()), restRed + 2, 1e-3) << "screen y runs down";
+    EXPECT_NEAR(top(Color::blue()), restBlue + 2, 1e-3);
+    EventSystem::FeedPointer(0, PxFromCenter({0, 0}), PointerAction::Up);
+    EXPECT_NEAR(top(Color::red()), restRed, 1e-3);
+}
+
 TEST_F(UiTest, HiddenBranchesDrawNothing) {
     Canvas* canvas = MakeCanvas();
     Image* panel = MakeImage(canvas->transform(), "Panel", {0, 0}, {100, 100});
