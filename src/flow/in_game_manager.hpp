@@ -7,8 +7,15 @@
 
 namespace kf {
 
+class BaseCharacter;
+
 class InGameManager : public SingletonMono<InGameManager> {
 public:
+    engine::Ref<BaseCharacter> playerP1;  // the player's fighter
+    engine::Ref<BaseCharacter> npcP2;     // the enemy's fighter
+    engine::Ref<BaseCharacter> Player() const { return playerP1; }
+    engine::Ref<BaseCharacter> NPC() const { return npcP2; }
+
     bool isFighting = false;  // input, cooldowns, KI charge and the AI act only while set
     bool hideLoading = false;
     engine::Ref<MapInfo> currentMap;

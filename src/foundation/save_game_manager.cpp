@@ -30,11 +30,18 @@ std::string SaveGameManager::Folder() const {
 void SaveGameManager::RegisterMandatoryData(const std::string& name, ISaveData* data) { mMandatory[name] = data; }
 void SaveGameManager::RegisterOptionalData(const std::string& name, ISaveData* data) { mOptional[name] = data; }
 
+namespace {
+// A save file is a plain name inside the data folder: no folders, no way out of it.
+bool SafeName(const std::string& fileName) {
+    bool ok = !fileName.empty() && fileName.find_first_of("/\\") == std::string::npos &&
+              fileName.find("..") == std::string::npos && fileName.find('\0') == std::string::npos;
+    if (!ok) log::Errorf("[SaveGameManager] Refused save file name \"{}\"", fileName);
+    return ok;
+}
+}  // namespace
+
 bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<uint8_t> data, bool hasBackup) {
-    if (fileName.empty() || fileName.find('/') != std::string::npos || fileName.find("..") != std::string::npos) {
-        log::Errorf("[SaveGameManager] Refused save file name \"{}\"", fileName);
-        return false;
-    }
+    if (!SafeName(fileName)) return false;
     std::error_code ec;
     std::string path = Folder() + fileName, backup = Folder() + "_" + fileName;
     if (!SimpleEncrypt(data, engine::Platform::deviceUniqueIdentifier())) return false;
@@ -57,6 +64,7 @@ bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<uint8_
 }
 
 bool SaveGameManager::LoadFromFile(const std::string& fileName, std::vector<uint8_t>& data, bool) {
+    if (!SafeName(fileName)) return false;
     std::error_code ec;
     std::string path = Folder() + fileName;
     if (!fs::exists(path, ec)) path = Folder() + "_" + fileName;
@@ -169,6 +177,7 @@ std::string SaveGameManager::EncryptBase64ToString(const std::string& data) {
 }
 
 bool SaveGameManager::DeleteSave(const std::string& fileName) {
+    if (!SafeName(fileName)) return false;
     std::error_code ec;
     fs::remove(Folder() + fileName, ec);
     if (!ec) fs::remove(Folder() + "_" + fileName, ec);

@@ -53,7 +53,11 @@ TEST_F(SaveGameManagerTest, KeepsOneBackupAndFallsBackToIt) {
     std::ifstream in(dir_ / "_a", std::ios::binary);
     std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(raw, "first");
-    EXPECT_FALSE(m.SaveToFile("../escape", Bytes("x"), true));
+    for (const char* bad : {"../escape", "sub/file", "", "..", "a\\b"}) {
+        EXPECT_FALSE(m.SaveToFile(bad, Bytes("x"), true)) << bad;
+        EXPECT_FALSE(m.LoadFromFile(bad, got)) << bad;
+        EXPECT_FALSE(m.DeleteSave(bad)) << bad;
+    }
 }
 
 TEST_F(SaveGameManagerTest, RegisteredDataRoundTripsAndMissingFilesGiveEmptyTexts) {
