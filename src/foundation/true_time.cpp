@@ -56,10 +56,14 @@ void TrueTime::Awake() {
 
 void TrueTime::OnApplicationQuit() { Prefs::SetInt(kOnlineRewardKey, time_get_online_reward); }
 
+int64_t TrueTime::FrameTicks(float seconds) {
+    // The float is widened first, so 0.0005f (a hair above half a millisecond) rounds up.
+    double ms = std::round(static_cast<double>(seconds) * 1000.0);
+    return static_cast<int64_t>(ms) * DateTime::kTicksPerMillisecond;
+}
+
 void TrueTime::Tick() {
-    // Halves away from zero, in whole milliseconds of unscaled frame time.
-    double ms = std::round(static_cast<double>(engine::Time::unscaledDeltaTime()) * 1000.0);
-    now_ = DateTime{now_->ticks + static_cast<int64_t>(ms) * DateTime::kTicksPerMillisecond};
+    now_ = DateTime{now_->ticks + FrameTicks(engine::Time::unscaledDeltaTime())};
     if (!unscheduledTasks_.empty()) {
         for (const ScheduledTask* gone : unscheduledTasks_) {
             auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](auto& t) { return t.get() == gone; });

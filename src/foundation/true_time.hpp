@@ -32,6 +32,9 @@ public:
     static void Unschedule(const ScheduledTask* task);
     static const std::vector<std::shared_ptr<ScheduledTask>>& Tasks() { return tasks_; }
 
+    // What one frame of that real duration adds to the clock: whole milliseconds, halves away from zero.
+    static int64_t FrameTicks(float seconds);
+
     // Forgets the time and every task (tests, and a fresh start of the clock component).
     static void ResetClock();
 

@@ -126,6 +126,28 @@ TEST_F(TrueTimeTest, OnlineSecondsCountGameTimeAndStopWhilePaused) {
     EXPECT_EQ(engine::Prefs::GetInt(TrueTime::kOnlineRewardKey), 17);
 }
 
+TEST(TrueTime, FramesAddWholeMilliseconds) {
+    struct Case {
+        float seconds;
+        int64_t ms;
+    } cases[] = {{0.0005f, 1}, {0.0004f, 0}, {1.0f / 60.0f, 17}, {0.0f, 0}, {0.25f, 250}};
+    for (auto c : cases) EXPECT_EQ(TrueTime::FrameTicks(c.seconds), c.ms * DateTime::kTicksPerMillisecond) << c.seconds;
+}
+
+TEST_F(TrueTimeTest, ATaskThatUnschedulesItselfIsNotOfferedTheTimeAgain) {
+    std::vector<std::string> log;
+    StartClock();
+    auto t = std::make_shared<Probe>("once", log);
+    t->onRun = [&] { TrueTime::Unschedule(t.get()); };
+    TrueTime::Schedule(t);
+    test::Step();
+    EXPECT_EQ(t->runs, 1);
+    EXPECT_EQ(TrueTime::Tasks().size(), 1u);  // still listed until the next pass begins
+    test::Step(3);
+    EXPECT_EQ(t->runs, 1);
+    EXPECT_TRUE(TrueTime::Tasks().empty());
+}
+
 TEST(NextCall, SecondsRoundToWholeMillisecondsHalvesToEven) {
     // Only the span is looked at, measured from an unknown clock's fallback time.
     struct Case {
