@@ -182,7 +182,8 @@ void DrawList::AddTiledImage(Rect r, TextureId tex, Rect uv, Color tint, BlendMo
     float uLo = std::min(u0, u1), uHi = std::max(u0, u1), vLo = std::min(v0, v1), vHi = std::max(v0, v1);
     long cellsU = static_cast<long>(std::floor(uHi - 1e-6f) - std::floor(uLo)) + 1;
     long cellsV = static_cast<long>(std::floor(vHi - 1e-6f) - std::floor(vLo)) + 1;
-    if (cellsU * cellsV > 4096 || cellsU <= 0 || cellsV <= 0) {  // absurd tiling: draw it stretched instead of flooding the list
+    if (cellsU * cellsV > 4096 || cellsU <= 0 ||
+        cellsV <= 0) {  // absurd tiling: draw it stretched instead of flooding the list
         AddImage(r, tex, {0, 0, 1, 1}, tint, b);
         return;
     }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct Lib {
     bool tried = false;
     bool ttf = false;
     std::string regular, bold, japanese;
-    std::map<std::pair<int, int>, Sized> sized;  // (weight, px)
+    std::map<std::tuple<int, int, int>, Sized> sized;  // (weight, px, outline)
     std::unordered_map<uint64_t, Fonts::Metrics> metrics;
     std::unordered_map<uint64_t, std::unique_ptr<Fonts::Image>> images;  // null entry: blank glyph
     std::vector<TextureId> pages;
@@ -71,9 +72,9 @@ std::vector<std::string> SearchDirs(const char* family) {
 
 int ClampPx(int px) { return std::clamp(px, Fonts::kMinPx, Fonts::kMaxPx); }
 
-Sized& FontsAt(FontWeight w, int px) {
+Sized& FontsAt(FontWeight w, int px, int outline = 0) {
     auto& l = L();
-    auto key = std::make_pair(static_cast<int>(w), px);
+    auto key = std::make_tuple(static_cast<int>(w), px, outline);
     auto it = l.sized.find(key);
     if (it != l.sized.end()) return it->second;
     Sized s;
@@ -84,6 +85,10 @@ Sized& FontsAt(FontWeight w, int px) {
         if (s.japanese && w == FontWeight::Bold) TTF_SetFontStyle(s.japanese, TTF_STYLE_BOLD);
     }
     if (s.latin) TTF_SetFontHinting(s.latin, TTF_HINTING_LIGHT);
+    if (outline > 0) {
+        if (s.latin) TTF_SetFontOutline(s.latin, outline);
+        if (s.japanese) TTF_SetFontOutline(s.japanese, outline);
+    }
     return l.sized.emplace(key, s).first->second;
 }
 
@@ -236,25 +241,15 @@ const Fonts::Metrics& Fonts::Glyph(FontWeight w, int px, char32_t cp) {
     return l.metrics.emplace(key, m).first->second;
 }
 
-const Fonts::Image* Fonts::Raster(FontWeight w, int px, char32_t cp) {
-    px = ClampPx(px);
-    if (!Init()) return nullptr;
-    CheckAtlas();
-    auto& l = L();
-    uint64_t key = Key(w, px, cp);
-    if (auto it = l.images.find(key); it != l.images.end()) return it->second.get();
-    auto& slot = l.images[key];
-    if (cp == ' ' || cp == '\t' || cp == '\n' || cp == 0x3000) return nullptr;
-    const Metrics& m = Glyph(w, px, cp);
-    Sized& s = FontsAt(w, px);
-    TTF_Font* f = FontFor(s, m.face);
-    if (!f) return nullptr;
-    char32_t shown = m.provided ? cp : 0xFFFD;
+namespace {
+
+// Renders one glyph, trims it to its ink and packs it into the atlas. Sets the trim offsets.
+bool RenderToAtlas(TTF_Font* f, char32_t shown, Fonts::Image& img, int& trimX, int& trimY) {
     SDL_Surface* raw = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(shown), SDL_Color{255, 255, 255, 255});
-    if (!raw) return nullptr;
+    if (!raw) return false;
     SDL_Surface* surf = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA8888, 0);
     SDL_FreeSurface(raw);
-    if (!surf) return nullptr;
+    if (!surf) return false;
     // Trim to the pixels that show, so the atlas holds only ink.
     int x0 = surf->w, y0 = surf->h, x1 = -1, y1 = -1;
     SDL_LockSurface(surf);
@@ -269,31 +264,76 @@ const Fonts::Image* Fonts::Raster(FontWeight w, int px, char32_t cp) {
                 y0 = std::min(y0, y);
                 y1 = std::max(y1, y);
             }
-    if (x1 < 0) {
-        SDL_UnlockSurface(surf);
-        SDL_FreeSurface(surf);
-        return nullptr;
-    }
+    bool ok = x1 >= 0;
     int gw = x1 - x0 + 1, gh = y1 - y0 + 1;
-    std::vector<uint32_t> px32(static_cast<size_t>(gw) * gh);
-    for (int y = 0; y < gh; ++y)
-        for (int x = 0; x < gw; ++x) px32[static_cast<size_t>(y) * gw + x] = 0xFFFFFF00u | (at(x0 + x, y0 + y) & 0xFF);
+    std::vector<uint32_t> px32;
+    if (ok) {
+        px32.resize(static_cast<size_t>(gw) * gh);
+        for (int y = 0; y < gh; ++y)
+            for (int x = 0; x < gw; ++x)
+                px32[static_cast<size_t>(y) * gw + x] = 0xFFFFFF00u | (at(x0 + x, y0 + y) & 0xFF);
+    }
     SDL_UnlockSurface(surf);
     SDL_FreeSurface(surf);
+    if (!ok) return false;
     TextureId page = 0;
     int ax = 0, ay = 0;
-    if (!Pack(gw, gh, page, ax, ay)) return nullptr;
+    if (!Pack(gw, gh, page, ax, ay)) return false;
     Textures::Update(page, ax, ay, gw, gh, px32.data());
+    img.texture = page;
+    img.uv = {static_cast<float>(ax) / kPage, static_cast<float>(ay) / kPage, static_cast<float>(gw) / kPage,
+              static_cast<float>(gh) / kPage};
+    img.w = static_cast<float>(gw);
+    img.h = static_cast<float>(gh);
+    trimX = x0;
+    trimY = y0;
+    return true;
+}
+
+}  // namespace
+
+const Fonts::Image* Fonts::Raster(FontWeight w, int px, char32_t cp) {
+    px = ClampPx(px);
+    if (!Init()) return nullptr;
+    CheckAtlas();
+    auto& l = L();
+    uint64_t key = Key(w, px, cp);
+    if (auto it = l.images.find(key); it != l.images.end()) return it->second.get();
+    auto& slot = l.images[key];
+    if (cp == ' ' || cp == '\t' || cp == '\n' || cp == 0x3000) return nullptr;
+    const Metrics& m = Glyph(w, px, cp);
+    TTF_Font* f = FontFor(FontsAt(w, px), m.face);
+    if (!f) return nullptr;
+    char32_t shown = m.provided ? cp : 0xFFFD;
+    auto img = std::make_unique<Image>();
+    int trimX = 0, trimY = 0;
+    if (!RenderToAtlas(f, shown, *img, trimX, trimY)) return nullptr;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
     TTF_GlyphMetrics32(f, static_cast<Uint32>(shown), &minx, &maxx, &miny, &maxy, &adv);
+    img->x = static_cast<float>(trimX + std::min(0, minx));
+    img->y = static_cast<float>(trimY - TTF_FontAscent(f));
+    slot = std::move(img);
+    return slot.get();
+}
+
+const Fonts::Image* Fonts::RasterOutline(FontWeight w, int px, char32_t cp, int outlinePx) {
+    px = ClampPx(px);
+    outlinePx = std::clamp(outlinePx, 1, kMaxOutlinePx);
+    const Image* plain = Raster(w, px, cp);
+    if (!plain) return nullptr;
+    auto& l = L();
+    uint64_t key = Key(w, px, cp) | (uint64_t(outlinePx) << 41);
+    if (auto it = l.images.find(key); it != l.images.end()) return it->second.get();
+    auto& slot = l.images[key];
+    const Metrics& m = Glyph(w, px, cp);
+    TTF_Font* f = FontFor(FontsAt(w, px, outlinePx), m.face);
+    if (!f) return nullptr;
     auto img = std::make_unique<Image>();
-    img->texture = page;
-    img->uv = {static_cast<float>(ax) / kPage, static_cast<float>(ay) / kPage, static_cast<float>(gw) / kPage,
-               static_cast<float>(gh) / kPage};
-    img->x = static_cast<float>(x0 + std::min(0, minx));
-    img->y = static_cast<float>(y0 - TTF_FontAscent(f));
-    img->w = static_cast<float>(gw);
-    img->h = static_cast<float>(gh);
+    int trimX = 0, trimY = 0;
+    if (!RenderToAtlas(f, m.provided ? cp : 0xFFFD, *img, trimX, trimY)) return nullptr;
+    // Centred on the plain glyph: the outline grows it evenly on every side.
+    img->x = std::round(plain->x + (plain->w - img->w) / 2);
+    img->y = std::round(plain->y + (plain->h - img->h) / 2);
     slot = std::move(img);
     return slot.get();
 }

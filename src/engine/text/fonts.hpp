@@ -44,6 +44,10 @@ public:
     static const Metrics& Glyph(FontWeight w, int px, char32_t cp);
     // The rasterised glyph; null for glyphs without pixels (spaces) or without fonts.
     static const Image* Raster(FontWeight w, int px, char32_t cp);
+    // The glyph grown by an outline of outlinePx pixels (1..kMaxOutlinePx), centred on Raster's glyph;
+    // drawn under it in the outline colour. Null where Raster is null.
+    static const Image* RasterOutline(FontWeight w, int px, char32_t cp, int outlinePx);
+    static constexpr int kMaxOutlinePx = 16;
     static Face FaceFor(char32_t cp, FontWeight w = FontWeight::Regular);
     static int AtlasPages();
 

@@ -120,6 +120,7 @@ TextLayout LayoutAt(const std::u32string& cps, const std::vector<Color>& colors,
     TextLayout out;
     out.box = box;
     out.fontSize = size;
+    out.pixelScale = pixelScale;
     int px = RasterPx(size, pixelScale);
     float unit = size / static_cast<float>(px);  // layout units per raster pixel
     std::vector<Item> items;
@@ -166,7 +167,10 @@ TextLayout LayoutAt(const std::u32string& cps, const std::vector<Color>& colors,
                     out.glyphs.push_back({{penX + img->x * unit, base + img->y * unit, img->w * unit, img->h * unit},
                                           img->uv,
                                           img->texture,
-                                          it.color});
+                                          it.color,
+                                          it.cp,
+                                          style.weight,
+                                          px});
                 }
                 x += it.advance;
             }
@@ -249,10 +253,29 @@ void Typesetter::Draw(DrawList& list, const TextLayout& layout, const TextStyle&
     float scale = layout.fontSize > 0 && style.size > 0 ? layout.fontSize / style.size : 1.0f;
     if (style.shadow) emit(style.shadowOffset * scale, style.shadow);
     if (style.outline && style.outlineWidth > 0) {
-        float w = style.outlineWidth * scale;
+        // Rasterised outlines where the width is a whole number of pixels the font can grow by;
+        // eight shifted copies otherwise.
+        int outlinePx = static_cast<int>(std::lround(style.outlineWidth * scale * layout.pixelScale));
+        bool rastered = outlinePx >= 1 && outlinePx <= Fonts::kMaxOutlinePx;
+        if (rastered) {
+            for (const GlyphQuad& g : layout.glyphs) {
+                if (g.rasterPx <= 0) continue;
+                const Fonts::Image* plain = Fonts::Raster(g.weight, g.rasterPx, g.codepoint);
+                const Fonts::Image* o = Fonts::RasterOutline(g.weight, g.rasterPx, g.codepoint, outlinePx);
+                if (!plain || !o) continue;
+                float unit = layout.fontSize / static_cast<float>(g.rasterPx);
+                float x = g.rect.x + (o->x - plain->x) * unit, y = g.rect.y + (o->y - plain->y) * unit;
+                float w = o->w * unit, h = o->h * unit;
+                Color c = style.outline->WithAlpha(style.outline->a * g.color.a);
+                list.AddQuad(corner(x, y), corner(x + w, y), corner(x + w, y + h), corner(x, y + h), c, o->uv,
+                             o->texture, BlendMode::Alpha);
+            }
+        }
+        float w = rastered ? 0.0f : style.outlineWidth * scale;
         const float d = 0.7071f;
         const Vector2 dirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
-        for (Vector2 dir : dirs) emit(dir * w, style.outline);
+        if (!rastered)
+            for (Vector2 dir : dirs) emit(dir * w, style.outline);
     }
     emit({0, 0}, std::nullopt);
 }

@@ -40,6 +40,9 @@ struct GlyphQuad {
     Rect uv;
     TextureId texture;
     Color color;
+    char32_t codepoint = 0;
+    FontWeight weight = FontWeight::Regular;
+    int rasterPx = 0;  // the pixel size the glyph was rasterised at
 };
 
 struct TextLine {
@@ -54,7 +57,8 @@ struct TextLayout {
     Vector2 size;        // of the laid-out block
     float fontSize = 0;  // after shrinking to fit
     Rect box;
-    bool fits = true;  // the block lies within the box
+    bool fits = true;      // the block lies within the box
+    float pixelScale = 1;  // screen pixels per unit the layout was made for
 };
 
 class Typesetter {
