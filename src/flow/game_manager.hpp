@@ -2,6 +2,7 @@
 // The game state that carries the player's choices from the menus into a battle and its outcome
 // back: the teams, the mode, the difficulty, the boosters, the opponent's AI level.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/math.hpp"
@@ -24,7 +25,10 @@ public:
     bool BoostPower = false;
     bool BoostHp = false;
     bool BoostKi = false;
-    std::vector<engine::Color> color_Rank;  // aura and trail colour per ERank
+    std::vector<engine::Color> color_Rank;          // aura and trail colour per ERank
+    std::vector<std::string> spriteRanks;           // rank badge per ERank
+    std::vector<std::string> spriteBluprintCardBg;  // card background per ERank
+    std::vector<std::string> spriteChars;           // enemy portrait per enemy id
     int enemyAILv = 0;
     std::vector<int> arcadeLastEnemy;
 
