@@ -209,3 +209,28 @@ TEST_F(TextLayoutTest, DrawsInkHeadlessWithOutlineAndShadow) {
 
 }  // namespace
 }  // namespace kf::engine
+
+namespace kf::engine {
+namespace {
+
+TEST(TextOutline, UsesOutlinedGlyphsForWholePixelWidthsAndShiftedCopiesBeyond) {
+    if (!Fonts::Init()) GTEST_SKIP() << "no fonts on this machine";
+    struct Case {
+        float width;
+        size_t quadsPerGlyph;
+    };
+    for (Case c : {Case{2, 2}, Case{1, 2}, Case{40, 9}, Case{0.2f, 9}}) {
+        TextStyle s;
+        s.outline = Color::black();
+        s.outlineWidth = c.width;
+        TextLayout l = Typesetter::Layout("Ok", {0, 0, 200, 50}, s);
+        DrawList list;
+        Typesetter::Draw(list, l, s);
+        EXPECT_EQ(list.vertices().size(), l.glyphs.size() * 4 * c.quadsPerGlyph) << c.width;
+        // The glyph itself comes last, over its outline.
+        EXPECT_EQ(list.vertices().back().color, s.color) << c.width;
+    }
+}
+
+}  // namespace
+}  // namespace kf::engine
