@@ -1,0 +1,27 @@
+#pragma once
+// Draws a rig in one pose of one animation, without a scene: for portraits, icons, galleries and
+// review shots.
+#include <memory>
+#include <string_view>
+
+#include "engine/anim/skeleton_data.hpp"
+#include "engine/render/draw_list.hpp"
+
+namespace kf::art {
+
+struct PoseOptions {
+    engine::Vector2 position{};  // where the rig's origin lands in the list's current space
+    float scale = 1;             // list units per skeleton unit
+    bool flipX = false;
+    bool yDown = false;          // the list's space runs y down (UI and screen space)
+    bool grey = false;
+    engine::Color tint = engine::Color::white();
+};
+
+// Poses `animation` at `time` (wrapped when `loop`) in `skin` and adds the triangles to the list.
+// False when the skin or the animation is unknown (nothing drawn for an unknown skin).
+bool DrawFighterPose(engine::DrawList& list, const std::shared_ptr<const engine::SkeletonData>& data,
+                     std::string_view skin, std::string_view animation, float time, bool loop,
+                     const PoseOptions& options);
+
+}  // namespace kf::art
