@@ -13,7 +13,9 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "engine/platform/notifications.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/ui/ui.hpp"
 
 namespace kf::app {
 
@@ -53,11 +55,17 @@ int Run(const Options& opt) {
     SetUpDataFolder(opt);
 
     RenderSystem::Init(PickBackend(opt));
+    UI::InstallOverlay();
     Input::Install();
     if (!opt.headless) {
         Input::EnableEventPump(true);
         Audio::OpenDevice();
     }
+
+    // Reminders that fell due while the game runs are delivered about once a second.
+    int notifyHook = Engine::I().AddHook(FrameStep::Input, [] {
+        if (Time::frameCount() % 60 == 0) Notifications::I().Poll();
+    });
 
     RegisterScenes();
     SceneManager::LoadScene(0);
@@ -82,6 +90,7 @@ int Run(const Options& opt) {
     }
     takeShot();
     Engine::I().RemoveHook(shotHook);
+    Engine::I().RemoveHook(notifyHook);
     Engine::I().BroadcastApplicationQuit();
     log::Infof("[App] Stopped after {} frames", Time::frameCount());
     Engine::I().Reset();
