@@ -20,6 +20,11 @@ void FighterMoveController2D::Awake() {
     _vector = colliderSize / 2.0f;
 }
 
+void FighterMoveController2D::Start() {
+    _vector = colliderSize / 2.0f;
+    CheckMapCollider();
+}
+
 void FighterMoveController2D::SetJump(bool jump) {
     _isJumping = jump;
     _jumpForce = jump ? maxForce : 0.0f;
@@ -34,6 +39,11 @@ float FighterMoveController2D::RestY() const {
     const MapInfo* m = mapInfo.Get();
     return _spaceGround + _vector.y + (m ? m->ground : 0.0f);
 }
+
+namespace {
+// Rounding of the resting height (ground + half height + 1.99) must not read as being in the air.
+constexpr float kRestTolerance = 1e-3f;
+}  // namespace
 
 void FighterMoveController2D::Update() {
     _vector = colliderSize / 2.0f;
@@ -51,12 +61,12 @@ void FighterMoveController2D::CheckGravity() {
     if (!mapInfo) return;
     Vector3 p = transform()->position();
     const float dt = engine::Time::deltaTime();
-    _isJumping = Height(p.y) > _spaceGround || _jumpForce > 0;
+    _isJumping = Height(p.y) > _spaceGround + kRestTolerance || _jumpForce > 0;
     if (_isJumping) {
         float y = p.y + dt * _jumpForce;
         _jumpForce -= dt * gravity;
         p.y = y;
-        _isJumping = Height(y) > _spaceGround;
+        _isJumping = Height(y) > _spaceGround + kRestTolerance;
         if (!_isJumping) {
             p.y = RestY();
             _jumpForce = 0;

@@ -60,6 +60,9 @@ public:
     engine::Vector2 BodyHalf() const;
 
     void Awake() override;
+    // The contact flags of the starting place, so that a fighter placed on the ground is not
+    // taken to land in its first frame.
+    void Start() override;
     void Update() override;
 
 private:
