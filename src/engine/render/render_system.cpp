@@ -163,25 +163,19 @@ void RenderSystem::RenderFrame() {
 bool RenderSystem::ReadPixels(std::vector<uint32_t>& rgba, int& w, int& h) {
     auto& s = S();
     if (!s.backend || !s.hasFrame) return false;
+    BackendKind k = s.backend->kind();
+    if (k == BackendKind::Window || k == BackendKind::WindowSoftware) {
+        // A window's back buffer is undefined after present: draw the frame again, read it, show it.
+        s.backend->Begin(s.clear);
+        s.backend->Submit(s.list);
+        bool ok = s.backend->ReadPixels(rgba, w, h);
+        s.backend->Present();
+        return ok;
+    }
     return s.backend->ReadPixels(rgba, w, h);
 }
 
 bool RenderSystem::Screenshot(const std::string& path) {
-    auto& s = S();
-    if (s.backend && s.backend->kind() != BackendKind::Offscreen && s.backend->kind() != BackendKind::Null) {
-        // A window's back buffer is gone after present: draw the frame again and read it before showing it.
-        s.backend->Begin(s.clear);
-        s.backend->Submit(s.list);
-        std::vector<uint32_t> px;
-        int w = 0, h = 0;
-        bool ok = s.backend->ReadPixels(px, w, h);
-        s.backend->Present();
-        if (!ok) {
-            log::Errorf("[Screenshot] Could not read the window for {}", path);
-            return false;
-        }
-        return png::Write(path, w, h, px.data());
-    }
     std::vector<uint32_t> px;
     int w = 0, h = 0;
     if (!ReadPixels(px, w, h)) {

@@ -215,6 +215,12 @@ TEST(RenderWindow, DrawsAndScreenshotsOnTheDummyVideoDriver) {
     EXPECT_EQ(RenderSystem::ScreenSize(), (Vector2{64, 48}));
     RenderSystem::AddOverlay([](DrawList& l, Vector2) { l.AddRect({0, 0, 32, 48}, Color::red()); });
     RenderSystem::RenderFrame();
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(RenderSystem::ReadPixels(px, w, h));
+    ASSERT_EQ(w, 64);
+    EXPECT_EQ(px[10 * 64 + 5] >> 8, 0xFF0000u) << "left half red";
+    EXPECT_EQ(px[10 * 64 + 50] >> 8, 0x000000u) << "right half cleared";
     auto dir = std::filesystem::temp_directory_path() / "kf_window_shot";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(RenderSystem::Screenshot((dir / "w.png").string()));
