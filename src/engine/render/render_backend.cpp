@@ -119,6 +119,8 @@ private:
                 log::Errorf("[Render] Texture upload failed: {}", SDL_GetError());
                 return nullptr;
             }
+            // Smooth sampling whatever the hints say, so every backend shows soft textures alike.
+            SDL_SetTextureScaleMode(u.tex, SDL_ScaleModeLinear);
             u.w = w;
             u.h = h;
             u.version = 0;

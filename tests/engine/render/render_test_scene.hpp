@@ -29,7 +29,8 @@ protected:
     }
     uint32_t Pixel(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x]; }
     // True when the pixel is within a few steps of the colour on every channel.
-    ::testing::AssertionResult Near(int x, int y, Color c, int tolerance = 4) const {
+    // Textures are sampled smoothly, so texels bleed a little into their neighbours.
+    ::testing::AssertionResult Near(int x, int y, Color c, int tolerance = 16) const {
         uint32_t p = Pixel(x, y);
         int got[3] = {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
         int want[3] = {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
