@@ -1,0 +1,288 @@
+#include "foundation/foundation_templates.hpp"
+
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/templates.hpp"
+#include "engine/ui/widgets.hpp"
+#include "foundation/dialog_manager.hpp"
+#include "foundation/exit_game_dialog.hpp"
+#include "foundation/fx_clamp_item.hpp"
+#include "foundation/load_ui_view.hpp"
+#include "foundation/message_dialog.hpp"
+#include "foundation/message_with_option_dialog.hpp"
+#include "foundation/rating_dialog.hpp"
+#include "foundation/tool_tip.hpp"
+#include "foundation/view.hpp"
+#include "foundation/view_manager.hpp"
+#include "foundation/yes_no_dialog.hpp"
+
+namespace kf {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+constexpr Color kPanelTop = Color::Hex(0x3a4f7a);
+constexpr Color kPanelBottom = Color::Hex(0x1f2a47);
+constexpr Color kOutline = Color::Hex(0x0d1222);
+constexpr Color kWarmTop = Color::Hex(0xffb43a);
+constexpr Color kWarmBottom = Color::Hex(0xe8641c);
+constexpr Color kCoolTop = Color::Hex(0x58b6ff);
+constexpr Color kCoolBottom = Color::Hex(0x2a64c8);
+
+GameObject* Node(const std::string& name, Transform* parent, Vector2 size, Vector2 pos = {}) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    auto* rt = go->rectTransform();
+    rt->sizeDelta = size;
+    rt->anchoredPosition = pos;
+    return go;
+}
+
+engine::Image* Panel(GameObject* go, Color top, Color bottom, float radius) {
+    auto* img = go->AddComponent<engine::Image>();
+    img->shape = engine::ImageShape::RoundedRect;
+    img->cornerRadius = radius;
+    img->useGradient = true;
+    img->gradientTop = top;
+    img->gradientBottom = bottom;
+    img->outlineWidth = 3.0f;
+    img->outlineColor = kOutline;
+    img->shadowOffset = {0, -6};
+    return img;
+}
+
+engine::Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 pos, float fontSize,
+                    engine::FontStyle style = engine::FontStyle::Normal) {
+    GameObject* go = Node(name, parent, size, pos);
+    auto* t = go->AddComponent<engine::Text>();
+    t->fontSize = fontSize;
+    t->fontStyle = style;
+    t->color = Color::white();
+    t->shadow = true;
+    t->bestFit = true;
+    t->maxSize = fontSize;
+    t->minSize = 14.0f;
+    return t;
+}
+
+// A button with a centred label; warm for the main action, cool for the other one.
+engine::Button* MakeButton(const std::string& name, Transform* parent, Vector2 pos, bool warm, engine::Text** label,
+                           Vector2 size = {220, 76}) {
+    GameObject* go = Node(name, parent, size, pos);
+    Panel(go, warm ? kWarmTop : kCoolTop, warm ? kWarmBottom : kCoolBottom, 18.0f);
+    auto* b = go->AddComponent<engine::Button>();
+    engine::Text* t = Label("Text", go->transform(), size - Vector2{16, 8}, {}, 30.0f, engine::FontStyle::Bold);
+    t->outline = true;
+    t->shadow = false;
+    if (label) *label = t;
+    return b;
+}
+
+// The dim backdrop over the whole layer and the centred panel ("Content") of a dialog.
+Transform* DialogFrame(GameObject* root, Vector2 panelSize) {
+    root->rectTransform()->StretchToParent();
+    auto* dim = root->AddComponent<engine::Image>();
+    dim->color = Color{0, 0, 0, 0.6f};  // catches taps so nothing under the dialog is pressed
+    GameObject* content = Node("Content", root->transform(), panelSize);
+    Panel(content, kPanelTop, kPanelBottom, 24.0f);
+    return content->transform();
+}
+
+LocalizeMono Key(engine::Text* t, const char* key, TypeText type = TypeText::Abc) {
+    LocalizeMono l;
+    l.textsLocalize = t;
+    l.key = key;
+    l.typeText = type;
+    return l;
+}
+
+engine::Text* Title(Transform* content, float panelHeight) {
+    return Label("Title", content, {560, 60}, {0, panelHeight / 2 - 48}, 36.0f, engine::FontStyle::Bold);
+}
+
+engine::Text* Body(Transform* content) {
+    engine::Text* t = Label("Msg", content, {600, 180}, {0, 20}, 30.0f);
+    t->bestFit = true;
+    return t;
+}
+
+template <class T>
+T* Bind(T* component, engine::Button* b, void (T::*fn)()) {
+    engine::Ref<T> ref = component;
+    b->onClick.AddListener([ref, fn] {
+        if (auto* d = ref.Get()) (d->*fn)();
+    });
+    return component;
+}
+
+GameObject* BuildMessageDialog(Transform* parent) {
+    GameObject* root = GameObject::CreateUI("MessageDialog", parent);
+    Transform* content = DialogFrame(root, {700, 400});
+    auto* d = root->AddComponent<MessageDialog>();
+    d->localizeMonos.push_back(Key(Title(content, 400), "Dialog.Notice.Title", TypeText::ABC));
+    d->msg = Body(content);
+    engine::Text* ok = nullptr;
+    Bind(d, MakeButton("BtnOK", content, {0, -130}, true, &ok), &MessageDialog::OnBack);
+    d->localizeMonos.push_back(Key(ok, "Common.OK", TypeText::ABC));
+    return root;
+}
+
+GameObject* BuildMessageWithOptionDialog(Transform* parent) {
+    GameObject* root = GameObject::CreateUI("MessageWithOptionDialog", parent);
+    Transform* content = DialogFrame(root, {760, 420});
+    auto* d = root->AddComponent<MessageWithOptionDialog>();
+    d->localizeMonos.push_back(Key(Title(content, 420), "Dialog.Notice.Title", TypeText::ABC));
+    d->msg = Body(content);
+    engine::Text* option = nullptr;
+    engine::Text* ok = nullptr;
+    d->optionButton = MakeButton("BtnOption", content, {-140, -140}, true, &option);
+    d->optionText = option;
+    Bind(d, MakeButton("BtnBack", content, {140, -140}, false, &ok), &MessageWithOptionDialog::OnBack);
+    d->okText = ok;
+    ok->text = "OK";
+    return root;
+}
+
+GameObject* BuildYesNoDialog(Transform* parent) {
+    GameObject* root = GameObject::CreateUI("YesNoDialog", parent);
+    Transform* content = DialogFrame(root, {700, 400});
+    auto* d = root->AddComponent<YesNoDialog>();
+    d->localizeMonos.push_back(Key(Title(content, 400), "Dialog.Notice.Title", TypeText::ABC));
+    d->msg = Body(content);
+    engine::Text* yes = nullptr;
+    engine::Text* no = nullptr;
+    Bind(d, MakeButton("BtnYes", content, {-130, -130}, true, &yes), &YesNoDialog::OnYes);
+    Bind(d, MakeButton("BtnNo", content, {130, -130}, false, &no), &YesNoDialog::OnNo);
+    d->localizeMonos.push_back(Key(yes, "Common.Yes", TypeText::ABC));
+    d->localizeMonos.push_back(Key(no, "Common.No", TypeText::ABC));
+    return root;
+}
+
+GameObject* BuildRatingDialog(Transform* parent) {
+    GameObject* root = GameObject::CreateUI("RatingDialog", parent);
+    Transform* content = DialogFrame(root, {720, 440});
+    auto* d = root->AddComponent<RatingDialog>();
+    d->localizeMonos.push_back(Key(Title(content, 440), "Dialog.Rating.Title", TypeText::ABC));
+    d->msg = Body(content);
+    d->localizeMonos.push_back(Key(d->msg.Get(), "Dialog.Rating.Message", TypeText::Abc));
+    // Five stars across the panel.
+    for (int i = 0; i < 5; ++i) {
+        GameObject* star = Node("Star" + std::to_string(i), content, {44, 44}, {-120.0f + 60.0f * i, -50});
+        auto* img = star->AddComponent<engine::Image>();
+        img->shape = engine::ImageShape::Circle;
+        img->color = Color::Hex(0xffd23a);
+        img->outlineWidth = 3.0f;
+        img->outlineColor = kOutline;
+        img->raycastTarget = false;
+    }
+    engine::Text* yes = nullptr;
+    engine::Text* no = nullptr;
+    Bind(d, MakeButton("BtnYes", content, {-140, -150}, true, &yes), &RatingDialog::OnYes);
+    Bind(d, MakeButton("BtnNo", content, {140, -150}, false, &no), &RatingDialog::OnNo);
+    d->localizeMonos.push_back(Key(yes, "Dialog.Rating.Rate", TypeText::ABC));
+    d->localizeMonos.push_back(Key(no, "Dialog.Rating.Later", TypeText::ABC));
+    return root;
+}
+
+GameObject* BuildExitGameDialog(Transform* parent) {
+    GameObject* root = GameObject::CreateUI("ExitGameDialog", parent);
+    Transform* content = DialogFrame(root, {700, 400});
+    auto* d = root->AddComponent<ExitGameDialog>();
+    d->localizeMonos.push_back(Key(Title(content, 400), "Dialog.ExitGame.Title", TypeText::ABC));
+    d->localizeMonos.push_back(Key(Body(content), "Dialog.ExitGame.Message", TypeText::Abc));
+    engine::Text* ok = nullptr;
+    engine::Text* cancel = nullptr;
+    Bind(d, MakeButton("BtnOK", content, {-130, -130}, true, &ok), &ExitGameDialog::OnOK);
+    Bind(d, MakeButton("BtnCancel", content, {130, -130}, false, &cancel), &ExitGameDialog::OnCancel);
+    d->localizeMonos.push_back(Key(ok, "Common.OK", TypeText::ABC));
+    d->localizeMonos.push_back(Key(cancel, "Common.Cancel", TypeText::ABC));
+    return root;
+}
+
+GameObject* BuildEmptyView(Transform* parent) {
+    GameObject* root = GameObject::CreateUI("EmptyView", parent);
+    root->rectTransform()->StretchToParent();
+    root->AddComponent<EmptyView>();
+    return root;
+}
+
+GameObject* BuildToolTip(Transform* parent) {
+    GameObject* root = Node("ToolTip", parent, {420, 170});
+    auto* tip = root->AddComponent<ToolTip>();
+    GameObject* bg = Node("Bg", root->transform(), {420, 170});
+    Panel(bg, Color::Hex(0xfdf6e3), Color::Hex(0xe6d9b8), 16.0f);
+    tip->rtfToolTip = root->rectTransform();
+    tip->rtfBg = bg->rectTransform();
+    tip->txtTitle = Label("Title", root->transform(), {380, 40}, {0, 48}, 28.0f, engine::FontStyle::Bold);
+    tip->txtInfo = Label("Info", root->transform(), {380, 90}, {0, -18}, 22.0f);
+    for (auto* t : {tip->txtTitle.Get(), tip->txtInfo.Get()}) {
+        t->color = Color::Hex(0x2a2a3a);
+        t->shadow = false;
+    }
+    engine::Text* x = nullptr;
+    tip->btnClose = MakeButton("BtnClose", root->transform(), {190, 70}, false, &x, {44, 44});
+    x->text = "X";
+    x->fontSize = 24.0f;
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* BuildLoadUIView(Transform* parent) {
+    GameObject* root = GameObject::CreateUI("LoadUIView", parent);
+    root->rectTransform()->StretchToParent();
+    auto* img = root->AddComponent<engine::Image>();
+    img->color = Color::Hex(0x0b0f1c);
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    auto* cover = root->AddComponent<LoadUIView>();
+    cover->canv = group;
+    root->SetActive(false);
+    return root;
+}
+
+// A flying piece: a round token in the reward's colour with a bright rim.
+engine::TemplateBuilder Piece(const char* name, Color fill, Color rim) {
+    return [name, fill, rim](Transform* parent) {
+        GameObject* root = Node(name, parent, {48, 48});
+        GameObject* iconGo = Node("Icon", root->transform(), {48, 48});
+        auto* icon = iconGo->AddComponent<engine::Image>();
+        icon->shape = engine::ImageShape::Circle;
+        icon->color = fill;
+        icon->outlineWidth = 4.0f;
+        icon->outlineColor = rim;
+        icon->raycastTarget = false;
+        auto* fx = root->AddComponent<Fx_ClampItem>();
+        fx->icon = icon;
+        fx->rectTransform = root->rectTransform();
+        return root;
+    };
+}
+
+void Put(const std::string& path, engine::TemplateBuilder builder) {
+    if (!engine::Templates::Has(path)) engine::Templates::Register(path, std::move(builder));
+}
+
+std::string DialogPath(const char* name) { return std::string(DialogManager::kDialogRoot) + "/" + name; }
+
+}  // namespace
+
+void FoundationTemplates::EnsureRegistered() {
+    Put(std::string(ViewManager::kViewRoot) + "/EmptyView", BuildEmptyView);
+    Put(DialogPath("MessageDialog"), BuildMessageDialog);
+    Put(DialogPath("MessageWithOptionDialog"), BuildMessageWithOptionDialog);
+    Put(DialogPath("YesNoDialog"), BuildYesNoDialog);
+    Put(DialogPath("RatingDialog"), BuildRatingDialog);
+    Put(DialogPath("ExitGameDialog"), BuildExitGameDialog);
+    Put(DialogManager::kToolTip, BuildToolTip);
+    Put("ui/Global/LoadUIView", BuildLoadUIView);
+    Put("ui/Fx/FxClaimCoin", Piece("FxClaimCoin", Color::Hex(0xffc83a), Color::Hex(0xa8661a)));
+    Put("ui/Fx/FxClaimDiamond", Piece("FxClaimDiamond", Color::Hex(0x5fe3ff), Color::Hex(0x1f6fb8)));
+    Put("ui/Fx/FxClaimTicketSpin", Piece("FxClaimTicketSpin", Color::Hex(0xff7ad0), Color::Hex(0x9a2a7a)));
+    Put("ui/Fx/FxClaimDogtag", Piece("FxClaimDogtag", Color::Hex(0xff4a5a), Color::Hex(0x8a1a24)));
+}
+
+}  // namespace kf
