@@ -111,8 +111,12 @@ std::vector<std::vector<Item>> BreakLines(const std::vector<Item>& items, float 
     return lines;
 }
 
+// Large sizes are rasterised in steps, so a zooming camera does not fill the atlas with every size.
 int RasterPx(float size, float pixelScale) {
-    return std::clamp(static_cast<int>(std::lround(size * pixelScale)), Fonts::kMinPx, Fonts::kMaxPx);
+    int px = static_cast<int>(std::lround(size * pixelScale));
+    if (px > 64) px = (px + 2) / 4 * 4;
+    else if (px > 32) px = (px + 1) / 2 * 2;
+    return std::clamp(px, Fonts::kMinPx, Fonts::kMaxPx);
 }
 
 TextLayout LayoutAt(const std::u32string& cps, const std::vector<Color>& colors, Rect box, const TextStyle& style,
