@@ -16,9 +16,10 @@ struct Table {
     int64_t nextId = 1;
 };
 
+// Never destroyed: objects held by other statics may still unregister while the program exits.
 Table& T() {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 
 }  // namespace
