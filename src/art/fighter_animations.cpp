@@ -84,7 +84,7 @@ Pose Stance() {
 Pose Proud() {
     Pose p;
     p.Body(0, -1, -2, 2, 4);
-    p.Arms(40, 112, 36, 116);
+    p.Arms(22, 72, 30, 66);
     p.Legs(10, -6, -8, -4);
     return p;
 }
@@ -243,7 +243,7 @@ void Locomotion(Emitter& e) {
     }
     {  // The victor drops from the air: calm, arms folded.
         Pose a, b;
-        a.Body(0, 0, -2, 2, 4).Arms(40, 112, 36, 116).Legs(20, -30, -4, -20).Hair(-18).Free();
+        a.Body(0, 0, -2, 2, 4).Arms(22, 72, 30, 66).Legs(20, -30, -4, -20).Hair(-18).Free();
         b = a;
         b.Hair(-24).Legs(16, -20, -4, -14);
         e.Emit("Move_Down", {{0, a}, {0.4f, b}});

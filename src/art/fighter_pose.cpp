@@ -29,3 +29,20 @@ bool DrawFighterPose(engine::DrawList& list, const std::shared_ptr<const engine:
 }
 
 }  // namespace kf::art
+
+namespace kf::art {
+bool PoseBonePosition(const std::shared_ptr<const engine::SkeletonData>& data, std::string_view animation, float time,
+                      std::string_view bone, engine::Vector2& out) {
+    if (!data) return false;
+    engine::Skeleton skeleton(data);
+    skeleton.SetToSetupPose();
+    const engine::Animation* anim = data->FindAnimation(animation);
+    if (!anim) return false;
+    anim->Apply(skeleton, time, false, 1);
+    skeleton.UpdateWorldTransform();
+    engine::Bone* b = skeleton.FindBone(bone);
+    if (!b) return false;
+    out = b->worldPosition();
+    return true;
+}
+}  // namespace kf::art

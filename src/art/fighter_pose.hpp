@@ -25,3 +25,9 @@ bool DrawFighterPose(engine::DrawList& list, const std::shared_ptr<const engine:
                      const PoseOptions& options);
 
 }  // namespace kf::art
+
+namespace kf::art {
+// Where a bone lies (skeleton space, y up) in that pose; false for an unknown bone or animation.
+bool PoseBonePosition(const std::shared_ptr<const engine::SkeletonData>& data, std::string_view animation, float time,
+                      std::string_view bone, engine::Vector2& out);
+}  // namespace kf::art

@@ -57,6 +57,12 @@ std::vector<Stroke> Letter(char ch, float& width) {
             s.insert(s.end(), b.begin(), b.end());
             return {s};
         }
+        case 'L':
+            width = 0.56f;
+            return {{{0, 0}, {0, 1}, {0.56f, 1}}};
+        case 'V':
+            width = 0.74f;
+            return {{{0, 0}, {0.37f, 1}, {0.74f, 0}}};
         case 'd':
             width = 0.7f;
             return {Arc({0.3f, 0.68f}, 0.3f, 0.32f, 0, 360, 16), {{0.6f, 0.05f}, {0.6f, 1}}};
@@ -107,6 +113,20 @@ void Glyphs::Word(DrawList& list, std::string_view text, Rect box, Color fill, C
     DrawStrokes(list, shadowed, r + o, shadow);
     DrawStrokes(list, placed, r + o, ink);
     DrawStrokes(list, placed, r, fill);
+}
+
+void Glyphs::Lock(DrawList& list, Rect r, Color fill, Color ink) {
+    float u = std::min(r.width, r.height);
+    Vector2 m{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    Rect body{m.x - u * 0.36f, m.y - u * 0.06f, u * 0.72f, u * 0.5f};
+    auto shackle = Arc({m.x, m.y - u * 0.08f}, u * 0.22f, u * 0.26f, 180, 360, 12);
+    for (size_t i = 0; i + 1 < shackle.size(); ++i) list.AddCapsule(shackle[i], shackle[i + 1], u * 0.1f, u * 0.1f, ink, 8);
+    for (size_t i = 0; i + 1 < shackle.size(); ++i)
+        list.AddCapsule(shackle[i], shackle[i + 1], u * 0.055f, u * 0.055f, Color(0.78f, 0.8f, 0.86f, 1), 8);
+    list.AddRoundedRect({body.x - u * 0.05f, body.y - u * 0.05f, body.width + u * 0.1f, body.height + u * 0.1f}, u * 0.12f, ink);
+    list.AddRoundedRect(body, u * 0.08f, fill, Color(fill.r * 0.7f, fill.g * 0.7f, fill.b * 0.7f, fill.a));
+    list.AddCircle({m.x, body.y + body.height * 0.42f}, u * 0.07f, ink);
+    list.AddCapsule({m.x, body.y + body.height * 0.45f}, {m.x, body.y + body.height * 0.75f}, u * 0.035f, u * 0.035f, ink);
 }
 
 void Glyphs::Star(DrawList& list, Vector2 c, float radius, Color fill, Color ink) {

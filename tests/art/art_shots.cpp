@@ -8,6 +8,8 @@
 #include "art/fighter_looks.hpp"
 #include "art/fighter_pose.hpp"
 #include "art/fighter_rig.hpp"
+#include "art/sprites.hpp"
+#include <functional>
 #include "engine/render/png_writer.hpp"
 #include "engine/render/render_backend.hpp"
 
@@ -114,6 +116,30 @@ int main(int argc, char** argv) {
             o.position = {780, ground};
             o.flipX = true;
             art::DrawFighterPose(l, b, "e5", "idle_3_1", 0.5f, true, o);
+        });
+    }
+    if (what == "all" || what == "sprites") {
+        std::vector<std::string> names;
+        for (int h = 0; h < 15; h += 1) names.push_back("portrait_" + art::FighterLooks::HeroKey(h) + "_" + std::to_string(h % 5));
+        names.push_back("portrait_aurex_locked");
+        for (int h = 0; h < 6; ++h) names.push_back("portrait2_" + art::FighterLooks::HeroKey(h) + "_" + std::to_string(h % 5));
+        names.push_back("portrait2_cato_locked");
+        for (int n : {1, 5, 23, 50, 70}) names.push_back("enemy_" + std::to_string(n));
+        for (int r = 0; r < 9; ++r) names.push_back("rank_" + std::to_string(r));
+        for (int r = 0; r < 7; ++r) names.push_back("stone_" + std::to_string(r));
+        for (auto n : {"btn_ultimate_aurex", "btn_ultra_aurex_3", "btn_ultimate_hesper_locked", "btn_ultra_garo_lockedlv",
+                       "char_0", "char_33", "card_bg_2", "card_bg_8", "tile_bg1_4", "tile_bg2_locked_6"})
+            names.push_back(n);
+        Shoot(dir + "/sprites.png", 1600, 900, [&](DrawList& l) {
+            float x = 10, y = 10, rowH = 0;
+            for (auto& n : names) {
+                engine::Sprite sp = art::Sprites::Get(n);
+                engine::Vector2 px = engine::Textures::Size(sp.texture);
+                if (x + px.x > 1590) { x = 10; y += rowH + 10; rowH = 0; }
+                l.AddImage({x, y, px.x, px.y}, sp.texture);
+                x += px.x + 10;
+                rowH = std::max(rowH, px.y);
+            }
         });
     }
     std::printf("done\n");
