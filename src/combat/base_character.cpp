@@ -93,8 +93,10 @@ void BaseCharacter::SetHP(int value) {
     // One replacement at a time: the running one looks at the active member again when it ends.
     if (isSwitchWenDead) return;
     int next = FirstLivingMember();
-    if (next >= 0) StartReplacement(next);
-    else OnDead();
+    if (next >= 0)
+        StartReplacement(next);
+    else
+        OnDead();
 }
 
 void BaseCharacter::SetKI(float value) {
@@ -219,7 +221,8 @@ void BaseCharacter::SwitchChar(int id) {
     levelPowerInfo = m.levelPowerInfo;
     Level = m.level;
     rankUp = m.rankUp;
-    currentPowerLevel = levelPowerInfo.empty() ? 0 : std::clamp(m.powerLevel, 0, static_cast<int>(levelPowerInfo.size()) - 1);
+    currentPowerLevel =
+        levelPowerInfo.empty() ? 0 : std::clamp(m.powerLevel, 0, static_cast<int>(levelPowerInfo.size()) - 1);
     _hp = m.hp;
     maxHP = m.maxHP;
     SetHP(m.hp);
@@ -304,8 +307,10 @@ engine::Routine BaseCharacter::IEReborWithChar(int slot) {
     // Blows that landed during the sequence may have felled the new member as well.
     if (_hp <= 0) {
         int next = FirstLivingMember();
-        if (next >= 0) StartRoutine(IEReborWithChar(next));
-        else OnDead();
+        if (next >= 0)
+            StartRoutine(IEReborWithChar(next));
+        else
+            OnDead();
     }
 }
 
@@ -362,7 +367,8 @@ BaseCharInfo BaseCharacter::MakeMember(int charId, bool isHero, CharacterInfo in
             m.level = HeroProgress::Level(*h);
             m.rankUp = HeroProgress::RankUpped(*h);
             const int rank = static_cast<int>(HeroProgress::Rank(*h));
-            if (rank >= 0 && rank < static_cast<int>(gm.color_Rank.size())) info.kiColor = gm.color_Rank[static_cast<size_t>(rank)];
+            if (rank >= 0 && rank < static_cast<int>(gm.color_Rank.size()))
+                info.kiColor = gm.color_Rank[static_cast<size_t>(rank)];
         }
         m.maxKI = info.getMaxKI(ctx);
         m.ki = gm.BoostKi ? m.maxKI : m.maxKI * 0.5f;
@@ -516,10 +522,10 @@ void BaseCharacter::RegisterState(StateSlot slot, std::unique_ptr<BasicState> st
 void BaseCharacter::ResetToNullState() { currentState = &nullState_; }
 
 void BaseCharacter::LoadKillData() {
-    static constexpr StateSlot kOrder[] = {StateSlot::idle,         StateSlot::move,      StateSlot::atkCombo0,
-                                           StateSlot::atkCombo1,    StateSlot::atkCombo2, StateSlot::atkCombo3,
-                                           StateSlot::dash,         StateSlot::superMove, StateSlot::counter,
-                                           StateSlot::normalMove,   StateSlot::ultimateMove, StateSlot::ultraMove};
+    static constexpr StateSlot kOrder[] = {StateSlot::idle,       StateSlot::move,         StateSlot::atkCombo0,
+                                           StateSlot::atkCombo1,  StateSlot::atkCombo2,    StateSlot::atkCombo3,
+                                           StateSlot::dash,       StateSlot::superMove,    StateSlot::counter,
+                                           StateSlot::normalMove, StateSlot::ultimateMove, StateSlot::ultraMove};
     for (StateSlot s : kOrder)
         if (BasicState* st = GetState(s)) st->LoadData();
 }

@@ -22,24 +22,108 @@
 namespace kf {
 
 namespace {
+// A member held as a handle or as a plain pointer.
+template <class P>
+auto* Deref(P& p) {
+    if constexpr (requires { p.Get(); })
+        return p.Get();
+    else
+        return p;
+}
+
 // The match controller's own record of the player's fighter, once it keeps one.
 template <class M>
 BaseCharacter* PlayerOf(M& m) {
-    if constexpr (requires { m.playerP1.Get(); }) {
-        return m.playerP1.Get();
-    } else if constexpr (requires { m.playerP1; }) {
-        return m.playerP1;
-    } else {
+    if constexpr (requires { m.playerP1; })
+        return Deref(m.playerP1);
+    else
         return nullptr;
+}
+
+// The HUD's status widget of a side.
+template <class G>
+Hub* HubOf(G& gui, bool isPlayer) {
+    if constexpr (requires {
+                      gui.p1Hub;
+                      gui.p2Hub;
+                  })
+        return isPlayer ? Deref(gui.p1Hub) : Deref(gui.p2Hub);
+    else
+        return nullptr;
+}
+template <class G>
+void ScaleControls(G& gui, bool show) {
+    if constexpr (requires {
+                      gui.OnShowUI();
+                      gui.OnHideUI();
+                  }) {
+        if (show)
+            gui.OnShowUI();
+        else
+            gui.OnHideUI();
     }
+}
+
+// The camera's fight-space edges, read as properties or fields.
+template <class C>
+float Edge(C& cam, int which) {
+    if constexpr (requires {
+                      cam.left();
+                      cam.right();
+                      cam.top();
+                  }) {
+        return which == 0 ? cam.left() : which == 1 ? cam.right() : cam.top();
+    } else if constexpr (requires {
+                             cam.left;
+                             cam.right;
+                             cam.top;
+                         }) {
+        return which == 0 ? cam.left : which == 1 ? cam.right : cam.top;
+    } else {
+        return 0.0f;
+    }
+}
+template <class C>
+bool HasEdges(C& cam) {
+    return requires { cam.left(); }
+    || requires { cam.left; };
+}
+template <class C>
+bool SkipsFightSpace(C& cam) {
+    if constexpr (requires { cam.skipUseFightSpace; })
+        return cam.skipUseFightSpace;
+    else
+        return true;
+}
+template <class C>
+void Shake(C& cam, bool hard) {
+    if constexpr (requires {
+                      cam.ShakeNormal();
+                      cam.ShakeShort();
+                  }) {
+        if (hard)
+            cam.ShakeNormal();
+        else
+            cam.ShakeShort();
+    }
+}
+// The map screen's selection: level (0) or map (1).
+template <class V>
+int StaticInt(int which) {
+    if constexpr (requires {
+                      V::LevelSelected;
+                      V::MapSelected;
+                  })
+        return which == 0 ? V::LevelSelected : V::MapSelected;
+    else
+        return 0;
 }
 }  // namespace
 
 Hub* BattleLinks::SideHub(bool isPlayer) {
 #ifdef KF_HAS_IN_GAME_GUI
-    if (!InGameGUI::IsInstanceValid() && !engine::FindObjectOfType<InGameGUI>()) return nullptr;
-    auto& gui = InGameGUI::I();
-    return isPlayer ? gui.p1Hub.Get() : gui.p2Hub.Get();
+    auto* gui = engine::FindObjectOfType<InGameGUI>();
+    return gui ? HubOf(*gui, isPlayer) : nullptr;
 #else
     (void)isPlayer;
     return nullptr;
@@ -48,13 +132,13 @@ Hub* BattleLinks::SideHub(bool isPlayer) {
 
 void BattleLinks::HideControls() {
 #ifdef KF_HAS_IN_GAME_GUI
-    if (auto* gui = engine::FindObjectOfType<InGameGUI>()) gui->OnHideUI();
+    if (auto* gui = engine::FindObjectOfType<InGameGUI>()) ScaleControls(*gui, false);
 #endif
 }
 
 void BattleLinks::ShowControls() {
 #ifdef KF_HAS_IN_GAME_GUI
-    if (auto* gui = engine::FindObjectOfType<InGameGUI>()) gui->OnShowUI();
+    if (auto* gui = engine::FindObjectOfType<InGameGUI>()) ScaleControls(*gui, true);
 #endif
 }
 
@@ -69,7 +153,7 @@ bool BattleLinks::IsFighting() {
 
 int BattleLinks::LevelSelected() {
 #ifdef KF_HAS_SELECT_MAP_VIEW
-    return SelectMapView::LevelSelected;
+    return StaticInt<SelectMapView>(0);
 #else
     return 0;
 #endif
@@ -77,7 +161,7 @@ int BattleLinks::LevelSelected() {
 
 int BattleLinks::MapSelected() {
 #ifdef KF_HAS_SELECT_MAP_VIEW
-    return SelectMapView::MapSelected;
+    return StaticInt<SelectMapView>(1);
 #else
     return 0;
 #endif
@@ -90,25 +174,25 @@ int BattleLinks::TournamentRound() {
 
 void BattleLinks::ShakeNormal() {
 #ifdef KF_HAS_CAMERA_FX
-    if (auto* cam = engine::FindObjectOfType<CameraFxHandle>()) cam->ShakeNormal();
+    if (auto* cam = engine::FindObjectOfType<CameraFxHandle>()) Shake(*cam, true);
 #endif
 }
 
 void BattleLinks::ShakeShort() {
 #ifdef KF_HAS_CAMERA_FX
-    if (auto* cam = engine::FindObjectOfType<CameraFxHandle>()) cam->ShakeShort();
+    if (auto* cam = engine::FindObjectOfType<CameraFxHandle>()) Shake(*cam, false);
 #endif
 }
 
 BattleLinks::FightSpace BattleLinks::CameraSpace() {
     FightSpace s;
 #ifdef KF_HAS_CAMERA_FX
-    if (auto* cam = engine::FindObjectOfType<CameraFxHandle>()) {
+    if (auto* cam = engine::FindObjectOfType<CameraFxHandle>(); cam && HasEdges(*cam)) {
         s.present = true;
-        s.skipUseFightSpace = cam->skipUseFightSpace;
-        s.left = cam->left();
-        s.right = cam->right();
-        s.top = cam->top();
+        s.skipUseFightSpace = SkipsFightSpace(*cam);
+        s.left = Edge(*cam, 0);
+        s.right = Edge(*cam, 1);
+        s.top = Edge(*cam, 2);
     }
 #endif
     return s;

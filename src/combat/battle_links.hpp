@@ -10,8 +10,8 @@ class Hub;
 class BattleLinks {
 public:
     struct FightSpace {
-        bool present = false;           // a battle camera gives a fight space
-        bool skipUseFightSpace = false; // the camera lets fighters use the whole map
+        bool present = false;            // a battle camera gives a fight space
+        bool skipUseFightSpace = false;  // the camera lets fighters use the whole map
         float left = 0, right = 0, top = 0;
     };
 

@@ -106,16 +106,18 @@ int CharacterInfo::getMaxHP(int level) const { return getMaxHP(level, FightConte
 
 int CharacterInfo::getMaxHP(int level, const FightContext& ctx) const {
     const int r = ctx.RankUps(ID);
-    return Trunc(0.1f * static_cast<float>(level * maxHP)) + Trunc(ctx.Bonus(ID, static_cast<float>(maxHP), Option::HP)) +
-           Trunc(0.3f * static_cast<float>(r * maxHP)) + maxHP + Trunc(ctx.Talent(ETalent::STRENGTH));
+    return Trunc(0.1f * static_cast<float>(level * maxHP)) +
+           Trunc(ctx.Bonus(ID, static_cast<float>(maxHP), Option::HP)) + Trunc(0.3f * static_cast<float>(r * maxHP)) +
+           maxHP + Trunc(ctx.Talent(ETalent::STRENGTH));
 }
 
 int CharacterInfo::getMaxHP_NextRank(int level) const { return getMaxHP_NextRank(level, FightContext::FromGame()); }
 
 int CharacterInfo::getMaxHP_NextRank(int level, const FightContext& ctx) const {
     const int r = ctx.RankUps(ID);
-    return Trunc(0.1f * static_cast<float>(level * maxHP)) + Trunc(ctx.Bonus(ID, static_cast<float>(maxHP), Option::HP)) +
-           maxHP + Trunc(0.3f * static_cast<float>((r + 1) * maxHP));
+    return Trunc(0.1f * static_cast<float>(level * maxHP)) +
+           Trunc(ctx.Bonus(ID, static_cast<float>(maxHP), Option::HP)) + maxHP +
+           Trunc(0.3f * static_cast<float>((r + 1) * maxHP));
 }
 
 float CharacterInfo::getMaxKI() const { return getMaxKI(FightContext::FromGame()); }
@@ -151,7 +153,9 @@ int CharacterInfo::totalDamage(int level, const FightContext& ctx) const {
     for (const HitData& h : hitDataList) sum += h.getDamage(level, ID, ctx);
     return sum;
 }
-int CharacterInfo::totalDamage_NextRank(int level) const { return totalDamage_NextRank(level, FightContext::FromGame()); }
+int CharacterInfo::totalDamage_NextRank(int level) const {
+    return totalDamage_NextRank(level, FightContext::FromGame());
+}
 int CharacterInfo::totalDamage_NextRank(int level, const FightContext& ctx) const {
     int sum = 0;
     for (const HitData& h : hitDataList) sum += h.getDamage_NextRank(level, ID, ctx);
@@ -171,8 +175,8 @@ int CharacterInfo::getMaxHP_NPC(const FightContext& ctx) const {
     }
     const int s = ctx.Stage();
     if (s <= 1) return ctx.tutorial ? 400 : 100;
-    const float f = ctx.IsBossLevel() ? 0.1f + 0.03f * static_cast<float>(s / 5)
-                                      : 0.075f + 0.025f * static_cast<float>(s / 5);
+    const float f =
+        ctx.IsBossLevel() ? 0.1f + 0.03f * static_cast<float>(s / 5) : 0.075f + 0.025f * static_cast<float>(s / 5);
     int hp = std::max(100, maxHP + Trunc(f * static_cast<float>(maxHP * s)));
     if (ctx.hard) hp *= 2;
     return hp;
@@ -180,18 +184,21 @@ int CharacterInfo::getMaxHP_NPC(const FightContext& ctx) const {
 
 float CharacterInfo::getMaxKI_NPC() const { return getMaxKI_NPC(FightContext::FromGame()); }
 float CharacterInfo::getMaxKI_NPC(const FightContext& ctx) const {
-    if (ctx.IsTournament()) return static_cast<float>(Trunc(static_cast<float>(ctx.tournamentRound) * 0.5f * 100.0f) + 150);
+    if (ctx.IsTournament())
+        return static_cast<float>(Trunc(static_cast<float>(ctx.tournamentRound) * 0.5f * 100.0f) + 150);
     return static_cast<float>(std::clamp(150 + 50 * ctx.mapSelected, 100, 400));
 }
 
 float CharacterInfo::getMoveSpeed_X_NPC() const { return getMoveSpeed_X_NPC(FightContext::FromGame()); }
 float CharacterInfo::getMoveSpeed_X_NPC(const FightContext& ctx) const {
-    if (ctx.IsTournament()) return static_cast<float>(Trunc(static_cast<float>(ctx.tournamentRound) * 0.5f * 100.0f) + 200);
+    if (ctx.IsTournament())
+        return static_cast<float>(Trunc(static_cast<float>(ctx.tournamentRound) * 0.5f * 100.0f) + 200);
     return moveSpd.x + (moveSpd.x * static_cast<float>(ctx.Stage())) * 0.02f;
 }
 float CharacterInfo::getMoveSpeed_Y_NPC() const { return getMoveSpeed_Y_NPC(FightContext::FromGame()); }
 float CharacterInfo::getMoveSpeed_Y_NPC(const FightContext& ctx) const {
-    if (ctx.IsTournament()) return static_cast<float>(Trunc(static_cast<float>(ctx.tournamentRound) * 0.5f * 100.0f) + 150);
+    if (ctx.IsTournament())
+        return static_cast<float>(Trunc(static_cast<float>(ctx.tournamentRound) * 0.5f * 100.0f) + 150);
     return moveSpd.y + (moveSpd.y * static_cast<float>(ctx.Stage())) * 0.02f;
 }
 

@@ -9,8 +9,8 @@
 
 namespace kf {
 
-using nlohmann::json;
 using detail::JsonFields;
+using nlohmann::json;
 namespace log = engine::log;
 
 namespace detail {
@@ -42,8 +42,10 @@ bool ReadColor(JsonFields& f, const json& obj, const char* key, engine::Color& o
             return false;
         }
         uint32_t v = static_cast<uint32_t>(std::stoul(s, nullptr, 16));
-        if (s.size() == 6) out = engine::Color::Hex(v);
-        else out = engine::Color::Hex(v >> 8, static_cast<float>(v & 0xFF) / 255.0f);
+        if (s.size() == 6)
+            out = engine::Color::Hex(v);
+        else
+            out = engine::Color::Hex(v >> 8, static_cast<float>(v & 0xFF) / 255.0f);
         return true;
     }
     return f.Read(obj, key, out);

@@ -19,15 +19,15 @@ struct HitEventRow {
 };
 // The attacks whose "Hit" key frame names the hit they deal.
 constexpr HitEventRow kHitEvents[] = {
-    {"Atk_Combo_0", HitDataIndexName::ATK_COMBO_1},     {"Atk_Combo_7", HitDataIndexName::ATK_COMBO_2},
-    {"Atk_Combo_2", HitDataIndexName::ATK_COMBO_3},     {"Atk_Combo_3", HitDataIndexName::ATK_COMBO_4},
-    {"Atk_Combo_3-Rush", HitDataIndexName::ATK_COMBO_4}, {"Atk_Strong_1", HitDataIndexName::SUPER_ATK_1},
+    {"Atk_Combo_0", HitDataIndexName::ATK_COMBO_1},        {"Atk_Combo_7", HitDataIndexName::ATK_COMBO_2},
+    {"Atk_Combo_2", HitDataIndexName::ATK_COMBO_3},        {"Atk_Combo_3", HitDataIndexName::ATK_COMBO_4},
+    {"Atk_Combo_3-Rush", HitDataIndexName::ATK_COMBO_4},   {"Atk_Strong_1", HitDataIndexName::SUPER_ATK_1},
     {"Atk_Strong_Dash", HitDataIndexName::SUPER_ATK_PUSH}, {"Atk_Combo_1", HitDataIndexName::DASH_ATK},
-    {"Atk_Combo_4", HitDataIndexName::DASH_ATK},        {"Atk_Combo_5", HitDataIndexName::DASH_ATK},
+    {"Atk_Combo_4", HitDataIndexName::DASH_ATK},           {"Atk_Combo_5", HitDataIndexName::DASH_ATK},
     {"Counter_prepare", HitDataIndexName::COUNTER_ATK},
 };
 // Skill animations whose "Hit" events belong to their skill objects, not to the attack box.
-constexpr std::string_view kSkillAnimations[] = {"Skill_Ultimate_Aster", "Skill_Wave_Aster",     "Skill_Ultimate_Rush",
+constexpr std::string_view kSkillAnimations[] = {"Skill_Ultimate_Aster", "Skill_Wave_Aster", "Skill_Ultimate_Rush",
                                                  "2Skill_Wave_Rain4567", "Normal_Skill_Duo", "Normal_Skill_Duo2"};
 }  // namespace
 

@@ -28,8 +28,9 @@ void FighterEffectSpam::Init() {
     point->transform()->SetLocalScale({1, 1, 1});
     _tmpTrans = point->transform();
     effectPool = engine::PoolManager::Pools(kPoolName);
-    for (const FighterEffectItem* item : {&auraPrefab, &tranformAuraPrefab, &chargeKiGround1Prefab, &chargeKiGround2Prefab,
-                                          &jumpFXPrefab, &smokeFXPrefab, &moveFXPrefab, &groundSmash, &blockFxPrefab})
+    for (const FighterEffectItem* item :
+         {&auraPrefab, &tranformAuraPrefab, &chargeKiGround1Prefab, &chargeKiGround2Prefab, &jumpFXPrefab,
+          &smokeFXPrefab, &moveFXPrefab, &groundSmash, &blockFxPrefab})
         if (!item->prefab.empty()) AddPoolPrefab(item->prefab, 0, 0);
     if (!fxChangeHero.prefab.empty()) AddPoolPrefab(fxChangeHero.prefab, 0, 0);
 }
@@ -77,7 +78,8 @@ Vector3 FighterEffectSpam::CalculatorSpawnPosition(Vector3 offset) {
 Transform* FighterEffectSpam::SpawnAura(const FighterEffectItem& item, engine::Color auraColor) {
     Transform* aura = SpawnPrefab(item.prefab);
     if (!aura) return nullptr;
-    if (auto* sprite = aura->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->color = auraColor;
+    if (auto* sprite = aura->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true))
+        sprite->color = auraColor;
     Transform* anchor = _spriteTrans.Get() ? _spriteTrans.Get() : _trans.Get();
     if (anchor) aura->SetPosition(anchor->position());
     if (Transform* body = _trans.Get()) aura->SetLocalRotationZ(body->localRotationZ());
@@ -107,8 +109,10 @@ void FighterEffectSpam::ShowAura(bool isShow, bool /*isOnGround*/, engine::Color
 }
 
 void FighterEffectSpam::ShowAuraTranform(bool isShow, engine::Color auraColor) {
-    if (isShow) SpawnAura(tranformAuraPrefab, auraColor);
-    else HideAuras();
+    if (isShow)
+        SpawnAura(tranformAuraPrefab, auraColor);
+    else
+        HideAuras();
 }
 
 void FighterEffectSpam::SpawnJumpFX() {

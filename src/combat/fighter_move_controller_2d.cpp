@@ -16,7 +16,8 @@ void FighterMoveController2D::Awake() {
     _mTrans = transform();
     if (auto* map = engine::GameObject::FindWithTag("MAP")) mapInfo = map->GetComponent<MapInfo>();
     if (!mapInfo) engine::log::Warn("[FighterMoveController2D] No map tagged MAP; the fighter moves unbounded");
-    if (auto* body = transform()->Find("BODY")) bodyBoxCollider = body->gameObject()->GetComponent<engine::BoxCollider2D>();
+    if (auto* body = transform()->Find("BODY"))
+        bodyBoxCollider = body->gameObject()->GetComponent<engine::BoxCollider2D>();
     _vector = colliderSize / 2.0f;
 }
 
@@ -151,8 +152,10 @@ void FighterMoveController2D::moveEnemy(Vector2& d) {
     const float r = BodyHalf().x;
     auto hit = engine::Physics2D::Raycast(o, d, len + r, EnemyMask);
     if (!hit) return;
-    if (hit.distance > r) d = d * ((hit.distance - r) / len);
-    else d = Vector2{};
+    if (hit.distance > r)
+        d = d * ((hit.distance - r) / len);
+    else
+        d = Vector2{};
 }
 
 Vector2 FighterMoveController2D::CalDashPosition(Vector2 /*opPos*/) {

@@ -15,9 +15,9 @@ struct HitData {
     HitType hitType = HitType::Normal;
     HitDirection hitDirection = HitDirection::Horizontal;
     int dame = 0;
-    std::string hitFx;                 // impact effect template; empty for none
+    std::string hitFx;  // impact effect template; empty for none
     bool useFxWithRankUp = false;
-    std::vector<std::string> hitFxs;   // impact effects by rank-up count
+    std::vector<std::string> hitFxs;  // impact effects by rank-up count
     SoundIndex hitSound = SoundIndex::None;
     float pushForce = 0;
     float friction = 0;

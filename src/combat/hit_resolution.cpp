@@ -54,8 +54,10 @@ void TakeHit(BaseCharacter& victim, const HitData& hit, StateSlot slot, StateID 
     auto* state = dynamic_cast<HitReactionState*>(victim.GetState(slot));
     if (!state) return;
     state->hitData = hit;
-    if (prev == id) state->ReloadState(nullptr);
-    else victim.ChangeState(state);
+    if (prev == id)
+        state->ReloadState(nullptr);
+    else
+        victim.ChangeState(state);
 }
 }  // namespace
 
@@ -67,8 +69,8 @@ HitResolution::Outcome HitResolution::HitOpponent(BaseCharacter& attacker, Vecto
     if (attacker.currentHitDataIndex == HitDataIndexName::NONE) return Outcome::Ignored;
     const HitData* found = attacker.GetHitData(attacker.currentHitDataIndex);
     if (!found) {
-        log::Errorf("[HitResolution] '{}' has no hit data for index {}; the hit is dropped", attacker.gameObject()->name,
-                    static_cast<int>(attacker.currentHitDataIndex));
+        log::Errorf("[HitResolution] '{}' has no hit data for index {}; the hit is dropped",
+                    attacker.gameObject()->name, static_cast<int>(attacker.currentHitDataIndex));
         return Outcome::Dropped;
     }
     // A copy: the victim's answer may change the attacker's active member and its data.
@@ -119,8 +121,10 @@ HitResolution::Reaction HitResolution::OnGetHit(BaseCharacter& victim, const Hit
         TakeHit(victim, hit, StateSlot::hitNormal, StateID::HitNormalStateID);
     }
     if (hit.hitDirection != HitDirection::None) {
-        if (hit.hitType == HitType::Hard) BattleLinks::ShakeNormal();
-        else BattleLinks::ShakeShort();
+        if (hit.hitType == HitType::Hard)
+            BattleLinks::ShakeNormal();
+        else
+            BattleLinks::ShakeShort();
         if (victim.IsPlayerSide()) BattleLinks::VibrateMedium();
     }
     return reaction;

@@ -1,17 +1,22 @@
 // The fighter core: the team, HP and KI written through, switching, the replacement and revive
 // sequences on the fixed-step clock, team building from the shipped data, and state changes.
+#include "combat/base_character.hpp"
+
 #include <gtest/gtest.h>
 
-#include "combat/base_character.hpp"
 #include "combat/char_hub.hpp"
+#include "combat/fighter_effect_spam.hpp"
+#include "combat/fighter_move_controller_2d.hpp"
 #include "combat/hub.hpp"
 #include "combat_test_support.hpp"
+#include "engine/pool/pool.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "flow/game_manager.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "foundation/data_manager.hpp"
+#include "foundation/map_info.hpp"
 #include "support/engine_test.hpp"
 
 namespace kf {
@@ -34,7 +39,8 @@ protected:
         auto* hubObject = engine::GameObject::Create("Hub");
         hub = hubObject->AddComponent<Hub>();
         for (int i = 0; i < 2; ++i)
-            hub->btnChars.emplace_back(engine::GameObject::Create("Btn", hubObject->transform())->AddComponent<CharHub>());
+            hub->btnChars.emplace_back(
+                engine::GameObject::Create("Btn", hubObject->transform())->AddComponent<CharHub>());
         fighter->hub = hub;
     }
     void TearDown() override {
@@ -289,6 +295,71 @@ TEST_F(FighterCoreTest, StateChangesExitThenEnterAndNest) {
         EXPECT_EQ(fighter->State(s)->loads, 1);
     for (StateSlot s : {StateSlot::block, StateSlot::chargeEnergy, StateSlot::hitNormal, StateSlot::dead})
         EXPECT_EQ(fighter->State(s)->loads, 0);  // these read their data when they run
+}
+
+}  // namespace
+}  // namespace kf
+
+namespace kf {
+namespace {
+
+// Object set-up of a fighter template: name, spawn point, sprite scale, effect and mover wiring.
+TEST(FighterSetUp, MakeFighterWiresTheBodyEffectsAndLanding) {
+    engine::Prefs::UseMemory();
+    int dustBuilt = 0;
+    engine::Templates::Register("Test/Dust", [&dustBuilt](engine::Transform* parent) {
+        ++dustBuilt;
+        return engine::GameObject::Create("Dust", parent);
+    });
+    engine::Templates::Register("Test/Spark",
+                                [](engine::Transform* parent) { return engine::GameObject::Create("Spark", parent); });
+    auto* pool = engine::PoolManager::Create(FighterEffectSpam::kPoolName);
+    auto* map = engine::GameObject::Create("Map");
+    map->tag = "MAP";
+    map->AddComponent<MapInfo>()->left = -500;
+
+    test::TestFighter* f = test::MakeFighter("Raw", true, 0);
+    auto* body = f->bodyTrans.Get();
+    body->SetLocalScale({-2, 3, 1});
+    auto* sprite = engine::GameObject::Create("SPRITE", body);
+    auto* fx = f->gameObject()->AddComponent<FighterEffectSpam>();
+    fx->jumpFXPrefab = {"Test/Dust", {10, -50, 0}};
+    auto* mover = f->gameObject()->AddComponent<FighterMoveController2D>();
+    f->gameObject()->AddComponent<AudioHandle>();
+    CharacterInfo info = test::MakeInfo("Aurex", 400, {test::MakeHit(HitDataIndexName::ATK_COMBO_1, 4)});
+    info.hitDataList[0].hitFx = "Test/Spark";
+    f->baseCharInfos = {test::MakeMemberRecord(0, true, 400, 400, 0, 150, info)};
+    f->isIniting = true;
+    f->SwitchChar(0);
+    f->MakeFighter("Player_");
+    f->LoadStateData();
+    f->isIniting = false;
+
+    EXPECT_EQ(f->gameObject()->name, "Player_Aurex");
+    EXPECT_EQ(sprite->transform()->localScale(), (engine::Vector3{15, 15, 1}));
+    EXPECT_EQ(body->localScale(), (engine::Vector3{-1, 1, 1}));  // only the signs are kept
+    EXPECT_TRUE(f->Flip());
+    ASSERT_TRUE(f->tmpTrans);
+    EXPECT_EQ(f->tmpTrans->parent(), body);
+    EXPECT_EQ(f->effectSpam.Get(), fx);
+    EXPECT_EQ(f->moveHandler.Get(), mover);
+    EXPECT_EQ(pool->CountTotal("Test/Spark"), 3);  // impact effects preloaded at set-up
+
+    // Body-relative offsets mirror with the facing.
+    EXPECT_EQ(f->CalculatorSpawnPos({20, 10, 0}), (engine::Vector3{-20, 10, 0}));
+    test::TestFighter* op = test::MakeFighter("Op", false, 200);
+    test::Link(f, op);
+    f->UpdateFacingEnemy();
+    EXPECT_TRUE(f->isFacingRight);
+    EXPECT_EQ(f->CalculatorSpawnPos({20, 10, 0}), (engine::Vector3{20, 10, 0}));
+    EXPECT_EQ(f->GetAtkDirection(), engine::Vector3::right());
+
+    // Landing drops the dust of the effect spawner.
+    f->transform()->SetPosition({0, 300, 0});
+    test::Step(60);
+    EXPECT_TRUE(mover->isGrounded());
+    EXPECT_EQ(pool->CountSpawned("Test/Dust"), 1);
+    engine::Templates::Clear();
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Stat and damage formulas of the combat data, its JSON reading, and the shipped combat data.
+#include "combat/character_info.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "combat/character_info.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/base/log.hpp"
 
@@ -56,13 +57,13 @@ TEST(CharacterInfoFormulas, HeroDamageByLevelRankUpsFeaturesAndPower) {
         float power, bonus;
         int damage, nextRank;
     } cases[] = {
-        {10, 0, 0, 0, 0, 10, 13},        // plain base damage
-        {10, 10, 0, 0, 0, 20, 23},       // +10 % per level
-        {10, 4, 1, 0, 0, 17, 20},        // +30 % per rank-up
-        {10, 0, 0, 0.2f, 0, 12, 13},     // Power adds its fraction; the preview leaves it out
-        {10, 0, 0, 0, 0.1f, 11, 14},     // a feature's bonus is truncated before it is added
-        {10, 0, 0, 0, 0.05f, 10, 13},    // half a point of bonus is nothing
-        {20, 10, 3, 0.2f, 0.1f, 64, 66}, // everything together
+        {10, 0, 0, 0, 0, 10, 13},         // plain base damage
+        {10, 10, 0, 0, 0, 20, 23},        // +10 % per level
+        {10, 4, 1, 0, 0, 17, 20},         // +30 % per rank-up
+        {10, 0, 0, 0.2f, 0, 12, 13},      // Power adds its fraction; the preview leaves it out
+        {10, 0, 0, 0, 0.1f, 11, 14},      // a feature's bonus is truncated before it is added
+        {10, 0, 0, 0, 0.05f, 10, 13},     // half a point of bonus is nothing
+        {20, 10, 3, 0.2f, 0.1f, 64, 66},  // everything together
     };
     for (const Case& c : cases) {
         HitData h;
@@ -78,7 +79,9 @@ TEST(CharacterInfoFormulas, HeroKiSpeedAndTotals) {
     info.moveSpd = {300, 240};
     FightContext ctx;
     ctx.kiRankCurrent = [](int) { return 200; };
-    ctx.bonus = [](int, float base, Option o) { return o == Option::KI ? 0.05f * base : o == Option::Speed ? 0.03f * base : 0.0f; };
+    ctx.bonus = [](int, float base, Option o) {
+        return o == Option::KI ? 0.05f * base : o == Option::Speed ? 0.03f * base : 0.0f;
+    };
     ctx.talent = [](ETalent t) { return t == ETalent::ENERGY ? 20.0f : 0.0f; };
     EXPECT_FLOAT_EQ(info.getMaxKI(ctx), 230.0f);
     ctx.tutorial = true;
@@ -152,8 +155,7 @@ TEST(CharacterInfoFormulas, EnemyDamageKiAndSpeedByStageBossDifficultyAndTournam
         {7, 0, true, GameMode::VERSUS, 0, 80},    // hard: five times
         {14, 0, false, GameMode::VERSUS, 0, 29},  // boss: 0.14 x 140
         {5, 1, false, GameMode::VERSUS, 0, 41},   // stage 20
-        {0, 0, false, GameMode::TOURNAMENT, 0, 15},
-        {0, 0, false, GameMode::TOURNAMENT, 1, 25},
+        {0, 0, false, GameMode::TOURNAMENT, 0, 15}, {0, 0, false, GameMode::TOURNAMENT, 1, 25},
         {0, 0, false, GameMode::TOURNAMENT, 3, 50},  // 2.5 x what the player deals with it
         {0, 0, false, GameMode::TOURNAMENT, 5, 20},  // outside the rounds: the player's damage
     };

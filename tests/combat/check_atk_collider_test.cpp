@@ -1,7 +1,8 @@
 // Attack boxes: one hit per activation, at the first frame of overlap, re-armed by switching on.
+#include "combat/check_atk_collider.hpp"
+
 #include <gtest/gtest.h>
 
-#include "combat/check_atk_collider.hpp"
 #include "combat/hitbox_area.hpp"
 #include "combat_test_support.hpp"
 #include "engine/physics/physics_2d.hpp"
@@ -22,10 +23,10 @@ protected:
         test::Link(attacker, victim);
         attacker->MakeRecordingStates();
         victim->MakeRecordingStates();
-        attacker->baseCharInfos = {test::MakeMemberRecord(0, true, 500, 500, 0, 100,
-                                                          test::MakeInfo("A", 500,
-                                                                         {MakeHit(HitDataIndexName::ATK_COMBO_1, 10),
-                                                                          MakeHit(HitDataIndexName::ATK_COMBO_2, 20)}))};
+        attacker->baseCharInfos = {test::MakeMemberRecord(
+            0, true, 500, 500, 0, 100,
+            test::MakeInfo("A", 500,
+                           {MakeHit(HitDataIndexName::ATK_COMBO_1, 10), MakeHit(HitDataIndexName::ATK_COMBO_2, 20)}))};
         victim->baseCharInfos = {test::MakeMemberRecord(0, false, 500, 500)};
         attacker->SwitchChar(0);
         victim->SwitchChar(0);

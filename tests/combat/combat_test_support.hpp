@@ -55,8 +55,10 @@ public:
     }
     void hitOpponent(engine::Vector3 position) override { HitResolution::HitOpponent(*this, position); }
     void OnGetDame(const HitData& hit, bool isHitBlock) override {
-        if (playerSide) HitResolution::ApplyPlayerDamage(*this, hit, isHitBlock, ctx);
-        else HitResolution::ApplyEnemyDamage(*this, hit, isHitBlock, boosterPower, ctx);
+        if (playerSide)
+            HitResolution::ApplyPlayerDamage(*this, hit, isHitBlock, ctx);
+        else
+            HitResolution::ApplyEnemyDamage(*this, hit, isHitBlock, boosterPower, ctx);
     }
     void OnDead() override {
         ++deadCalls;

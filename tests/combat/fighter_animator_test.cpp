@@ -1,7 +1,8 @@
 // The fighter's animation control on a tiny hand-made rig with "Hit" events.
+#include "combat/fighter_animator.hpp"
+
 #include <gtest/gtest.h>
 
-#include "combat/fighter_animator.hpp"
 #include "combat/fighter_skeleton_library.hpp"
 #include "combat_test_support.hpp"
 #include "engine/anim/skeleton_data.hpp"
@@ -62,12 +63,18 @@ TEST_F(AnimatorTest, HitEventSelectsTheHitByAnimationName) {
         HitDataIndexName index;
         bool armed;
     } cases[] = {
-        {"Atk_Combo_0", HitDataIndexName::ATK_COMBO_1, true},     {"Atk_Combo_7", HitDataIndexName::ATK_COMBO_2, true},
-        {"Atk_Combo_2", HitDataIndexName::ATK_COMBO_3, true},     {"Atk_Combo_3", HitDataIndexName::ATK_COMBO_4, true},
-        {"Atk_Combo_3-Rush", HitDataIndexName::ATK_COMBO_4, true}, {"Atk_Strong_1", HitDataIndexName::SUPER_ATK_1, true},
-        {"Atk_Strong_Dash", HitDataIndexName::SUPER_ATK_PUSH, true}, {"Atk_Combo_4", HitDataIndexName::DASH_ATK, true},
-        {"Counter_prepare", HitDataIndexName::COUNTER_ATK, true}, {"Skill_Wave_Aster", HitDataIndexName::NORMAL_MOVE, false},
-        {"Normal_Skill_Duo", HitDataIndexName::NORMAL_MOVE, false}, {"Mystery_Move", HitDataIndexName::NORMAL_MOVE, true},
+        {"Atk_Combo_0", HitDataIndexName::ATK_COMBO_1, true},
+        {"Atk_Combo_7", HitDataIndexName::ATK_COMBO_2, true},
+        {"Atk_Combo_2", HitDataIndexName::ATK_COMBO_3, true},
+        {"Atk_Combo_3", HitDataIndexName::ATK_COMBO_4, true},
+        {"Atk_Combo_3-Rush", HitDataIndexName::ATK_COMBO_4, true},
+        {"Atk_Strong_1", HitDataIndexName::SUPER_ATK_1, true},
+        {"Atk_Strong_Dash", HitDataIndexName::SUPER_ATK_PUSH, true},
+        {"Atk_Combo_4", HitDataIndexName::DASH_ATK, true},
+        {"Counter_prepare", HitDataIndexName::COUNTER_ATK, true},
+        {"Skill_Wave_Aster", HitDataIndexName::NORMAL_MOVE, false},
+        {"Normal_Skill_Duo", HitDataIndexName::NORMAL_MOVE, false},
+        {"Mystery_Move", HitDataIndexName::NORMAL_MOVE, true},
         {"Taunt", HitDataIndexName::NORMAL_MOVE, false},
     };
     for (const Case& c : cases) {
@@ -80,7 +87,8 @@ TEST_F(AnimatorTest, HitEventSelectsTheHitByAnimationName) {
         test::Step(9);  // 0.15 s: past the key frame, before the end
         EXPECT_EQ(fighter->currentHitDataIndex, c.index);
         EXPECT_EQ(atk->activeSelf(), c.armed);
-        EXPECT_EQ(cap.Contains("khong co su kien ----------->>Mystery_Move"), std::string(c.animation) == "Mystery_Move");
+        EXPECT_EQ(cap.Contains("khong co su kien ----------->>Mystery_Move"),
+                  std::string(c.animation) == "Mystery_Move");
         test::Step(12);  // the animation completes: the box goes off
         EXPECT_FALSE(atk->activeSelf());
     }

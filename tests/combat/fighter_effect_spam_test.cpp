@@ -1,8 +1,9 @@
 // The effect spawner: registration with the battle's pool, auras, slots placed with the facing.
+#include "combat/fighter_effect_spam.hpp"
+
 #include <gtest/gtest.h>
 
 #include "combat/auto_destroy_fx.hpp"
-#include "combat/fighter_effect_spam.hpp"
 #include "engine/core/core.hpp"
 #include "engine/pool/pool.hpp"
 #include "support/engine_test.hpp"

@@ -1,7 +1,8 @@
 // The mover: ground and gravity, landing, map edges, the lunge stop and the dash direction.
+#include "combat/fighter_move_controller_2d.hpp"
+
 #include <gtest/gtest.h>
 
-#include "combat/fighter_move_controller_2d.hpp"
 #include "engine/base/random.hpp"
 #include "engine/core/core.hpp"
 #include "engine/physics/box_collider_2d.hpp"
@@ -87,7 +88,7 @@ TEST_F(MoverTest, MovementStopsAtTheEdgesAndTheGround) {
         {{470, 200, 0}, {50, 0}, {480, 200, 0}},     // right edge at 500, half width 20
         {{-470, 200, 0}, {-50, 0}, {-480, 200, 0}},  // left edge
         {{0, 300, 0}, {0, 80}, {0, 350, 0}},         // the sky: top of the box at 400
-        {{0, 80, 0}, {0, -100}, {0, 50, 0}},      // the ground: bottom of the box at 0
+        {{0, 80, 0}, {0, -100}, {0, 50, 0}},         // the ground: bottom of the box at 0
         {{520, 200, 0}, {10, 0}, {480, 200, 0}},     // already beyond: brought back to the edge
         {{0, 200, 0}, {30, -20}, {30, 180, 0}},      // free inside
     };

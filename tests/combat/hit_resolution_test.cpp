@@ -1,7 +1,8 @@
 // The hit rules: the attacker's and the victim's side of a blow, and the two damage rules.
+#include "combat/hit_resolution.hpp"
+
 #include <gtest/gtest.h>
 
-#include "combat/hit_resolution.hpp"
 #include "combat_test_support.hpp"
 #include "engine/base/log.hpp"
 #include "engine/prefs/prefs.hpp"
@@ -76,8 +77,8 @@ TEST_F(HitResolutionTest, VictimDecisionTable) {
         enemy->levelPowerInfo[0].hitDataList = {MakeHit(HitDataIndexName::COUNTER, 7, HitType::Hard)};
         Enter(enemy, c.stance);
         const int before = enemy->HP();
-        auto r = HitResolution::OnGetHit(*enemy, MakeHit(HitDataIndexName::ATK_COMBO_1, 25, c.type, c.canCounter, c.breaksBlock),
-                                         {});
+        auto r = HitResolution::OnGetHit(
+            *enemy, MakeHit(HitDataIndexName::ATK_COMBO_1, 25, c.type, c.canCounter, c.breaksBlock), {});
         EXPECT_EQ(r, c.reaction);
         EXPECT_EQ(enemy->stateID(), c.after);
         EXPECT_EQ(before - enemy->HP(), c.loss);
@@ -91,11 +92,10 @@ TEST(HitResolutionRules, MinimumDamageAndBooster) {
         float g;
         int player, enemy;
     } cases[] = {
-        {5, true, 1.0f, 1, 1},     // a tenth of 5 is raised to the minimum of 1
-        {25, true, 1.0f, 2, 2},    // 2.5 is truncated
-        {25, false, 1.0f, 25, 25},
-        {0, false, 1.0f, 1, 1},    // every hit that is not countered costs at least 1
-        {25, false, 1.3f, 25, 32}, // the booster multiplies only the player's blows on the enemy
+        {5, true, 1.0f, 1, 1},                              // a tenth of 5 is raised to the minimum of 1
+        {25, true, 1.0f, 2, 2},                             // 2.5 is truncated
+        {25, false, 1.0f, 25, 25}, {0, false, 1.0f, 1, 1},  // every hit that is not countered costs at least 1
+        {25, false, 1.3f, 25, 32},  // the booster multiplies only the player's blows on the enemy
         {25, true, 1.3f, 2, 3},
     };
     for (const Case& c : cases) {
