@@ -7,6 +7,7 @@
 #include "engine/core/time.hpp"
 #include "engine/services/ad_provider.hpp"
 #include "flow/game_manager.hpp"
+#include "foundation/audio_manager.hpp"
 #include "foundation/config_daily_mission_record.hpp"
 #include "foundation/data_manager.hpp"
 #include "services/analytics_manager.hpp"
@@ -249,12 +250,12 @@ void AdsManager::FinishVideo(uint64_t request) {
 
 // ---- Music around a video ----
 
-void AdsManager::StopMusic() {
-    if (musicHooks.stop) musicHooks.stop();
-}
+void AdsManager::StopMusic() { AudioManager::I().StopMusic(); }
 
+// The track that was playing before the video, from its start.
 void AdsManager::PlayMusic() {
-    if (musicHooks.resume) musicHooks.resume();
+    auto& audio = AudioManager::I();
+    audio.PlayMusic(audio.currentMusic);
 }
 
 }  // namespace kf

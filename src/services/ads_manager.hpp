@@ -73,14 +73,6 @@ public:
     void OnApplicationFocus(bool focus) override { hasFocus_ = focus; }
     void OnApplicationPause(bool paused) override;
 
-    // What silences the music while a video plays and brings it back afterwards (the game's audio
-    // installs it; nothing happens while it is empty).
-    struct MusicHooks {
-        std::function<void()> stop;
-        std::function<void()> resume;
-    };
-    inline static MusicHooks musicHooks;
-
     // The client's events.
     void OnInterstitialAdShowFailed(std::string_view reason);
     void OnInterstitialAdClosed();

@@ -11,6 +11,8 @@
 
 #include "engine/core/time.hpp"
 #include "flow/game_manager.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "foundation/audio_manager.hpp"
 #include "foundation/config_daily_mission_record.hpp"
 #include "foundation/data_manager.hpp"
 #include "services_fixture.hpp"
@@ -63,7 +65,7 @@ protected:
         DataManager::I().Init(nullptr);
         analytics = MakeAnalytics();
         manager = &AdsManager::Instance();
-        AdsManager::musicHooks = {[this] { ++musicStops; }, [this] { ++musicResumes; }};
+        PlayMenuMusic();
         Step();  // the manager starts
         recorder->events.clear();
     }
@@ -84,7 +86,18 @@ protected:
     static DataManager& D() { return DataManager::I(); }
     AnalyticsManager* analytics = nullptr;
     AdsManager* manager = nullptr;
-    int musicStops = 0, musicResumes = 0;
+
+    // The audio manager with a menu track that really plays (a second of silence, looping).
+    static void PlayMenuMusic() {
+        auto& audio = AudioManager::I();
+        for (auto& m : audio.musics)
+            if (m.musicIndex == MusicIndex::MENU && !m.clip) {
+                m.clip = engine::AudioClip::FromSamples("menu", std::vector<int16_t>(8000, 0), 1, 8000);
+                m.SetSource(m.source.Get());
+            }
+        audio.PlayMusic(MusicIndex::MENU);
+    }
+    static bool MusicPlaying() { return AudioManager::I().isMusicPlaying(); }
 };
 
 TEST_F(AdsManagerTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
@@ -109,11 +122,12 @@ TEST_F(AdsManagerTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
         manager->timeShowInter = 0;
         recorder->events.clear();
         const int tasksBefore = VideoTasks(), adsBefore = D().totalAdsWatched();
-        const int stopsBefore = musicStops, resumesBefore = musicResumes;
+        ASSERT_TRUE(MusicPlaying());
         Answers a;
         manager->ShowRewardBasedVideo("X2_Win", a.Rewarded());
         EXPECT_EQ(a.calls, c.answeredAtOnce ? 1 : 0);
         EXPECT_EQ(ads->visible(), c.played);
+        EXPECT_EQ(MusicPlaying(), !c.played);  // silent while the video plays
         if (c.closeAfterFrames >= 0) {
             Step(c.closeAfterFrames);
             ads->Close();
@@ -128,8 +142,7 @@ TEST_F(AdsManagerTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
         EXPECT_NEAR(manager->timeShowInter, c.paid ? 60.0f - 3 * engine::Time::kFixedDelta : 0.0f, 0.2f);
         EXPECT_EQ(recorder->Count("videoAds"), c.played ? 1 : 0);
         EXPECT_EQ(recorder->Count("show_video"), c.played ? 1 : 0);
-        EXPECT_EQ(musicStops - stopsBefore, c.played ? 1 : 0);
-        EXPECT_EQ(musicResumes - resumesBefore, c.played ? 1 : 0);
+        EXPECT_TRUE(MusicPlaying());
     }
 }
 
@@ -216,8 +229,7 @@ TEST_F(AdsManagerTest, VideoThatFailsToShowAnswersFalseOnceAndBringsTheMusicBack
     Step(3);
     EXPECT_EQ(a.calls, 1);
     EXPECT_EQ(a.trues, 0);
-    EXPECT_EQ(musicStops, 1);
-    EXPECT_EQ(musicResumes, 1);
+    EXPECT_TRUE(MusicPlaying());
     EXPECT_EQ(VideoTasks(), 0);
 }
 

@@ -31,13 +31,11 @@ protected:
         engine::Ads::Use(std::move(client));
         AdsManager::SetDevFakeVideos(false);
         AdsManager::SetDevTestBuild(false);
-        AdsManager::musicHooks = {};
         overrides = (dir_ / "remote_config.json").string();
     }
     void TearDown() override {
         AdsManager::SetDevFakeVideos(false);
         AdsManager::SetDevTestBuild(false);
-        AdsManager::musicHooks = {};
         engine::Ads::Use(nullptr);
         engine::Analytics::Use(nullptr);
         FoundationTest::TearDown();
