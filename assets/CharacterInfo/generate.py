@@ -35,13 +35,13 @@ HEROES = [
 
 # Per style: HP, move speed, combo damages, blast, ultimate ticks, ultra, lunge speed, charge speed.
 STYLES = {
-    "balanced": dict(hp=400, spd=(300, 240), combo=(4, 4, 5, 6), blast=10, ult=7, ult_final=14, ultra=60,
+    "balanced": dict(hp=480, spd=(300, 240), combo=(4, 4, 5, 6), blast=10, ult=7, ult_final=14, ultra=60,
                      lunge=520, charge=45),
-    "rush": dict(hp=360, spd=(340, 270), combo=(4, 5, 5, 7), blast=8, ult=6, ult_final=16, ultra=55,
+    "rush": dict(hp=430, spd=(340, 270), combo=(4, 5, 5, 7), blast=8, ult=6, ult_final=16, ultra=55,
                  lunge=600, charge=40),
-    "zoner": dict(hp=370, spd=(280, 250), combo=(3, 4, 4, 6), blast=13, ult=8, ult_final=16, ultra=66,
+    "zoner": dict(hp=440, spd=(280, 250), combo=(3, 4, 4, 6), blast=13, ult=8, ult_final=16, ultra=66,
                   lunge=460, charge=50),
-    "tank": dict(hp=460, spd=(260, 220), combo=(5, 5, 6, 7), blast=9, ult=7, ult_final=13, ultra=58,
+    "tank": dict(hp=550, spd=(260, 220), combo=(5, 5, 6, 7), blast=9, ult=7, ult_final=13, ultra=58,
                  lunge=480, charge=40),
 }
 
@@ -235,10 +235,13 @@ def enemies():
         stage = round((n - 1) * 164 / 69)
         level, r = expected_hero(stage)
         hero_mult = 1 + 0.1 * level + 0.3 * r
-        hp_mult = 1 + (0.075 + 0.025 * (stage // 5)) * stage
-        dmg_mult = 1 + (0.02 * (stage // 5) + 0.075) * stage
-        base_hp = max(20, round(HITS_TO_WIN * AVG_HERO_BLOW * hero_mult / hp_mult))
-        hero_hp = 400 * hero_mult
+        boss = n % 5 == 0
+        # Every fifth fighter is a boss and stands on the boss levels, where the stage counts more.
+        hp_f = 0.1 + 0.03 * (stage // 5) if boss else 0.075 + 0.025 * (stage // 5)
+        hp_mult = 1 + hp_f * stage
+        dmg_mult = 1 + (0.02 * (stage // 5) + (0.1 if boss else 0.075)) * stage
+        base_hp = max(8, round(HITS_TO_WIN * AVG_HERO_BLOW * hero_mult / hp_mult))
+        hero_hp = 480 * hero_mult
         blow = hero_hp / HITS_TO_LOSE / dmg_mult
         style = styles[(n - 1) % 4]
         scale = {k: v / 5.0 for k, v in hero_damage(STYLES[style]).items()}
@@ -246,7 +249,6 @@ def enemies():
         spd = STYLES[style]["spd"]
         # Enemies walk a little slower than heroes: their speed grows with the stage by the enemy rule.
         spd = (round(spd[0] * 0.8), round(spd[1] * 0.8))
-        boss = n % 5 == 0
         ki_colour = ["#FF4040", "#FF9F30", "#B060FF", "#40C0FF"][(n - 1) % 4]
         voice = f"enemy_{style}"
         data = fighter(f"Enemy{n}", 0, f"enemy_e{n}", base_hp, spd, ki_colour, ki_colour, d, style, 1, voice,

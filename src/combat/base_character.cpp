@@ -202,6 +202,15 @@ void BaseCharacter::ChangeState(BasicState* nextState) {
     if (currentState) currentState->ExitState();
     currentState = nextState;
     nextState->EnterState();
+    if (IsPlayerSide())
+        if (BaseCharacter* op = _oppenent.Get()) op->AlertAI(nextState->ID());
+}
+
+void BaseCharacter::TickState() {
+    if (!currentState) return;
+    currentState->ExcuseState();
+    // The work may have changed the state: the check is the new state's.
+    if (currentState) currentState->CheckNextState();
 }
 
 // ---- member switch ----

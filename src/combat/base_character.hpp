@@ -96,8 +96,11 @@ public:
     virtual void RebornWithCharComplete();
     // Applies the HP loss of a hit by the side's damage rule; the fighter classes give the rule.
     virtual void OnGetDame(const HitData& hit, bool isHitBlock);
-    // The only way to change the fighter's state: nothing once dead; exit, switch, enter.
+    // The only way to change the fighter's state: nothing once dead; exit, switch, enter; the
+    // player's fighter then tells the opponent (and so the enemy's AI) what it started.
     virtual void ChangeState(BasicState* nextState);
+    // The running state's per-frame work, then its transition check.
+    void TickState();
     // The player's side (its fighter alerts the enemy's AI and is priced by the enemy formula).
     virtual bool IsPlayerSide() const { return false; }
 

@@ -289,6 +289,10 @@ TEST_F(FighterCoreTest, StateChangesExitThenEnterAndNest) {
     fighter->ChangeState(idle);  // the current state again: a restart
     fighter->ChangeState(move);
     EXPECT_EQ(journal, (std::vector<std::string>{"enter idle", "exit idle", "enter idle", "exit idle", "enter move"}));
+    // The player's changes alert the enemy's AI, a restart too; the enemy's changes alert nobody.
+    EXPECT_EQ(enemy->alerts, (std::vector<StateID>{StateID::IdleStateID, StateID::IdleStateID, StateID::MoveStateID}));
+    enemy->ChangeState(enemy->GetState(StateSlot::block));
+    EXPECT_EQ(fighter->alerts.size(), 0u);
 
     fighter->LoadKillData();
     for (StateSlot s : {StateSlot::idle, StateSlot::atkCombo3, StateSlot::ultraMove, StateSlot::counter})

@@ -281,3 +281,51 @@ TEST(CharacterInfoContent, EveryShippedFighterIsComplete) {
 
 }  // namespace
 }  // namespace kf
+
+namespace kf {
+namespace {
+
+// The first fights are fights: a fresh hero needs a couple of dozen blows to bring down an early
+// enemy and survives several times that many, and the same holds later in the story for an enemy
+// of its stage against a hero of the level the story expects there.
+TEST(CharacterInfoContent, EarlyAndLateFightsTakeManyBlows) {
+    auto hero = CharacterInfo::Load("CharacterInfo/Hero/H00_aurex_r0");
+    ASSERT_TRUE(hero);
+    struct Case {
+        const char* enemy;
+        int level, map, heroLevel, rankUps;
+    } cases[] = {
+        {"CharacterInfo/AI_E1", 0, 0, 0, 0},     {"CharacterInfo/AI_E3", 5, 0, 1, 0},
+        {"CharacterInfo/AI_E20", 0, 3, 16, 0},   {"CharacterInfo/AI_E45", 0, 7, 37, 2},
+        {"CharacterInfo/AI_E70", 14, 10, 58, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.enemy);
+        auto enemy = CharacterInfo::Load(c.enemy);
+        ASSERT_TRUE(enemy);
+        FightContext ctx;
+        ctx.gameMode = GameMode::VERSUS;
+        ctx.levelSelected = c.level;
+        ctx.mapSelected = c.map;
+        const int rankUps = c.rankUps;
+        ctx.rankUps = [rankUps](int) { return rankUps; };
+        ctx.playerLevel = c.heroLevel;
+        const int enemyHp = enemy->getMaxHP_NPC(ctx);
+        const int heroHp = hero->getMaxHP(c.heroLevel, ctx);
+        float heroBlow = 0, enemyBlow = 0;
+        for (int step = 0; step < 4; ++step) {
+            const auto index = static_cast<HitDataIndexName>(step + 1);
+            heroBlow += static_cast<float>(hero->FindHit(index)->getDamage(c.heroLevel, 0, ctx)) / 4.0f;
+            enemyBlow += static_cast<float>(enemy->FindHit(index)->getDamage_NPC(ctx)) / 4.0f;
+        }
+        const float blowsToWin = static_cast<float>(enemyHp) / heroBlow;
+        const float blowsToLose = static_cast<float>(heroHp) / enemyBlow;
+        EXPECT_GE(blowsToWin, 15.0f);
+        EXPECT_LE(blowsToWin, 90.0f);
+        EXPECT_GE(blowsToLose, 20.0f);
+        EXPECT_GT(blowsToLose, blowsToWin * 0.5f);
+    }
+}
+
+}  // namespace
+}  // namespace kf

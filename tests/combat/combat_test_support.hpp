@@ -48,6 +48,7 @@ public:
     FightContext ctx;  // what its damage rule reads
     int deadCalls = 0;
     std::vector<SoundIndex> sounds;
+    std::vector<StateID> alerts;  // what the opponent told this fighter's AI
 
     bool IsPlayerSide() const override { return playerSide; }
     void OnGetHit(const HitData& hit, engine::Vector3 position) override {
@@ -65,6 +66,7 @@ public:
         BaseCharacter::OnDead();
     }
     void PlaySound(SoundIndex s) override { sounds.push_back(s); }
+    void AlertAI(StateID id) override { alerts.push_back(id); }
 
     RecordingState* State(StateSlot slot) const { return static_cast<RecordingState*>(GetState(slot)); }
 
