@@ -12,6 +12,7 @@
 #include "foundation/data_manager.hpp"
 #include "services/analytics_manager.hpp"
 #include "services/services_settings.hpp"
+#include "services/simulated_ad_view.hpp"
 
 namespace kf {
 
@@ -52,6 +53,9 @@ void AdsManager::SetMode(engine::AdsMode mode) {
 void AdsManager::Start() {
     m_ApplicationKey = Android_Key;
     if (m_ApplicationKey.empty()) log::Info("[AdsManager] No application key set; the simulated client needs none");
+    // The simulated client's stand-in video needs a layer to be seen and closed on.
+    if (dynamic_cast<engine::SimulatedAds*>(&Client()) && !GetComponentInChildren<SimulatedAdView>(true))
+        SimulatedAdView::Create(transform());
     log::Info("AdsManager init");
 }
 

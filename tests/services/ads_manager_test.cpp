@@ -15,6 +15,8 @@
 #include "foundation/audio_manager.hpp"
 #include "foundation/config_daily_mission_record.hpp"
 #include "foundation/data_manager.hpp"
+#include "engine/ui/button.hpp"
+#include "services/simulated_ad_view.hpp"
 #include "services_fixture.hpp"
 
 namespace kf {
@@ -317,7 +319,9 @@ TEST_F(AdsManagerTest, InterstitialPacing) {
         for (int i = 0; i < 120 && a.calls == 0; ++i) Step();
         EXPECT_EQ(a.calls, 1);
         EXPECT_EQ(recorder->Count("show_inter"), c.shown ? 1 : 0);
-        if (c.shown) EXPECT_NEAR(m->timeShowInter, 60.0f, 0.05f);
+        if (c.shown) {
+            EXPECT_NEAR(m->timeShowInter, 60.0f, 0.05f);
+        }
     }
 }
 
@@ -385,6 +389,36 @@ TEST_F(AdsManagerTest, ModeNeverLeavesEveryRequestUnanswered) {
     EXPECT_EQ(video.trues, 0);
     EXPECT_EQ(inter.calls, 1);
     EXPECT_FALSE(ads->visible());
+}
+
+}  // namespace
+}  // namespace kf
+
+namespace kf {
+namespace {
+
+class SimulatedAdViewTest : public test::ServicesTest {};
+
+TEST_F(SimulatedAdViewTest, StandInVideoCoversTheScreenAndItsCloseButtonForfeitsTheReward) {
+    DataManager::I().Init(nullptr);
+    MakeAnalytics();
+    auto& manager = AdsManager::Instance();
+    ads->SetRewardedSeconds(5.0f);
+    Step();  // the manager starts and builds the layer
+    auto* view = manager.GetComponentInChildren<SimulatedAdView>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->shown());
+    Answers a;
+    manager.ShowRewardBasedVideo("PopupConvert", a.Rewarded());
+    Step();
+    EXPECT_TRUE(view->shown());
+    auto* close = view->GetComponentInChildren<engine::Button>();
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->Press());
+    Step(2);
+    EXPECT_FALSE(view->shown());
+    EXPECT_EQ(a.calls, 1);
+    EXPECT_EQ(a.trues, 0);
 }
 
 }  // namespace

@@ -108,7 +108,9 @@ TEST_F(AnalyticsManagerTest, HugeCurrencyAmountsAreLeftOutAndOthersSentUnchanged
             else
                 AnalyticsManager::spend_virtual_currency(c.itemsID, c.value, "", "Shop");
             ASSERT_EQ(recorder->events.size(), c.sent ? 1u : 0u);
-            if (c.sent) EXPECT_EQ(recorder->events[0].params.at(2), (AnalyticsParam{"value", c.value}));
+            if (c.sent) {
+                EXPECT_EQ(recorder->events[0].params.at(2), (AnalyticsParam{"value", c.value}));
+            }
         }
     }
 }
