@@ -32,9 +32,9 @@ public:
     bool isCheatVideo = false;                // developer switch: rewarded videos pay at once, nothing plays
     bool isCheatInter = false;                // developer switch: interstitials are never loaded
     bool isBannerLoaded = false;
-    float timeShowInter = 0;                  // seconds before another interstitial may show
+    float timeShowInter = 0;  // seconds before another interstitial may show
     bool isRequest = false;
-    bool TestAPK = false;                     // test build: no interstitials, rewarded videos pay at once
+    bool TestAPK = false;  // test build: no interstitials, rewarded videos pay at once
     bool m_Once = false;
 
     AdsManager();
@@ -92,8 +92,8 @@ private:
     void PlayMusic();
 
     bool hasFocus_ = true;
-    bool videoOpen_ = false;  // a rewarded video was shown and has not been answered yet
-    bool interOpen_ = false;  // an interstitial was shown and has not been answered yet
+    bool videoOpen_ = false;     // a rewarded video was shown and has not been answered yet
+    bool interOpen_ = false;     // an interstitial was shown and has not been answered yet
     uint64_t videoRequest_ = 0;  // number of the current rewarded request; older answers are stale
     uint64_t interRequest_ = 0;
     inline static bool devFakeVideos_ = false;

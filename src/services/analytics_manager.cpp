@@ -22,11 +22,16 @@ namespace {
 const char* DependencyName(AnalyticsManager::DependencyStatus s) {
     using S = AnalyticsManager::DependencyStatus;
     switch (s) {
-        case S::Available: return "Available";
-        case S::UnavailableDisabled: return "UnavailableDisabled";
-        case S::UnavailableInvalid: return "UnavailableInvalid";
-        case S::UnavailableMissing: return "UnavailableMissing";
-        case S::Pending: return "Pending";
+        case S::Available:
+            return "Available";
+        case S::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case S::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case S::UnavailableMissing:
+            return "UnavailableMissing";
+        case S::Pending:
+            return "Pending";
     }
     return "Unknown";
 }
@@ -147,24 +152,22 @@ bool AnalyticsManager::PassesCurrencyFilter(std::string_view itemsID, std::strin
     return true;
 }
 
-void AnalyticsManager::earn_virtual_currency(std::string_view itemsID, std::string_view value,
-                                             std::string_view action, std::string_view location) {
+void AnalyticsManager::earn_virtual_currency(std::string_view itemsID, std::string_view value, std::string_view action,
+                                             std::string_view location) {
     if (!PassesCurrencyFilter(itemsID, value)) return;
-    LogEvent(EventName::earn_virtual_currency,
-             {{EventParameter::action, std::string(action)},
-              {EventParameter::itemsID, std::string(itemsID)},
-              {EventParameter::value, std::string(value)},
-              {EventParameter::location, std::string(location)}});
+    LogEvent(EventName::earn_virtual_currency, {{EventParameter::action, std::string(action)},
+                                                {EventParameter::itemsID, std::string(itemsID)},
+                                                {EventParameter::value, std::string(value)},
+                                                {EventParameter::location, std::string(location)}});
 }
 
-void AnalyticsManager::spend_virtual_currency(std::string_view itemsID, std::string_view value,
-                                              std::string_view action, std::string_view location) {
+void AnalyticsManager::spend_virtual_currency(std::string_view itemsID, std::string_view value, std::string_view action,
+                                              std::string_view location) {
     if (!PassesCurrencyFilter(itemsID, value)) return;
-    LogEvent(EventName::spend_virtual_currency,
-             {{EventParameter::action, std::string(action)},
-              {EventParameter::itemsID, std::string(itemsID)},
-              {EventParameter::value, std::string(value)},
-              {EventParameter::location, std::string(location)}});
+    LogEvent(EventName::spend_virtual_currency, {{EventParameter::action, std::string(action)},
+                                                 {EventParameter::itemsID, std::string(itemsID)},
+                                                 {EventParameter::value, std::string(value)},
+                                                 {EventParameter::location, std::string(location)}});
 }
 
 void AnalyticsManager::OnCurrencyEvent(bool earn, const std::string& itemsID, const std::string& value,

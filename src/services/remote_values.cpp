@@ -62,9 +62,15 @@ void RemoteValues::FetchDataAsync() {
 void RemoteValues::FetchComplete(const FetchTask& task) {
     fetching_ = false;
     switch (task.outcome) {
-        case FetchTask::Outcome::Canceled: log::Info("[RemoteValues] Fetch canceled."); break;
-        case FetchTask::Outcome::Faulted: log::Info("[RemoteValues] Fetch encountered an error."); break;
-        case FetchTask::Outcome::Completed: log::Info("[RemoteValues] Fetch completed successfully!"); break;
+        case FetchTask::Outcome::Canceled:
+            log::Info("[RemoteValues] Fetch canceled.");
+            break;
+        case FetchTask::Outcome::Faulted:
+            log::Info("[RemoteValues] Fetch encountered an error.");
+            break;
+        case FetchTask::Outcome::Completed:
+            log::Info("[RemoteValues] Fetch completed successfully!");
+            break;
     }
     switch (task.lastFetch) {
         case FetchTask::LastFetch::Success:
@@ -73,8 +79,12 @@ void RemoteValues::FetchComplete(const FetchTask& task) {
         case FetchTask::LastFetch::Throttled:
             log::Info("[RemoteValues] Fetch throttled until " + task.throttledEnd);
             break;
-        case FetchTask::LastFetch::Failure: log::Info("[RemoteValues] Fetch failed for unknown reason"); break;
-        case FetchTask::LastFetch::Pending: log::Info("[RemoteValues] Latest Fetch call still pending."); break;
+        case FetchTask::LastFetch::Failure:
+            log::Info("[RemoteValues] Fetch failed for unknown reason");
+            break;
+        case FetchTask::LastFetch::Pending:
+            log::Info("[RemoteValues] Latest Fetch call still pending.");
+            break;
     }
     IsInit = true;
     log::Info("[RemoteValues] Remote values ready");

@@ -64,8 +64,8 @@ public:
         enum class LastFetch { Success, Throttled, Failure, Pending };
         Outcome outcome = Outcome::Completed;
         LastFetch lastFetch = LastFetch::Success;
-        std::string fetchTime;      // when the last successful fetch ended
-        std::string throttledEnd;   // when throttling ends
+        std::string fetchTime;     // when the last successful fetch ended
+        std::string throttledEnd;  // when throttling ends
     };
 
     // True once the first fetch has finished, whatever its outcome.

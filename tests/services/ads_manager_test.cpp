@@ -9,13 +9,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/time.hpp"
-#include "flow/game_manager.hpp"
 #include "engine/audio/audio_clip.hpp"
+#include "engine/core/time.hpp"
+#include "engine/ui/button.hpp"
+#include "flow/game_manager.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/config_daily_mission_record.hpp"
 #include "foundation/data_manager.hpp"
-#include "engine/ui/button.hpp"
 #include "services/simulated_ad_view.hpp"
 #include "services_fixture.hpp"
 
@@ -154,7 +154,8 @@ TEST_F(AdsManagerTest, ShownVideoLogsItsPlacementAndTheStoryLevel) {
     manager->ShowRewardBasedVideo("FreeGiftItem_GEM", a.Rewarded());
     auto shown = Events("videoAds");
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].params, (std::vector<engine::AnalyticsParam>{{"location", "FreeGiftItem_GEM"}, {"level", "22"}}));
+    EXPECT_EQ(shown[0].params,
+              (std::vector<engine::AnalyticsParam>{{"location", "FreeGiftItem_GEM"}, {"level", "22"}}));
     // The lives dialog asks with no placement name: the video plays, only "videoAds" is left out.
     Step(60);
     recorder->events.clear();

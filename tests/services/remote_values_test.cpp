@@ -56,10 +56,23 @@ const char* kOverrides = R"({"time_show_inter": 90, "show_inter": 1, "lock_lucky
     "tutorial_skip_ad": 1, "random_fragment": 1, "base_coin_win": 2500, "base_coinmap_win": 1200,
     "app_id": "1234509876", "app_id_android": "com.kestrafel.other", "lock_feature": 1, "show_att": 1,
     "level_show_att": 4, "level_show_inter": 6, "version_current": 230, "lock_update": 1})";
-const std::vector<std::string> kFetched = {
-    "90", "true", "false", "5", "true", "true", "500" /* xcoin_win not on the service */, "2500", "1200",
-    "1234509876", "com.kestrafel.other", "false" /* never locked */, "true", "4", "6",
-    std::to_string(230.0), std::to_string(1.0)};
+const std::vector<std::string> kFetched = {"90",
+                                           "true",
+                                           "false",
+                                           "5",
+                                           "true",
+                                           "true",
+                                           "500" /* xcoin_win not on the service */,
+                                           "2500",
+                                           "1200",
+                                           "1234509876",
+                                           "com.kestrafel.other",
+                                           "false" /* never locked */,
+                                           "true",
+                                           "4",
+                                           "6",
+                                           std::to_string(230.0),
+                                           std::to_string(1.0)};
 
 TEST_F(RemoteValuesTest, BuiltInDefaultsAnswerUntilAnalyticsHasStarted) {
     WriteOverrides(kOverrides);
@@ -99,8 +112,8 @@ TEST_F(RemoteValuesTest, OnlyExactlyOneTurnsASwitchOn) {
         const char* json;
         bool skipAd;
     } cases[] = {
-        {R"({"tutorial_skip_ad": 1})", true},   {R"({"tutorial_skip_ad": 2})", false},
-        {R"({"tutorial_skip_ad": -1})", false}, {R"({"tutorial_skip_ad": "1"})", true},
+        {R"({"tutorial_skip_ad": 1})", true},    {R"({"tutorial_skip_ad": 2})", false},
+        {R"({"tutorial_skip_ad": -1})", false},  {R"({"tutorial_skip_ad": "1"})", true},
         {R"({"tutorial_skip_ad": true})", true}, {R"({"tutorial_skip_ad": 1.5})", false},
     };
     for (const auto& c : cases) {
@@ -118,10 +131,10 @@ TEST_F(RemoteValuesTest, TypedGettersFallBackWhenAValueCannotBeRead) {
                        "time_show_inter": "45", "flag": "yes"})");
     auto* a = MakeAnalytics();
     auto& r = *a->remote;
-    EXPECT_EQ(r.xCoin_Win(), 500);                      // not a number: the default
-    EXPECT_EQ(r.base_CoinWin(), 1);                     // taken as a 32-bit int
-    EXPECT_EQ(r.app_id_android(), "42");                // a number reads as its text
-    EXPECT_EQ(r.TimeShowInter(), 45);                   // a numeric text reads as the number
+    EXPECT_EQ(r.xCoin_Win(), 500);        // not a number: the default
+    EXPECT_EQ(r.base_CoinWin(), 1);       // taken as a 32-bit int
+    EXPECT_EQ(r.app_id_android(), "42");  // a number reads as its text
+    EXPECT_EQ(r.TimeShowInter(), 45);     // a numeric text reads as the number
     EXPECT_EQ(r.GetLongValue("missing", 7), 7);
     EXPECT_DOUBLE_EQ(r.GetDoubleValue("xcoin_win", 2.5), 2.5);
     EXPECT_EQ(r.GetStringValue("missing", "none"), "none");
