@@ -12,13 +12,6 @@
 namespace kf {
 
 using engine::DateTime;
-using FS = ExpirySchedule::FirstStart;
-
-namespace {
-constexpr int64_t kMinute = DateTime::kTicksPerMinute;
-constexpr int64_t kHour = DateTime::kTicksPerHour;
-constexpr int64_t kDay = DateTime::kTicksPerDay;
-}  // namespace
 
 std::shared_ptr<CurrentUser> CurrentUser::Create() {
     std::shared_ptr<CurrentUser> u(new CurrentUser());
@@ -29,21 +22,17 @@ std::shared_ptr<CurrentUser> CurrentUser::Create() {
 
 void CurrentUser::MakeTasks() {
     std::weak_ptr<CurrentUser> self = weak_from_this();
-    auto make = [&](const char* id, const char* element, int64_t delay, FS rule) {
-        return std::make_shared<ExpirySchedule>(self, id, element, delay, rule);
-    };
-    onlineRewardSchedule =
-        make("OnlineRewardSchedule", Str_onlineReward_Element, 30 * DateTime::kTicksPerSecond, FS::StartCounting);
-    _freeCoinSchedule = make("FreeCoinSchedule", Str_freeCoinSchedule_Element, 6 * kHour, FS::StartCounting);
-    _freeCoinVideoSchedule = make("FreeCoinVideoSchedule", Str_freeCoinVideoSchedule_Element, 3 * kHour, FS::ReadySave);
-    _freeGemSchedule = make("FreeGemSchedule", Str_freeGemSchedule_Element, 6 * kHour, FS::StartCounting);
-    _freeGemVideoSchedule = make("FreeGemVideoSchedule", Str_freeGemVideoSchedule_Element, 3 * kHour, FS::ReadySave);
-    _CommonChestSchedule = make("CommonChestSchedule", Str_CommonChestSchedule_Element, kDay, FS::ReadySave);
-    _EpicChestSchedule = make("EpicChestSchedule", Str_EpicChestSchedule_Element, 3 * kDay, FS::StartCounting);
-    _OnedaySchedule = make("OnedaySchedule", Str_OnedaySchedule_Element, kDay, FS::StartCounting);
-    _FreeSpinVideoSchedule = make("FreeSpinVideoSchedule", Str_FreeSpinVideoSchedule, kMinute, FS::ReadySave);
-    _X2SuperSaleSchedule = make("X2SuperSaleSchedule", Str_X2SuperSaleSchedule, kDay, FS::ReadySave);
-    _SaleHeroSchedule = make("SaleHeroSchedule", Str_HeroSaleSchedule, kDay, FS::ReadyNoSave);
+    onlineRewardSchedule = std::make_shared<OnlineRewardSchedule>(self);
+    _freeCoinSchedule = std::make_shared<FreeCoinSchedule>(self);
+    _freeCoinVideoSchedule = std::make_shared<FreeCoinVideoSchedule>(self);
+    _freeGemSchedule = std::make_shared<FreeGemSchedule>(self);
+    _freeGemVideoSchedule = std::make_shared<FreeGemVideoSchedule>(self);
+    _CommonChestSchedule = std::make_shared<CommonChestSchedule>(self);
+    _EpicChestSchedule = std::make_shared<EpicChestSchedule>(self);
+    _OnedaySchedule = std::make_shared<OnedaySchedule>(self);
+    _FreeSpinVideoSchedule = std::make_shared<FreeSpinVideoSchedule>(self);
+    _X2SuperSaleSchedule = std::make_shared<X2SuperSaleSchedule>(self);
+    _SaleHeroSchedule = std::make_shared<SaleHeroSchedule>(self);
     lifeSystem = std::make_shared<LifeSystemTask>(self);
 }
 

@@ -10,6 +10,7 @@
 
 #include "foundation/expiry_schedule.hpp"
 #include "foundation/life_system_task.hpp"
+#include "foundation/timed_schedules.hpp"
 
 namespace kf {
 
@@ -42,17 +43,17 @@ public:
     // Makes the profile current and hands its twelve tasks to the game clock.
     static void SetMain(std::shared_ptr<CurrentUser> user);
 
-    std::shared_ptr<ExpirySchedule> onlineRewardSchedule;
-    std::shared_ptr<ExpirySchedule> _freeCoinSchedule;
-    std::shared_ptr<ExpirySchedule> _freeCoinVideoSchedule;
-    std::shared_ptr<ExpirySchedule> _freeGemSchedule;
-    std::shared_ptr<ExpirySchedule> _freeGemVideoSchedule;
-    std::shared_ptr<ExpirySchedule> _CommonChestSchedule;
-    std::shared_ptr<ExpirySchedule> _EpicChestSchedule;
-    std::shared_ptr<ExpirySchedule> _OnedaySchedule;
-    std::shared_ptr<ExpirySchedule> _FreeSpinVideoSchedule;
-    std::shared_ptr<ExpirySchedule> _X2SuperSaleSchedule;
-    std::shared_ptr<ExpirySchedule> _SaleHeroSchedule;
+    std::shared_ptr<OnlineRewardSchedule> onlineRewardSchedule;
+    std::shared_ptr<FreeCoinSchedule> _freeCoinSchedule;
+    std::shared_ptr<FreeCoinVideoSchedule> _freeCoinVideoSchedule;
+    std::shared_ptr<FreeGemSchedule> _freeGemSchedule;
+    std::shared_ptr<FreeGemVideoSchedule> _freeGemVideoSchedule;
+    std::shared_ptr<CommonChestSchedule> _CommonChestSchedule;
+    std::shared_ptr<EpicChestSchedule> _EpicChestSchedule;
+    std::shared_ptr<OnedaySchedule> _OnedaySchedule;
+    std::shared_ptr<FreeSpinVideoSchedule> _FreeSpinVideoSchedule;
+    std::shared_ptr<X2SuperSaleSchedule> _X2SuperSaleSchedule;
+    std::shared_ptr<SaleHeroSchedule> _SaleHeroSchedule;
     std::shared_ptr<LifeSystemTask> lifeSystem;
     std::string userID;
     std::string hardwareID;

@@ -1,5 +1,9 @@
 #include "foundation/expiry_schedule.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/base/log.hpp"
 #include "foundation/current_user.hpp"
 #include "foundation/true_time.hpp"
@@ -52,6 +56,21 @@ void ExpirySchedule::OnResetTimer() {
     }
     ExpiredTime = DateTime{TrueTime::Now().ticks + delay};
     SaveUser();
+    SendReminders();
+}
+
+std::optional<int64_t> ExpirySchedule::RemainingTicks() const {
+    auto now = TrueTime::TryNow();
+    if (!now || !ExpiredTime) return std::nullopt;
+    return std::max<int64_t>(0, ExpiredTime->ticks - now->ticks);
+}
+
+std::string ExpirySchedule::GetTimer() const {
+    auto left = RemainingTicks();
+    if (!left) return "...";
+    if (!IsCountDown()) return "Timeup";
+    int64_t s = *left / DateTime::kTicksPerSecond;
+    return fmt::format("{:02}:{:02}:{:02}", s / 3600, (s / 60) % 60, s % 60);
 }
 
 void ExpirySchedule::Serialize(TaskElement& xml) const { xml.SetTime("time", ExpiredTime); }

@@ -31,11 +31,20 @@ public:
     // time is unknown.
     bool IsCountDown() const;
     bool IsCounDown() const { return IsCountDown(); }
-    // Starts a new countdown unless one runs (or the time is unknown), then saves the profile.
+    // Starts a new countdown unless one runs (or the time is unknown), then saves the profile and
+    // sends the schedule's reminders.
     void OnResetTimer();
+    // The time left as the screens show it; "..." while it cannot be told.
+    virtual std::string GetTimer() const;
 
     void Serialize(TaskElement& xml) const override;
     bool Deserialize(const TaskElement& xml) override;
+
+protected:
+    // The reminders a reset sends (none by default).
+    virtual void SendReminders() {}
+    // The time left, never below zero; none while the clock's time is unknown or no expiry is stored.
+    std::optional<int64_t> RemainingTicks() const;
 
 private:
     void SaveUser() const;
