@@ -358,11 +358,14 @@ int DataManager::GetTalentLevel(ETalent talent) const {
 void DataManager::LoadTournamentData() {
     std::string text = Prefs::GetString(kTournamentKey, "");
     if (!text.empty()) {
-        if (auto t = TournamentData::FromJson(text)) {
+        auto t = TournamentData::FromJson(text);
+        if (t && t->HasStandardShape()) {
             tournamentData = std::move(*t);
             return;
         }
-        StoredText::KeepAside(kTournamentKey, text, "DataManager", "it is not a JSON record");
+        // A bracket of another shape would send the round operations past its slots: start afresh.
+        StoredText::KeepAside(kTournamentKey, text, "DataManager",
+                              t ? "it is not a bracket of four rounds of 16, 8, 4 and 2 slots" : "it is not a JSON record");
     }
     if (tournamentData.rounds.empty()) {
         log::Error("[DataManager] The tournament bracket has no rounds; using the standard shape");

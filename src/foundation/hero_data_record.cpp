@@ -117,7 +117,15 @@ const HeroDataRecord* Hero(int idHero) {
 int ConfigUpgradeHeroRecord::GetTrueLevel(int idHero) const {
     const HeroDataRecord* h = Hero(idHero);
     if (!h) return 0;
-    return h->getLevel() + LevelRankUp * (static_cast<int>(h->getRank()) - 1);
+    int step = static_cast<int>(h->getRank()) - 1;
+    if (step < 0) {
+        // The lowest rank has no step below it: such a hero pays the prices of the first rank step
+        // by its level, instead of an index before the price list.
+        engine::log::Warnf("[ConfigUpgradeHeroRecord] {} is of the lowest rank; priced as rank D", h->name);
+        step = 0;
+    }
+    int64_t index = static_cast<int64_t>(h->getLevel()) + static_cast<int64_t>(LevelRankUp) * step;
+    return static_cast<int>(std::clamp<int64_t>(index, INT32_MIN, INT32_MAX));
 }
 
 CostUpgrade ConfigUpgradeHeroRecord::GetCostUpgrade(int idHero) const { return CostAt(GetTrueLevel(idHero)); }

@@ -48,6 +48,14 @@ TournamentData TournamentData::Shape() {
     return d;
 }
 
+bool TournamentData::HasStandardShape() const {
+    static constexpr size_t kSlots[] = {16, 8, 4, 2};
+    if (rounds.size() != 4 || roundCurrent < 0 || roundCurrent > static_cast<int>(ETounamentRound::Lose)) return false;
+    for (size_t i = 0; i < 4; ++i)
+        if (rounds[i].nodes.size() != kSlots[i]) return false;
+    return true;
+}
+
 std::string TournamentData::ToJson() const {
     ordered_json j;
     j["playerWin"] = playerWin;

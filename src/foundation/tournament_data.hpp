@@ -32,6 +32,8 @@ struct TournamentData {
 
     // The empty bracket shape: rounds of 16, 8, 4 and 2 slots, slot 0 of each the player's.
     static TournamentData Shape();
+    // Four rounds of 16, 8, 4 and 2 slots and a round number from 0 to 5.
+    bool HasStandardShape() const;
 
     std::string ToJson() const;
     // nullopt when the text is not a JSON object; members of the wrong type take their defaults.
