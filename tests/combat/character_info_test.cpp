@@ -7,6 +7,7 @@
 
 #include "engine/assets/assets.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/random.hpp"
 
 namespace kf {
 namespace {
@@ -325,6 +326,43 @@ TEST(CharacterInfoContent, EarlyAndLateFightsTakeManyBlows) {
         EXPECT_GE(blowsToLose, 20.0f);
         EXPECT_GT(blowsToLose, blowsToWin * 0.5f);
     }
+}
+
+}  // namespace
+}  // namespace kf
+
+namespace kf {
+namespace {
+
+// Damaged combat data never brings the game down: every mutation of a real asset either reads (with
+// defaults where members broke) or is refused with a log line.
+TEST(CharacterInfoData, MutatedAssetsAreReadOrRefusedSafely) {
+    auto text = engine::Assets::LoadText("CharacterInfo/AI_E5");
+    ASSERT_TRUE(text);
+    engine::Random rnd(99);
+    engine::log::Capture cap;
+    int refused = 0;
+    for (int round = 0; round < 150; ++round) {
+        std::string t = *text;
+        const int edits = rnd.Range(1, 6);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = static_cast<size_t>(rnd.Range(0, static_cast<int>(t.size())));
+            switch (rnd.Range(0, 3)) {
+                case 0:
+                    t[at] = static_cast<char>(rnd.Range(32, 127));
+                    break;
+                case 1:
+                    t.erase(at, static_cast<size_t>(rnd.Range(1, 40)));
+                    break;
+                default:
+                    t.insert(at, "\"#ZZ\"");
+                    break;
+            }
+        }
+        if (!CharacterInfo::FromJson(t, "mutated")) ++refused;
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_TRUE(cap.Contains("[CharacterInfo] 'mutated'"));
 }
 
 }  // namespace
