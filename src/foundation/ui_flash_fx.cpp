@@ -14,7 +14,10 @@ void UIFlashFX::OnEnable() {
             if (auto* rt = img->rectTransform()) mFXInitPos = rt->anchoredPosition;
         }
     }
-    if (mFlashFX) StartRoutine(IEFlash());
+    if (auto* shine = mFlashFX.Get()) {
+        shine->color = engine::Color{1, 1, 1, 0};  // unseen until its first sweep
+        StartRoutine(IEFlash());
+    }
 }
 
 engine::Routine UIFlashFX::IEFlash() {
@@ -34,7 +37,7 @@ engine::Routine UIFlashFX::IEFlash() {
         if (auto* rt = shine->rectTransform()) {
             engine::Tweens::Kill(rt);
             rt->anchoredPosition = mFXInitPos;
-            engine::Tweens::AnchorPos(rt, mFXInitPos * -1.0f, Duration);
+            engine::Tweens::AnchorPos(rt, mFXInitPos * -1.0f, Duration).SetEase(engine::Ease::Linear);
         }
         co_await engine::Wait::Seconds(Interval);
     }
