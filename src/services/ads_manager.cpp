@@ -4,6 +4,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/services/ad_provider.hpp"
 #include "flow/game_manager.hpp"
@@ -48,6 +49,11 @@ void AdsManager::SetMode(engine::AdsMode mode) {
         simulated->SetMode(mode);
     else
         log::Warn("[AdsManager] The ad client is not the simulated one; its mode stays as it is");
+}
+
+void AdsManager::Awake() {
+    // Videos asked for in one scene may close after the next has loaded.
+    engine::SceneManager::DontDestroyOnLoad(gameObject());
 }
 
 void AdsManager::Start() {

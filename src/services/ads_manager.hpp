@@ -67,6 +67,7 @@ public:
     // Whether the app has the input focus (a video running in another window takes it away).
     bool hasFocus() const { return hasFocus_; }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

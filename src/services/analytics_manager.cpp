@@ -6,6 +6,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/platform/platform.hpp"
 #include "flow/game_manager.hpp"
 #include "flow/tutorial_scene.hpp"
@@ -67,6 +68,8 @@ RemoteValues& AnalyticsManager::Remote() {
 
 void AnalyticsManager::Awake() {
     if (!_instance.Get()) _instance = this;
+    // The boot scene holds it, and every later scene logs through it.
+    engine::SceneManager::DontDestroyOnLoad(gameObject());
     // The wallet reports every grant and spend here.
     DataManager::currencyEventSink = &AnalyticsManager::OnCurrencyEvent;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/log.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "flow/game_manager.hpp"
@@ -239,6 +240,30 @@ TEST_F(AnalyticsManagerTest, InstanceIsFoundInTheSceneAndForgottenWhenDestroyed)
     EXPECT_EQ(AnalyticsManager::instance(), nullptr);
     // The wallet no longer reports to a manager that is gone.
     EXPECT_FALSE(DataManager::currencyEventSink);
+}
+
+}  // namespace
+}  // namespace kf
+
+namespace kf {
+namespace {
+
+TEST_F(AnalyticsManagerTest, ServicesOutliveTheBootSceneAndAPendingVideoStillPays) {
+    engine::SceneManager::Register(0, "Boot", [] {});
+    engine::SceneManager::Register(2, "Main", [] {});
+    DataManager::I().Init(nullptr);
+    MakeAnalytics();
+    auto& ads = AdsManager::Instance();
+    int paid = 0;
+    ads.ShowRewardBasedVideo("DailyGift", [&](bool ok) { paid += ok ? 1 : 0; });
+    engine::SceneManager::LoadScene(2);
+    test::Step(60);
+    EXPECT_TRUE(AnalyticsManager::IsStarted());
+    AnalyticsManager::tutorial_begin();
+    EXPECT_EQ(recorder->Count("tutorial_begin"), 1);
+    EXPECT_EQ(paid, 1);
+    engine::SceneManager::ClearRegistry();
+    engine::SceneManager::ResetState();
 }
 
 }  // namespace
