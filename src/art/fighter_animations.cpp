@@ -183,10 +183,11 @@ void Locomotion(Emitter& e) {
         b.Body(0, -1.5f, -3, 3, 2).Breath(1).Hair(4);
         e.Emit("idle_1_1", {{0, a}, {0.8f, b}, {1.6f, a}}, -1, false);
     }
-    {  // Portrait cycle: breathe, glance, blink.
-        Pose a = Stance(), b = Stance(), c = Stance();
-        b.Body(0, -4.6f, -11, 3, 9).Breath(1.2f).Hair(6);
-        c = a;
+    {  // Portrait cycle: upright and calm, arms loose; breathe, glance, blink.
+        Pose a;
+        a.Body(0, -1, -3, 2, 5).Arms(12, 34, 8, 28).Legs(8, -6, -6, -4);
+        Pose b = a, c = a;
+        b.Body(0, -1.4f, -4, 3, 8).Breath(1.2f).Arms(14, 36, 10, 30).Hair(6);
         c.Shut();
         e.Emit("animation", {{0, a}, {1.0f, b}, {1.7f, a, Ease::Stepped}, {1.76f, c, Ease::Stepped}, {1.84f, a}, {2.0f, a}},
                -1, false);
@@ -394,7 +395,7 @@ void Power(Emitter& e) {
     {  // Transformation: curl in, burst open, settle into a power stance.
         Pose curl = Stance(), burst, settle;
         curl.Body(0, -10, -30, -8, -16).Arms(80, 124, 86, 118).Legs(36, -60, -12, -50).Stretch(-0.1f).Shut();
-        burst.Body(0, -3, 12, 6, 18).Arms(150, 10, 160, 10).Legs(24, -10, -26, -6).Breath(2).Stretch(0.08f).Shout().Open(true, true);
+        burst.Body(0, -3, 12, 6, 18).Arms(118, 24, -150, -20).Legs(24, -10, -26, -6).Breath(2).Stretch(0.08f).Shout().Open(true, true);
         settle = burst;
         settle.Body(0, -6, 2, 4, 10).Arms(24, 60, 20, 60).Legs(22, -22, -22, -18).Breath(1).Open(false, false);
         e.Emit("Tranform_1_1", {{0, Stance(), Ease::InOutSine}, {0.25f, curl, Ease::OutCubic}, {0.45f, burst, Ease::Linear},

@@ -320,9 +320,12 @@ void PaintHair(Painter& p, const FighterLook& look, const HeadFrame& H, int form
             p.Poly("hair_cap", H.Pts({{-8.2f, 6}, {-9.6f, 11}, {-7.2f, 16.4f}, {-1, 19.7f}, {5, 19.4f}, {9.4f, 16},
                                       {10.6f, 13}, {4, 14}}),
                    stubble);
-            p.Poly("hair_top1", H.Pts({{10, 15}, {7, 26}, {-2, 28.5f}, {-10, 22}, {-8, 16}, {-1, 19.5f}}), hair);
-            p.Poly("hair_back", H.Pts({{-9.5f, 17}, {-7, 21}, {-15, 14}}), dark);
-            p.Capsule("hair_shine", H(-4, 24.5f), H(4, 26), 0.9f * H.s, 0.6f * H.s, shine, 0);
+            // A fin over the crown with three tall blades; the sides are shaved.
+            p.Poly("hair_top1", H.Pts({{9.6f, 15.4f}, {-9.6f, 16.4f}, {-7, 22.2f}, {3, 23.6f}}), hair);
+            p.Poly("hair_top2", H.Pts({{1, 22.6f}, {7.6f, 19}, {8.4f, 31}}), hair);
+            p.Poly("hair_top3", H.Pts({{-6.4f, 21.6f}, {0.6f, 23.4f}, {-4.6f, 34}}), hair);
+            p.Poly("hair_back", H.Pts({{-10.4f, 16}, {-6, 22.4f}, {-20, 26}}), dark);
+            p.Capsule("hair_shine", H(-5, 20.6f), H(4, 21.8f), 0.8f * H.s, 0.6f * H.s, shine, 0);
             break;
         }
         case HairStyle::LongMane:

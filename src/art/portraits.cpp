@@ -121,7 +121,7 @@ void Portraits::DrawHeroAvatar(DrawList& list, Rect r, int heroId, int form, boo
     Color c = RankArt::Color(look.startRank + form);
     float rad = std::min(r.width, r.height) * 0.16f;
     Backdrop(list, r, c, rad, locked);
-    DrawBust(list, Inner(r, 0.05f), HeroRig(heroId), FighterLooks::HeroSkinName(heroId, form), "idle_1_1", 0,
+    DrawBust(list, Inner(r, 0.05f), HeroRig(heroId), FighterLooks::HeroSkinName(heroId, form), "animation", 0,
              {{0.5f, 0.44f}, 0.5f}, locked, false);
     Rim(list, r, locked ? Color::Hex(0x7a7e88) : c, rad);
     if (locked) {
@@ -142,7 +142,7 @@ void Portraits::DrawHeroCard(DrawList& list, Rect r, int heroId, int form, bool 
         Backdrop(list, r, c, rad, true);
     else
         RankArt::DrawCardBackground(list, r, rank);
-    DrawBust(list, Inner(r, 0.05f), HeroRig(heroId), FighterLooks::HeroSkinName(heroId, form), "idle_1_1", 0,
+    DrawBust(list, Inner(r, 0.05f), HeroRig(heroId), FighterLooks::HeroSkinName(heroId, form), "animation", 0,
              {{0.5f, 0.26f}, 0.22f}, locked, false);
     Rim(list, r, locked ? Color::Hex(0x7a7e88) : c, rad);
     float u = std::min(r.width, r.height);
@@ -157,7 +157,7 @@ void Portraits::DrawEnemyAvatar(DrawList& list, Rect r, int rosterId) {
     Color c = Mix(RankArt::Color(look.startRank), Color::Hex(0xb01a2a), 0.45f);
     float rad = std::min(r.width, r.height) * 0.16f;
     Backdrop(list, r, c, rad, false);
-    DrawBust(list, Inner(r, 0.05f), EnemyRig(rosterId), FighterLooks::EnemySkinName(rosterId), "idle_1_1", 0,
+    DrawBust(list, Inner(r, 0.05f), EnemyRig(rosterId), FighterLooks::EnemySkinName(rosterId), "animation", 0,
              {{0.5f, 0.44f}, 0.5f}, false, false, true);
     Rim(list, r, c, rad);
 }
@@ -168,7 +168,7 @@ void Portraits::DrawEnemyIntro(DrawList& list, Rect r, int rosterId) {
     Color c = Mix(RankArt::Color(look.startRank), Color::Hex(0xa01020), 0.55f);
     float rad = std::min(r.width, r.height) * 0.1f;
     Backdrop(list, r, c, rad, false);
-    DrawBust(list, Inner(r, 0.05f), EnemyRig(rosterId), FighterLooks::EnemySkinName(rosterId), "idle_1_1", 0,
+    DrawBust(list, Inner(r, 0.05f), EnemyRig(rosterId), FighterLooks::EnemySkinName(rosterId), "animation", 0,
              {{0.5f, 0.3f}, 0.22f}, false, false, true);
     Rim(list, r, c, rad);
     if (look.boss) {
@@ -205,7 +205,7 @@ void Portraits::DrawSkillButton(DrawList& list, Rect r, int heroId, int form, bo
     list.AddRadialGlow(orb, u * 0.3f, Mix(energy, Color::white(), 0.5f), energy.WithAlpha(0), engine::BlendMode::Alpha);
     list.AddCircle(orb, u * 0.1f, Mix(energy, Color::white(), 0.8f));
     DrawBust(list, {r.x + u * 0.08f, r.y + u * 0.1f, u * 0.6f, u * 0.8f}, HeroRig(heroId),
-             FighterLooks::HeroSkinName(heroId, form), "idle_1_1", 0, {{0.45f, 0.42f}, 0.42f}, false, off);
+             FighterLooks::HeroSkinName(heroId, form), "animation", 0, {{0.45f, 0.42f}, 0.42f}, false, off);
     list.AddRing(m, u * 0.45f, u * 0.05f, Mix(energy, Color::white(), off ? 0.1f : 0.45f));
     if (lock == 1) Glyphs::Lock(list, {m.x - u * 0.22f, m.y - u * 0.2f, u * 0.44f, u * 0.44f}, Color::Hex(0xf0c040), kInk);
     if (lock == 2) {

@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
         });
     }
     if (what == "all" || what == "sprites") {
-        std::vector<std::string> names;
+        std::vector<std::string> names = {"btn_ultimate_aurex", "btn_ultra_aurex_3", "btn_ultimate_hesper_locked",
+                                          "btn_ultra_garo_lockedlv", "btn_ultimate_dresk_2", "btn_ultra_elowen_4"};
         for (int h = 0; h < 15; h += 1) names.push_back("portrait_" + art::FighterLooks::HeroKey(h) + "_" + std::to_string(h % 5));
         names.push_back("portrait_aurex_locked");
         for (int h = 0; h < 6; ++h) names.push_back("portrait2_" + art::FighterLooks::HeroKey(h) + "_" + std::to_string(h % 5));
