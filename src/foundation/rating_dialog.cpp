@@ -4,11 +4,13 @@
 #include "foundation/audio_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "services/analytics_manager.hpp"
+#include "services/remote_values.hpp"
 
 namespace kf {
 
 bool RatingDialog::OpenStorePage() {
-    std::string id = appIdSource ? appIdSource() : std::string();
+    std::string id = appIdSource ? appIdSource() : AnalyticsManager::Remote().app_id_android();
     if (id.empty()) id = kDefaultAppId;
     return engine::Platform::OpenURL("market://details?id=" + id);
 }

@@ -12,8 +12,8 @@ class RatingDialog : public BaseDialog {
 public:
     static constexpr const char* kDefaultAppId = "com.kestrafel.game";
     static constexpr int kRatingDone = 12;
-    // The store id of the application (the remote configuration installs its value); the game's
-    // own id when none is installed.
+    // Where the store id of the application comes from; unset, the remote configuration's
+    // "app_id_android". An empty id falls back to the game's own.
     inline static std::function<std::string()> appIdSource;
 
     engine::Ref<engine::Text> msg;

@@ -1,8 +1,16 @@
 #include "progression/popup_show_reward.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "services/ads_manager.hpp"
 
 namespace kf::Popup::ShowReward {
+
+bool PopupShowReward::IsVideoReady() {
+    if (videoReady) return videoReady();
+    AdsManager* ads = AdsManager::IsInstanceValid() ? &AdsManager::I() : engine::FindObjectOfType<AdsManager>();
+    return ads && ads->IsVideoReady();
+}
 
 engine::Routine PopupShowReward::IEShowTapTap() {
     if (auto* t = txtTapTap.Get()) t->gameObject()->SetActive(false);

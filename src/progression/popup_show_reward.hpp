@@ -15,7 +15,7 @@ class PopupShowReward : public BaseDialog {
 public:
     static constexpr float kTapHintDelay = 5.0f;
     static constexpr float kNoThanksDelay = 2.0f;
-    // Whether a rewarded video can be shown now (the ads service installs it; none means no video).
+    // Replaces the ads service's answer to whether a rewarded video can be shown now (tests).
     inline static std::function<bool()> videoReady;
 
     engine::Ref<engine::Button> btnVideoAds;
@@ -33,7 +33,7 @@ public:
     // After the last card: the player may watch a video for more, or decline a little later.
     engine::Routine OnMoreOpenVideo();
 
-    static bool IsVideoReady() { return videoReady && videoReady(); }
+    static bool IsVideoReady();
 };
 
 }  // namespace kf::Popup::ShowReward

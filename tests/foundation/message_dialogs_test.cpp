@@ -7,6 +7,8 @@
 #include "foundation/message_with_option_dialog.hpp"
 #include "foundation/rating_dialog.hpp"
 #include "foundation/yes_no_dialog.hpp"
+#include "services/analytics_manager.hpp"
+#include "services/remote_values.hpp"
 #include "screen_fixture.hpp"
 
 namespace kf::test {
@@ -154,11 +156,13 @@ TEST_F(MessageDialogTest, RatingOpensTheStorePageThroughTheCheckedOpenerAndEndsT
         {"installed id", "com.kestrafel.fight", {"market://details?id=com.kestrafel.fight"}},
         {"no id: the game's own", "", {std::string("market://details?id=") + RatingDialog::kDefaultAppId}},
         {"an id that is not a store id is refused", "x\"; rm -rf /", {}},
+        {"remote configuration", "(remote)", {"market://details?id=" + AnalyticsManager::Remote().app_id_android()}},
     };
     for (const auto& c : cases) {
         opened.clear();
         DataManager::I().saveData.ratingCounter = 6;
         RatingDialog::appIdSource = [id = c.appId] { return id; };
+        if (c.appId == "(remote)") RatingDialog::appIdSource = nullptr;
         DialogManager::Show(DialogIndex::RatingDialog);
         auto* d = Current<RatingDialog>();
         ASSERT_NE(d, nullptr);
