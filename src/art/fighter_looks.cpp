@@ -264,7 +264,7 @@ void PaintHead(Painter& p, const FighterLook& look, const HeadFrame& H) {
     p.Poly("face", jaw, ink, Painter::kLine);
     p.Circle("head_fill", H(1.5f, 9.6f), 9.2f * s, skin, 0);
     p.Poly("face_fill", jaw, skin, 0);
-    p.Ellipse("ear", H(-2.2f, 6.4f), 2.0f * s, 2.8f * s, 10, skin);
+    p.Ellipse("ear", H(-1.4f, 6.8f), 1.6f * s, 2.3f * s, 10, skin, 0.9f);
     if (look.blush) p.Ellipse("cheek", H(7.6f, 4.2f), 1.6f * s, 0.9f * s, 0, Color(1, 0.45f, 0.5f, 0.45f), 0);
     // Eyes: white, iris in the hero's colour, a glint. Enemies have narrower, meaner eyes.
     float eh = look.key[0] == 'e' && look.key.size() <= 3 ? 1.9f : 2.5f;
@@ -388,12 +388,14 @@ void PaintHair(Painter& p, const FighterLook& look, const HeadFrame& H, int form
             p.Poly("hair_back", H.Pts({{-9, 15}, {-3, 19}, {-4, -1}, {-11.5f, -3}}), dark);
             break;
         case HairStyle::LionMane:
-            p.Poly("hair_back", H.Pts({{-22, 8}, {-15, 25}, {-2, 28}, {7, 23}, {-2, -6}, {-17, -6}}), dark);
-            p.Poly("hair_back2", H.Pts({{-14, 0}, {-4, 2}, {-11, -16}}), hair);
+            // A mane of blades fanning back from the crown.
+            p.Poly("hair_back", H.Pts({{-15, 2}, {-13, 20}, {-3, 23}, {1, 19}, {-3, -3}, {-11, -5}}), dark);
+            p.Poly("hair_back2", H.Pts({{-13, 6}, {-5, 4}, {-24, -8}}), dark);
             cap();
-            p.Poly("hair_top1", H.Pts({{0, 18}, {7, 18}, {9, 31}}), hair);
-            p.Poly("hair_top2", H.Pts({{-6, 17}, {1, 19.5f}, {-5, 33}}), hair);
-            p.Poly("hair_top3", H.Pts({{-9, 12}, {-7, 18}, {-22, 27}}), hair);
+            p.Poly("hair_top1", H.Pts({{0, 18}, {7, 18}, {11, 30}}), hair);
+            p.Poly("hair_top2", H.Pts({{-6, 17}, {1, 19.5f}, {-7, 34}}), hair);
+            p.Poly("hair_top3", H.Pts({{-9, 11}, {-6, 18}, {-28, 22}}), hair);
+            p.Poly("hair_lock", H.Pts({{-4, 14}, {0.5f, 13}, {-8, 0}}), hair);
             p.Poly("hair_fringe", H.Pts({{3, 18}, {11.6f, 14.6f}, {9.4f, 8.8f}}), hair);
             break;
         case HairStyle::Topknot:
@@ -497,6 +499,21 @@ void PaintBody(Painter& p, const FighterLook& look, int form, Color rankColor) {
             p.Ellipse("knee_f", kn + Vector2{1.5f, 0}, 3.4f * bulk, 4.2f * bulk, 0, Hex(0xffd54a));
     }
 
+    // One light band down the near side of the chest, thigh and upper arm.
+    {
+        Color chestC = look.outfit == Outfit::Vest ? skin : top;
+        Vector2 ua = p.Bone("upper_arm_f"), el = p.Bone("forearm_f");
+        Color armC = bareArms ? skin : (look.outfit == Outfit::Armour ? c.secondary : top);
+        p.Capsule("arm_shine", ua + Vector2{1.8f * bulk, -2}, Vector2::Lerp(ua, el, 0.8f) + Vector2{1.6f * bulk, 0},
+                  0.9f * bulk, 0.6f * bulk, Lighten(armC, 0.4f).WithAlpha(0.85f), 0);
+        Vector2 th = p.Bone("thigh_f"), kn = p.Bone("shin_f");
+        Color legC = look.outfit == Outfit::Bodysuit && look.feminine ? c.primary : pants;
+        p.Capsule("thigh_shine", th + Vector2{2.6f * bulk, -3}, Vector2::Lerp(th, kn, 0.8f) + Vector2{2.2f * bulk, 0},
+                  1.0f * bulk, 0.7f * bulk, Lighten(legC, 0.3f).WithAlpha(0.8f), 0);
+        float cw0 = 8.2f * sh;
+        p.Capsule("chest_shine", {cw0 * 0.62f, chestB.y + chestLen * 0.25f}, {cw0 * 0.55f, neck.y - 3}, 1.0f, 0.8f,
+                  Lighten(chestC, 0.35f).WithAlpha(0.8f), 0);
+    }
     // Trunk.
     float cw = 8.2f * sh, ww = 7.2f * (0.6f + 0.4f * hp) * (0.8f + 0.2f * bulk);
     float top0 = neck.y + 0.5f;

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "art/art_gallery.hpp"
 #include "art/art_library.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/render/render_system.hpp"
 #include "art/fighter_looks.hpp"
 #include "art/fighter_pose.hpp"
 #include "art/fighter_rig.hpp"
@@ -142,6 +145,18 @@ int main(int argc, char** argv) {
                 rowH = std::max(rowH, px.y);
             }
         });
+    }
+    if (what == "gallery") {
+        // The review screen as the game shows it: engine frames at a fixed step, then a screenshot.
+        gBackend.reset();
+        engine::RenderSystem::Init(engine::BackendKind::Offscreen, 1280, 720);
+        art::BuildArtGallery();
+        int frames = argc > 3 ? std::atoi(argv[3]) : 30;
+        engine::EngineConfig cfg;
+        cfg.fixedStep = true;
+        engine::Engine::I().Configure(cfg);
+        engine::Engine::I().RunFrames(frames);
+        engine::RenderSystem::Screenshot(dir + "/gallery.png");
     }
     std::printf("done\n");
     return 0;
