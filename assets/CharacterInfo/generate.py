@@ -18,11 +18,19 @@ HORIZONTAL, VERTICAL, NONE = 0, 1, 2
 # The rig's attack animations: (duration, time of the "Hit" key frame) in seconds. The combo steps end
 # with their animation and take the next input a little after the blow.
 RIG = {
-    "Atk_Combo_0": (0.36, 0.14),
-    "Atk_Combo_7": (0.36, 0.14),
-    "Atk_Combo_2": (0.40, 0.16),
-    "Atk_Combo_3": (0.55, 0.22),
+    "Atk_Combo_0": (0.36, 0.13),
+    "Atk_Combo_7": (0.38, 0.15),
+    "Atk_Combo_2": (0.42, 0.18),
+    "Atk_Combo_3": (0.50, 0.21),
 }
+# The big skills' animations by rank-up form, and the moment in each at which the skill object is
+# launched (the thrust or hurl of the pose).
+ULT_ANIMS = ["Skill_Ultimate_1", "Skill_Ultimate_1", "Skill_Ultimate_2", "Skill_Ultimate_2", "Skill_Ultimate_3"]
+ULTRA_ANIMS = ["Skill_Ultra_1", "Skill_Ultra_1", "Skill_Ultra_2", "Skill_Ultra_2", "Skill_Ultra_2"]
+LAUNCH = {"Skill_Ultimate_1": 0.95, "Skill_Ultimate_2": 1.05, "Skill_Ultimate_3": 0.8, "Skill_Ultra_1": 1.15,
+          "Skill_Ultra_2": 0.85}
+# The energy blast's throw: Normal_Skill_0 and _1 last 0.4 s with the blow at 0.14 s.
+BLAST_LAUNCH = 0.14
 
 # Heroes in table order: name, style, starting rank, primary colour.
 HEROES = [
@@ -54,15 +62,24 @@ SKILLS = {
 }
 
 
+# Distances and speeds below are written in design units (a fighter 100 tall) and stored in world
+# units: a fighter is 2.5 world units tall in an arena about 40 wide and 12 high.
+U = 2.5 / 100
+
+
+def u(v):
+    return round(v * U, 4)
+
+
 def vec(x, y, z=0.0):
-    return {"x": x, "y": y, "z": z}
+    return {"x": u(x), "y": u(y), "z": u(z)}
 
 
 def hit(index, kind, direction, dame, fx, sound, push, friction, stun, move, counter, breaks, fxs=None):
     return {
         "index": index, "hitType": kind, "hitDirection": direction, "dame": int(max(1, dame)),
         "hitFx": fx, "useFxWithRankUp": fxs is not None, "hitFxs": fxs or [], "hitSound": sound,
-        "pushForce": push, "friction": friction, "stunTime": stun, "moveTime": move,
+        "pushForce": u(push), "friction": u(friction), "stunTime": stun, "moveTime": move,
         "canCounter": counter, "canBreakBlock": breaks,
     }
 
@@ -112,7 +129,7 @@ def combo_steps(lunge, speed_scale=1.0):
         steps.append({
             "animATK_0": "Atk_Combo_0", "animATK_1": "Atk_Combo_7", "animATK_2": "Atk_Combo_2",
             "animATK_3": "Atk_Combo_3",
-            "spdMax": round(lunge * (1.2 if i == 3 else 1.0) * speed_scale, 1), "atkSound": sounds_by_step[i],
+            "spdMax": u(lunge * (1.2 if i == 3 else 1.0) * speed_scale), "atkSound": sounds_by_step[i],
             "friction": 4.0, "moveTime": round(hit_at * 0.8, 3),
             "endTime": dur, "changeTime": round(hit_at + 0.06, 3),
         })
@@ -126,10 +143,11 @@ def timed(prefab, t, off, auto):
 def fighter(name, fid, controller, hp, spd, ki_color, ghost, d, style, rank_forms, voice, cd=(6.0, 12.0),
             blast_cost=25, ult_cost=100, ultra_cost=150, charge=45, lunge=520, rank_anims=True):
     ult_kind, ultra_kind = SKILLS[style]
-    ult_proj = [timed(f"Skills/{ult_kind}_r{k}", 0.9, vec(40, 60), False) for k in range(rank_forms)]
-    ultra_proj = [timed(f"Skills/{ultra_kind}_r{k}", 1.0, vec(40, 70), False) for k in range(rank_forms)]
-    ult_anims = ["Skill_Ultimate_1", "Skill_Ultimate_1", "Skill_Ultimate_2", "Skill_Ultimate_2",
-                 "Skill_Ultimate_3"][:rank_forms]
+    ult_anims = ULT_ANIMS[:rank_forms]
+    ultra_anims = ULTRA_ANIMS[:rank_forms]
+    ult_proj = [timed(f"Skills/{ult_kind}_r{k}", LAUNCH[ult_anims[k]], vec(40, 60), False) for k in range(rank_forms)]
+    ultra_proj = [timed(f"Skills/{ultra_kind}_r{k}", LAUNCH[ultra_anims[k]], vec(40, 70), False)
+                  for k in range(rank_forms)]
     return {
         "fighterName": name,
         "ID": fid,
@@ -138,14 +156,14 @@ def fighter(name, fid, controller, hp, spd, ki_color, ghost, d, style, rank_form
         "def": 10,
         "coolDownUltimate": cd[0],
         "coolDownUltra": cd[1],
-        "moveSpd": {"x": spd[0], "y": spd[1]},
+        "moveSpd": {"x": u(spd[0]), "y": u(spd[1])},
         "kiColor": ki_color,
         "ghostColor": ghost,
         "animIdle": "idle_3_1",
         "normalMoveData": {
-            "projectile": timed(f"Skills/EnergyBlast_{style}", 0.20, vec(45, 62), True),
-            "particleFx": timed(f"Effects/Muzzle_{style}", 0.18, vec(45, 62), True),
-            "anim0": "Normal_Skill_0", "anim1": "Normal_Skill_1", "endTime": 0.6, "kiCost": blast_cost,
+            "projectile": timed(f"Skills/EnergyBlast_{style}", BLAST_LAUNCH, vec(45, 62), True),
+            "particleFx": timed(f"Effects/Muzzle_{style}", BLAST_LAUNCH - 0.02, vec(45, 62), True),
+            "anim0": "Normal_Skill_0", "anim1": "Normal_Skill_1", "endTime": 0.5, "kiCost": blast_cost,
         },
         "ultimateMoveData": {
             "useDataWithRankUp": rank_anims,
@@ -154,9 +172,9 @@ def fighter(name, fid, controller, hp, spd, ki_color, ghost, d, style, rank_form
             "prepareFx": [timed(f"Effects/Prepare_{style}_r{k}", 0.0, vec(0, 50), False) for k in range(rank_forms)],
             "auraFx": [timed("Effects/UltimateAura", 0.0, vec(0, 50), False)],
             "anim": "Skill_Ultimate_1", "anims": ult_anims,
-            "endTime": 2.6, "chargeEnergyTime": 0.8, "pushSpeed": 40, "kiCost": ult_cost,
-            "flash": style == "rush", "flashTime": 0.15 if style == "rush" else 0.0, "flashDelta": 60,
-            "zoomSize": 220, "hasRanger": style != "zoner", "ranger": 700,
+            "endTime": 2.6, "chargeEnergyTime": 0.7, "pushSpeed": u(40), "kiCost": ult_cost,
+            "flash": style == "rush", "flashTime": 0.15 if style == "rush" else 0.0, "flashDelta": u(60),
+            "zoomSize": 3.5, "hasRanger": style != "zoner", "ranger": u(700),
         },
         "ultraMoveData": {
             "useDataWithRankUp": rank_anims,
@@ -166,18 +184,18 @@ def fighter(name, fid, controller, hp, spd, ki_color, ghost, d, style, rank_form
                           for k in range(rank_forms)],
             "auraFx": [timed("Effects/UltraAura", 0.0, vec(0, 50), False)],
             "rightProjectile": style in ("zoner", "tank"),
-            "anim": "Skill_Ultimate_1", "anims": ult_anims,
-            "endTime": 3.2, "chargeEnergyTime": 1.0, "pushSpeed": 50, "kiCost": ultra_cost,
-            "flash": style == "rush", "flashDelta": 60, "zoomSize": 200, "hasRanger": True, "ranger": 900,
+            "anim": "Skill_Ultra_1", "anims": ultra_anims,
+            "endTime": 3.2, "chargeEnergyTime": 0.8, "pushSpeed": u(50), "kiCost": ultra_cost,
+            "flash": style == "rush", "flashDelta": u(60), "zoomSize": 3.2, "hasRanger": True, "ranger": u(900),
         },
         "superMoveData": {
             "pushSound": S["TELEPORT"], "atkSound": S["ATK_3"], "moveTime": 0.35, "endMoveTime": 0.5,
-            "endAtkTime": 0.6, "spdMax": 1100, "friction": 2.5,
+            "endAtkTime": 0.6, "spdMax": u(1100), "friction": 2.5,
         },
         "chargeEnergyData": {"recoverySpd": charge, "waitTime": 0.3, "tranformTime": 1.2},
         "atkData": combo_steps(lunge),
         "counterStateData": {
-            "spd": 260, "moveTime": 0.15, "friction": 0.9, "endTime": 0.6, "counterTime": 0.55,
+            "spd": u(260), "moveTime": 0.15, "friction": 0.9, "endTime": 0.6, "counterTime": 0.55,
             "projectile": [timed(f"Skills/CounterBlast_{style}", 0.25, vec(40, 60), True)],
             "particleFx": [timed("Effects/CounterFlash", 0.05, vec(20, 60), True)],
         },

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "combat/base_character.hpp"
-#include "combat/fighter_skeleton_library.hpp"
+#include "engine/anim/skeleton_library.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/game_object.hpp"
 #include "flow/game_manager.hpp"
@@ -46,7 +46,10 @@ void FighterAnimator::GetDataAsset(bool isPlayer) {
         engine::log::Errorf("[FighterAnimator] '{}' has no skeleton to take '{}'", name(), path);
         return;
     }
-    if (auto data = FighterSkeletonLibrary::Load(path)) skel->skeletonDataAsset = std::move(data);
+    if (auto data = engine::SkeletonLibrary::Get(path))
+        skel->skeletonDataAsset = std::move(data);
+    else
+        engine::log::Errorf("[FighterAnimator] No skeleton data at '{}'; the fighter keeps its rig", path);
 }
 
 void FighterAnimator::ChangeSkin(std::string_view _name) {

@@ -25,9 +25,10 @@ public:
 
     engine::Ref<MapInfo> mapInfo;
     engine::LayerMask EnemyMask;
-    engine::Vector2 colliderSize{60, 120};
-    float gravity = 3000;
-    float maxForce = 1000;
+    // A fighter is 2.5 world units tall; a jump rises about 4 units in 0.4 s.
+    engine::Vector2 colliderSize{1.2f, 2.5f};
+    float gravity = 50;
+    float maxForce = 20;
     engine::Ref<engine::BoxCollider2D> bodyBoxCollider;
     engine::Ref<engine::Transform> _mTrans;
     CharacterCollisionState2D collisionState;

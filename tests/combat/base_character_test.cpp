@@ -329,6 +329,9 @@ TEST(FighterSetUp, MakeFighterWiresTheBodyEffectsAndLanding) {
     auto* fx = f->gameObject()->AddComponent<FighterEffectSpam>();
     fx->jumpFXPrefab = {"Test/Dust", {10, -50, 0}};
     auto* mover = f->gameObject()->AddComponent<FighterMoveController2D>();
+    mover->colliderSize = {40, 100};
+    mover->gravity = 3000;
+    mover->maxForce = 1000;
     f->gameObject()->AddComponent<AudioHandle>();
     CharacterInfo info = test::MakeInfo("Aurex", 400, {test::MakeHit(HitDataIndexName::ATK_COMBO_1, 4)});
     info.hitDataList[0].hitFx = "Test/Spark";

@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "art/art_library.hpp"
+#include "art/fighter_rig.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
@@ -363,6 +365,57 @@ TEST(CharacterInfoData, MutatedAssetsAreReadOrRefusedSafely) {
     }
     EXPECT_GT(refused, 0);
     EXPECT_TRUE(cap.Contains("[CharacterInfo] 'mutated'"));
+}
+
+}  // namespace
+}  // namespace kf
+
+namespace kf {
+namespace {
+
+// The combat data is timed to the rig the art kit builds: each combo step ends with its animation,
+// lunges up to its blow and takes the next input after it; skill objects leave within their
+// animations.
+TEST(CharacterInfoContent, TimingsMatchTheRigsAnimations) {
+    auto rig = art::ArtLibrary::BuildHeroRig(0, art::FighterRig::kBattleUnitsPerDesign);
+    ASSERT_TRUE(rig);
+    auto hitTime = [](const engine::Animation* a) {
+        for (const auto& e : a->events)
+            if (e.name == "Hit") return e.time;
+        return -1.0f;
+    };
+    for (const std::string& path : engine::Assets::List("CharacterInfo/Hero")) {
+        SCOPED_TRACE(path);
+        auto info = CharacterInfo::Load(path);
+        ASSERT_TRUE(info);
+        ASSERT_EQ(info->atkData.size(), 4u);
+        for (int step = 0; step < 4; ++step) {
+            const AtkStateData& d = info->atkData[static_cast<size_t>(step)];
+            const std::string& name = step == 0   ? d.animATK_0
+                                      : step == 1 ? d.animATK_1
+                                      : step == 2 ? d.animATK_2
+                                                  : d.animATK_3;
+            const engine::Animation* anim = rig->FindAnimation(name);
+            ASSERT_NE(anim, nullptr) << name;
+            EXPECT_NEAR(d.endTime, anim->duration(), 1e-3f) << name;
+            EXPECT_LT(d.moveTime, hitTime(anim)) << name;
+            EXPECT_GT(d.changeTime, hitTime(anim)) << name;
+        }
+        for (const std::string& a : {info->normalMoveData.anim0, info->normalMoveData.anim1}) {
+            ASSERT_NE(rig->FindAnimation(a), nullptr) << a;
+            EXPECT_LT(info->normalMoveData.projectile.timeCreate, rig->FindAnimation(a)->duration());
+        }
+        for (int r = 0; r < 5; ++r) {
+            const engine::Animation* ult = rig->FindAnimation(info->ultimateMoveData.AnimFor(r));
+            const engine::Animation* ultra = rig->FindAnimation(info->ultraMoveData.AnimFor(r));
+            ASSERT_NE(ult, nullptr);
+            ASSERT_NE(ultra, nullptr);
+            EXPECT_LT(info->ultimateMoveData.ProjectileFor(r).timeCreate, ult->duration());
+            EXPECT_GT(info->ultimateMoveData.ProjectileFor(r).timeCreate, info->ultimateMoveData.chargeEnergyTime);
+            EXPECT_LT(info->ultraMoveData.ProjectileFor(r).timeCreate, ultra->duration());
+            EXPECT_GT(info->ultraMoveData.ProjectileFor(r).timeCreate, info->ultraMoveData.chargeEnergyTime);
+        }
+    }
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/fighter_skeleton_library.hpp"
 #include "combat_test_support.hpp"
 #include "engine/anim/skeleton_data.hpp"
+#include "engine/anim/skeleton_library.hpp"
 #include "engine/base/log.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "support/engine_test.hpp"
@@ -35,7 +35,7 @@ class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Prefs::UseMemory();
-        FighterSkeletonLibrary::Register("characters/DataAssets/Players/0", TinyRig());
+        engine::SkeletonLibrary::Register("characters/DataAssets/Players/0", TinyRig());
         fighter = test::MakeFighter("P", true, 0);
         auto* root = fighter->gameObject();
         auto* sprite = engine::GameObject::Create("SPRITE", fighter->bodyTrans.Get());
@@ -45,7 +45,7 @@ protected:
         animator = root->AddComponent<FighterAnimator>();
         animator->GetDataAsset(true);
     }
-    void TearDown() override { FighterSkeletonLibrary::Clear(); }
+    void TearDown() override { engine::SkeletonLibrary::Clear(); }
     float TrackTime() const { return skeleton->state()->GetCurrent(0)->trackTime; }
 
     test::TestFighter* fighter = nullptr;
@@ -146,11 +146,14 @@ TEST_F(AnimatorTest, NoHandlersBeforeTheFirstSkinChange) {
     EXPECT_EQ(fighter->currentHitDataIndex, HitDataIndexName::ATK_COMBO_1);
 }
 
-TEST_F(AnimatorTest, MissingSkeletonDataIsReported) {
+TEST_F(AnimatorTest, MissingSkeletonDataIsReportedAndTheRigKept) {
+    animator->ChangeSkin("red");
+    auto before = skeleton->skeletonDataAsset;
+    engine::SkeletonLibrary::Clear();
     engine::log::Capture cap;
-    FighterSkeletonLibrary::Clear();
-    EXPECT_EQ(FighterSkeletonLibrary::Load("characters/DataAssets/Players/77"), nullptr);
+    animator->GetDataAsset(true);
     EXPECT_TRUE(cap.Contains("[FighterAnimator]"));
+    EXPECT_EQ(skeleton->skeletonDataAsset, before);
 }
 
 }  // namespace
