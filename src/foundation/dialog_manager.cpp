@@ -210,11 +210,12 @@ void DialogManager::_Hide(BaseDialog* dialog, std::function<void()> callback) {
     if (callback) callback();
 }
 
-void DialogManager::BackKeyRule(const std::function<void()>& screenBack) {
+void DialogManager::BackKeyRule(const std::function<void()>& screenBack, bool* dialogTookIt) {
     DialogManager* dm = IsInstanceValid() ? &I() : engine::FindObjectOfType<DialogManager>();
     BaseDialog* current = dm ? dm->currentDialog.Get() : nullptr;
     if (current && current->isShow) {
         if (!current->isSkipDevice) Hide();
+        if (dialogTookIt) *dialogTookIt = true;
         return;
     }
     if (screenBack) screenBack();

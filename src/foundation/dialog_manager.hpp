@@ -96,8 +96,9 @@ public:
     static void HideAndRun(BaseDialog* dialog, std::function<void()> callback);
     static void Hide(BaseDialog* dialog) { HideAndRun(dialog, nullptr); }
     // The device back key as every screen treats it: a shown current dialog is hidden (unless it
-    // ignores the key); with none, the screen's own back action runs.
-    static void BackKeyRule(const std::function<void()>& screenBack);
+    // ignores the key); with none, the screen's own back action runs. `dialogTookIt` is set when
+    // a dialog was on screen (hidden or not).
+    static void BackKeyRule(const std::function<void()>& screenBack, bool* dialogTookIt = nullptr);
 
     void _Show(DialogIndex dialogID, std::shared_ptr<DialogParams> params);
     void _Hide(BaseDialog* dialog, std::function<void()> callback);

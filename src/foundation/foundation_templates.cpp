@@ -167,11 +167,11 @@ GameObject* BuildRatingDialog(Transform* parent) {
     Transform* content = DialogFrame(root, {720, 440});
     auto* d = root->AddComponent<RatingDialog>();
     d->localizeMonos.push_back(Key(Title(content, 440), "Dialog.Rating.Title", TypeText::ABC));
-    d->msg = Body(content);
+    d->msg = Label("Msg", content, {620, 120}, {0, 55}, 30.0f);
     d->localizeMonos.push_back(Key(d->msg.Get(), "Dialog.Rating.Message", TypeText::Abc));
     // Five stars across the panel.
     for (int i = 0; i < 5; ++i) {
-        GameObject* star = Node("Star" + std::to_string(i), content, {44, 44}, {-120.0f + 60.0f * i, -50});
+        GameObject* star = Node("Star" + std::to_string(i), content, {44, 44}, {-120.0f + 60.0f * i, -60});
         auto* img = star->AddComponent<engine::Image>();
         img->shape = engine::ImageShape::Circle;
         img->color = Color::Hex(0xffd23a);

@@ -75,10 +75,16 @@ void ViewManager::OnDisable() {
 
 bool ViewManager::OnDeviceBack() {
     engine::Ref<View> shown = currentView;
-    DialogManager::BackKeyRule([shown] {
-        if (auto* v = shown.Get()) v->OnBack();
-    });
-    return true;
+    bool handled = false;
+    DialogManager::BackKeyRule(
+        [shown, &handled] {
+            if (auto* v = shown.Get()) {
+                v->OnBack();
+                handled = true;
+            }
+        },
+        &handled);
+    return handled;
 }
 
 void ViewManager::SwitchPrevious(std::shared_ptr<ViewParams> viewParams, std::function<void()> action) {

@@ -82,7 +82,7 @@ public:
     void UnloadResources(bool) {}
 
     // The device back key: the dialog on top takes it (unless it ignores the key), else the view on
-    // display runs its OnBack.
+    // display runs its OnBack. False when neither was there to take it.
     bool OnDeviceBack();
 
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "foundation/auto_play_audio.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/sound_bank.hpp"
+#include "flow/in_game_manager.hpp"
 #include "foundation_fixture.hpp"
 
 namespace kf::test {
@@ -178,14 +179,25 @@ TEST_F(AudioTest, AnEffectSoundGoesBackToItsPoolAfterTheLongerOfClipAndLife) {
         a->lifeTime = 1.0f;
         return go;
     });
-    auto* pool = engine::GameObject::Create("Pool")->AddComponent<engine::SpawnPool>("TestPool");
-    engine::Transform* boom = pool->Spawn("test/Boom");
-    ASSERT_NE(boom, nullptr);
-    EXPECT_TRUE(boom->gameObject()->GetComponent<engine::AudioSource>()->isPlaying());
-    Step(140);  // 2.33 s
-    EXPECT_TRUE(boom->gameObject()->activeSelf());
-    Step(15);
-    EXPECT_FALSE(boom->gameObject()->activeSelf());
+    struct Case {
+        const char* name;
+        bool battleMuted;
+    };
+    const Case cases[] = {{"sounding", false}, {"in a muted battle", true}};
+    for (const auto& c : cases) {
+        auto* match = engine::GameObject::Create("Match")->AddComponent<InGameManager>();
+        match->isMute = c.battleMuted;
+        auto* pool = engine::GameObject::Create("Pool")->AddComponent<engine::SpawnPool>(std::string("Pool_") + c.name);
+        engine::Transform* boom = pool->Spawn("test/Boom");
+        ASSERT_NE(boom, nullptr);
+        EXPECT_EQ(boom->gameObject()->GetComponent<engine::AudioSource>()->isPlaying(), !c.battleMuted) << c.name;
+        Step(140);  // 2.33 s: the clip is longer than the effect's life
+        EXPECT_TRUE(boom->gameObject()->activeSelf()) << c.name;
+        Step(15);
+        EXPECT_FALSE(boom->gameObject()->activeSelf()) << c.name;
+        engine::Destroy(match->gameObject());
+        Step(1);
+    }
 }
 
 }  // namespace

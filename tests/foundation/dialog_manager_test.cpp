@@ -185,6 +185,19 @@ TEST_F(DialogTest, BackKeyHidesTheDialogOnTopElseRunsTheScreensBack) {
     }
 }
 
+TEST_F(DialogTest, WithNothingToTakeItTheBackKeyGoesToTheOtherListeners) {
+    int others = 0;
+    const int id = engine::EventSystem::onBack.AddListener([&] { ++others; });
+    engine::EventSystem::FeedBack();
+    EXPECT_EQ(others, 0);  // the screen on display took it
+    EXPECT_EQ(CountOf("Back", "MenuView"), 1);
+    engine::Destroy(vm->gameObject());
+    Step(1);
+    engine::EventSystem::FeedBack();
+    EXPECT_EQ(others, 1);
+    engine::EventSystem::onBack.RemoveListener(id);
+}
+
 TEST_F(DialogTest, ADialogThatIgnoresTheBackKeyStaysAndTheScreenIsNotTold) {
     DialogManager::Show(DialogIndex::PopupLife);
     Top()->isSkipDevice = true;

@@ -7,6 +7,7 @@
 #include "engine/localization/localization.hpp"
 #include "foundation/load_ui_view.hpp"
 #include "foundation/localize_mono.hpp"
+#include "progression/popup_daily_gift.hpp"
 #include "screen_fixture.hpp"
 
 namespace kf::test {
@@ -266,6 +267,30 @@ TEST_F(ScreenTest, ResultPopupIsKeptUntilReset) {
     EXPECT_FALSE(vm->_PopupWin);
     vm->ShowWin();
     EXPECT_EQ(built, 2);
+}
+
+TEST_F(ScreenTest, EveryDailyGiftRequestMakesANewPopupWithItsCallbacks) {
+    engine::Templates::Register(ViewManager::kPopupDailyGift, [](engine::Transform* parent) {
+        auto* go = engine::GameObject::CreateUI("PopupDailyGift", parent);
+        go->AddComponent<PopupDailyGift>();
+        go->SetActive(false);
+        return go;
+    });
+    ViewManager* vm = MakeViewManager();
+    int claims = 0;
+    bool closedWith = true;
+    vm->ShowPopupDailyGift([&] { ++claims; }, [&](bool v) { closedWith = v; });
+    vm->ShowPopupDailyGift(nullptr, nullptr);
+    std::vector<PopupDailyGift*> popups;
+    for (auto* t : vm->transform()->children())
+        if (auto* p = t->gameObject()->GetComponent<PopupDailyGift>()) popups.push_back(p);
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_TRUE(popups[0]->gameObject()->activeSelf());
+    popups[0]->claimCallback();
+    popups[0]->onClose(false);
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(closedWith);
+    EXPECT_FALSE(popups[1]->claimCallback);
 }
 
 TEST(LocalizeMono, FormatsTheTextForItsLabel) {
