@@ -1,19 +1,11 @@
 #include "foundation/rating_dialog.hpp"
 
-#include "engine/platform/platform.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
-#include "services/analytics_manager.hpp"
-#include "services/remote_values.hpp"
+#include "foundation/store_page.hpp"
 
 namespace kf {
-
-bool RatingDialog::OpenStorePage() {
-    std::string id = appIdSource ? appIdSource() : AnalyticsManager::Remote().app_id_android();
-    if (id.empty()) id = kDefaultAppId;
-    return engine::Platform::OpenURL("market://details?id=" + id);
-}
 
 void RatingDialog::OnYes() {
     AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
@@ -21,7 +13,7 @@ void RatingDialog::OnYes() {
     DataManager& data = DataManager::I();
     data.saveData.ratingCounter = kRatingDone;
     data.SaveGameData();
-    OpenStorePage();
+    StorePage::Open();
 }
 
 void RatingDialog::OnNo() {

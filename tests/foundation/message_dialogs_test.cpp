@@ -6,6 +6,7 @@
 #include "foundation/message_dialog.hpp"
 #include "foundation/message_with_option_dialog.hpp"
 #include "foundation/rating_dialog.hpp"
+#include "foundation/store_page.hpp"
 #include "foundation/yes_no_dialog.hpp"
 #include "services/analytics_manager.hpp"
 #include "services/remote_values.hpp"
@@ -27,7 +28,7 @@ protected:
     }
     void TearDown() override {
         engine::Platform::SetURLOpener({});
-        RatingDialog::appIdSource = nullptr;
+        StorePage::appIdSource = nullptr;
         ScreenTest::TearDown();
     }
     template <class T>
@@ -154,15 +155,15 @@ TEST_F(MessageDialogTest, RatingOpensTheStorePageThroughTheCheckedOpenerAndEndsT
     };
     const Case cases[] = {
         {"installed id", "com.kestrafel.fight", {"market://details?id=com.kestrafel.fight"}},
-        {"no id: the game's own", "", {std::string("market://details?id=") + RatingDialog::kDefaultAppId}},
+        {"no id: the game's own", "", {std::string("market://details?id=") + StorePage::kDefaultAppId}},
         {"an id that is not a store id is refused", "x\"; rm -rf /", {}},
         {"remote configuration", "(remote)", {"market://details?id=" + AnalyticsManager::Remote().app_id_android()}},
     };
     for (const auto& c : cases) {
         opened.clear();
         DataManager::I().saveData.ratingCounter = 6;
-        RatingDialog::appIdSource = [id = c.appId] { return id; };
-        if (c.appId == "(remote)") RatingDialog::appIdSource = nullptr;
+        StorePage::appIdSource = [id = c.appId] { return id; };
+        if (c.appId == "(remote)") StorePage::appIdSource = nullptr;
         DialogManager::Show(DialogIndex::RatingDialog);
         auto* d = Current<RatingDialog>();
         ASSERT_NE(d, nullptr);

@@ -6,7 +6,9 @@
 #include "engine/core/time.hpp"
 #include "engine/localization/localization.hpp"
 #include "foundation/load_ui_view.hpp"
+#include "foundation/current_user.hpp"
 #include "foundation/localize_mono.hpp"
+#include "foundation/true_time.hpp"
 #include "progression/popup_daily_gift.hpp"
 #include "screen_fixture.hpp"
 
@@ -267,6 +269,32 @@ TEST_F(ScreenTest, ResultPopupIsKeptUntilReset) {
     EXPECT_FALSE(vm->_PopupWin);
     vm->ShowWin();
     EXPECT_EQ(built, 2);
+}
+
+TEST_F(ScreenTest, DoubleRewardMarkersShowOnlyWhileTheDoubleSaleRuns) {
+    StartClock();
+    ViewManager* vm = MakeViewManager();
+    Settle();
+    ASSERT_TRUE(TrueTime::IsKnown());
+    auto* marker = engine::GameObject::CreateUI("X2", Shown(vm)->transform());
+    Shown(vm)->objX2.push_back(marker);
+    auto sale = CurrentUser::main()->_X2SuperSaleSchedule;
+    struct Case {
+        const char* name;
+        std::optional<engine::DateTime> expiry;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"sale running", TrueTime::Now().AddHours(2), true},
+        {"sale over", TrueTime::Now().AddHours(-2), false},
+        {"no sale", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        sale->ExpiredTime = c.expiry;
+        ViewManager::SwitchView(ViewIndex::MenuView);
+        Settle();
+        EXPECT_EQ(marker->activeSelf(), c.shown) << c.name;
+    }
 }
 
 TEST_F(ScreenTest, EveryDailyGiftRequestMakesANewPopupWithItsCallbacks) {
