@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "art/art_library.hpp"
+#include "art/fighter_rig.hpp"
 #include "combat_test_support.hpp"
 #include "engine/anim/skeleton_data.hpp"
 #include "engine/anim/skeleton_library.hpp"
 #include "engine/base/log.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "flow/game_manager.hpp"
 #include "support/engine_test.hpp"
 
 namespace kf {
@@ -154,6 +157,42 @@ TEST_F(AnimatorTest, MissingSkeletonDataIsReportedAndTheRigKept) {
     animator->GetDataAsset(true);
     EXPECT_TRUE(cap.Contains("[FighterAnimator]"));
     EXPECT_EQ(skeleton->skeletonDataAsset, before);
+}
+
+}  // namespace
+}  // namespace kf
+
+namespace kf {
+namespace {
+
+// The art kit's battle rig drives the animator: every attack of the rig names a hit through its
+// "Hit" key frame, with the skin of the hero table.
+TEST_F(AnimatorTest, TheShippedRigsAttacksNameTheirHits) {
+    engine::SkeletonLibrary::Register(art::ArtLibrary::PlayerPath(3),
+                                      art::ArtLibrary::BuildHeroRig(3, art::FighterRig::kBattleUnitsPerDesign));
+    GameManager::I().SetPlayer(3);
+    animator->GetDataAsset(true);
+    animator->ChangeSkin("dresk_form0");
+    ASSERT_NE(skeleton->skeleton(), nullptr);
+    EXPECT_EQ(skeleton->skeleton()->skinName(), "dresk_form0");
+    for (const std::string& name : art::FighterRig::AttackAnimations()) {
+        SCOPED_TRACE(name);
+        animator->Play("idle_3_1");
+        test::Step(1);
+        fighter->SetHitDataIndex(HitDataIndexName::NONE);
+        engine::log::Capture cap;
+        animator->Play(name);
+        const engine::Animation* anim = skeleton->skeletonDataAsset->FindAnimation(name);
+        ASSERT_NE(anim, nullptr);
+        bool armed = false;
+        for (int frame = 0; frame * (1.0f / 60.0f) < anim->duration() - 0.02f; ++frame) {
+            test::Step(1);
+            armed = armed || atk->activeSelf();
+        }
+        EXPECT_TRUE(armed);
+        EXPECT_NE(fighter->currentHitDataIndex, HitDataIndexName::NONE);
+        EXPECT_FALSE(cap.Contains("khong co su kien"));
+    }
 }
 
 }  // namespace
