@@ -44,7 +44,7 @@ public:
 
 private:
     float wait_ = 1.0f;
-    size_t step_ = 0;
+    size_t step_ = 1;  // the screen opens in the idle, so the first switch shows a blow
 };
 
 // Draws a strip of the kit's sprites over the world.

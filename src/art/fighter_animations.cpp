@@ -274,7 +274,7 @@ void Combos(Emitter& e) {
     {  // Rising uppercut that lifts the knee.
         Pose w = Stance(), b = Stance();
         w.Body(-1, -11, -26, -4, 14).Arms(-8, 140, 20, 110).Legs(45, -70, -20, -40).Stretch(-0.1f);
-        b.Body(3, 4, 10, 4, 10).Arms(172, 18, 10, 110).Legs(62, -84, -20, -10).Stretch(0.09f).Shout().Free();
+        b.Body(3, 4, 8, 4, 10).Arms(140, 36, 10, 110).Legs(62, -84, -20, -10).Stretch(0.09f).Shout().Free();
         b.r[FTb] = -20;
         e.Emit("Atk_Combo_3", Strike(w, b, 0.12f, 0.2f, 0.32f, 0.5f), 0.21f);
     }

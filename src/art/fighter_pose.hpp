@@ -31,3 +31,9 @@ namespace kf::art {
 bool PoseBonePosition(const std::shared_ptr<const engine::SkeletonData>& data, std::string_view animation, float time,
                       std::string_view bone, engine::Vector2& out);
 }  // namespace kf::art
+
+namespace kf::art {
+// The box (skeleton space, y up, facing right) that the rig's striking limbs reach on the "Hit"
+// frames of the four combo blows, padded by a fist: a size for the melee attack collider.
+engine::Rect MeleeReach(const std::shared_ptr<const engine::SkeletonData>& data);
+}  // namespace kf::art
