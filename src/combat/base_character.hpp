@@ -13,12 +13,12 @@
 #include "combat/base_char_info.hpp"
 #include "combat/basic_state.hpp"
 #include "combat/character_info.hpp"
-#include "combat/fighter_audio.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/layer_mask.hpp"
+#include "foundation/audio_handle.hpp"
 
 namespace kf {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "combat/fight_context.hpp"
-#include "combat/fighter_audio.hpp"
 #include "combat/hit_data.hpp"
 #include "engine/base/math.hpp"
+#include "foundation/audio_handle.hpp"
 
 namespace kf {
 

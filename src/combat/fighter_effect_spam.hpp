@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/fighter_audio.hpp"
 #include "engine/base/math.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/pool/spawn_pool.hpp"
+#include "foundation/audio_handle.hpp"
 
 namespace kf {
 

@@ -6,7 +6,7 @@
 
 #include "combat/combat_types.hpp"
 #include "combat/fight_context.hpp"
-#include "combat/fighter_audio.hpp"
+#include "foundation/audio_handle.hpp"
 
 namespace kf {
 
