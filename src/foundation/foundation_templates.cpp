@@ -270,6 +270,21 @@ std::string DialogPath(const char* name) { return std::string(DialogManager::kDi
 
 }  // namespace
 
+ScreenLayers FoundationTemplates::BuildScreenLayers(engine::Transform* canvas, ViewIndex firstView) {
+    EnsureRegistered();
+    ScreenLayers layers;
+    GameObject* views = GameObject::CreateUI("ViewManager", canvas);
+    views->rectTransform()->StretchToParent();
+    layers.views = views->AddComponent<ViewManager>();
+    layers.views->currentViewIndex = firstView;
+    GameObject* dialogs = GameObject::CreateUI("DialogManager", canvas);
+    dialogs->rectTransform()->StretchToParent();
+    layers.dialogs = dialogs->AddComponent<DialogManager>();
+    if (GameObject* cover = engine::Instantiate("ui/Global/LoadUIView", canvas))
+        layers.cover = cover->GetComponent<LoadUIView>();
+    return layers;
+}
+
 void FoundationTemplates::EnsureRegistered() {
     Put(std::string(ViewManager::kViewRoot) + "/EmptyView", BuildEmptyView);
     Put(DialogPath("MessageDialog"), BuildMessageDialog);

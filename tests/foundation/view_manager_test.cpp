@@ -7,6 +7,7 @@
 #include "engine/localization/localization.hpp"
 #include "foundation/load_ui_view.hpp"
 #include "foundation/current_user.hpp"
+#include "foundation/foundation_templates.hpp"
 #include "foundation/localize_mono.hpp"
 #include "foundation/true_time.hpp"
 #include "progression/popup_daily_gift.hpp"
@@ -295,6 +296,27 @@ TEST_F(ScreenTest, DoubleRewardMarkersShowOnlyWhileTheDoubleSaleRuns) {
         Settle();
         EXPECT_EQ(marker->activeSelf(), c.shown) << c.name;
     }
+}
+
+TEST_F(ScreenTest, ListedTexturesAreReleasedWhenTheirScreenOrDialogGoes) {
+    const uint32_t px[4] = {0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff};
+    auto layers = FoundationTemplates::BuildScreenLayers(canvas->transform(), ViewIndex::MenuView);
+    Settle();
+    ViewManager* vm = layers.views;
+    ASSERT_NE(Shown(vm), nullptr);
+    const engine::TextureId viewTex = engine::Textures::Create(2, 2, px);
+    Shown(vm)->texturesUnloadWhenDestroy = {engine::Textures::kWhite, viewTex};
+    DialogManager::Show(DialogIndex::BuyGoldDialog);
+    const engine::TextureId dialogTex = engine::Textures::Create(2, 2, px);
+    DialogManager::CurrentDialog()->texturesUnloadWhenDestroy = {dialogTex};
+    DialogManager::Hide();
+    EXPECT_FALSE(engine::Textures::IsValid(dialogTex));
+    ViewManager::SwitchView(ViewIndex::ArcadeView);
+    Settle();
+    EXPECT_FALSE(engine::Textures::IsValid(viewTex));
+    EXPECT_TRUE(engine::Textures::IsValid(engine::Textures::kWhite));
+    ASSERT_NE(layers.cover, nullptr);
+    EXPECT_FALSE(layers.cover->gameObject()->activeSelf());  // the cover waits to be faded in
 }
 
 TEST_F(ScreenTest, EveryDailyGiftRequestMakesANewPopupWithItsCallbacks) {
