@@ -145,6 +145,7 @@ public:
         attach("iris_near", [&](const Pose& p) { return std::string(shut(p) ? "" : "iris_near"); });
         attach("iris_far", [&](const Pose& p) { return std::string(shut(p) ? "" : "iris_far"); });
         attach("glint", [&](const Pose& p) { return std::string(shut(p) ? "" : "glint"); });
+        attach("lash_near", [&](const Pose& p) { return std::string(shut(p) ? "" : "lash_near"); });
         attach("mouth", [&](const Pose& p) { return std::string(p.face == Face::Shout ? "mouth_shout" : "mouth"); });
         attach("hand_f", [&](const Pose& p) { return std::string(p.openFront ? "hand_f_open" : "hand_f"); });
         attach("hand_b", [&](const Pose& p) { return std::string(p.openBack ? "hand_b_open" : "hand_b"); });

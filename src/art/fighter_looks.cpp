@@ -272,6 +272,8 @@ void PaintHead(Painter& p, const FighterLook& look, const HeadFrame& H) {
     p.Ellipse("eye_near", "eye_near", H(5.4f, 6.6f), 1.95f * s, eh * s, -6, Color::white(), 0.75f);
     p.Ellipse("iris_near", "iris_near", H(5.95f, 6.4f), 1.35f * s, (eh - 0.5f) * s, -6, c.eyes, 0.4f);
     p.Circle("glint", "glint", H(6.35f, 7.4f), 0.55f * s, Color::white(), 0);
+    // Upper lash: a heavy line over the near eye, flicked out at the corner.
+    p.Capsule("lash_near", "lash_near", H(3.3f, 6.6f + eh * 0.75f), H(7.2f, 6.4f + eh * 0.85f), 0.5f * s, 0.7f * s, kInk, 0);
     p.Ellipse("eye_far", "eye_far", H(9.25f, 6.7f), 0.95f * s, (eh - 0.2f) * s, -4, Color::white(), 0.7f);
     p.Ellipse("iris_far", "iris_far", H(9.4f, 6.5f), 0.72f * s, (eh - 0.7f) * s, -4, c.eyes, 0.35f);
     Color brow = Shade(c.hair, 0.55f);

@@ -71,6 +71,7 @@ const SlotDef kSlots[] = {
     {"eye_near", "head", true, false},
     {"iris_near", "head", true, false},
     {"glint", "head", true, false},
+    {"lash_near", "head", true, false},
     {"mouth", "head", true, false},
     {"beard", "head", false, false},
     {"hair_cap", "head", false, false},

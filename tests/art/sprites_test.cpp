@@ -83,13 +83,12 @@ TEST(Sprites, EachKindDrawsAnOpaquePictureWithAClearOutside) {
     struct Case {
         const char* name;
         int w, h;
-        bool clearCorners;  // shapes that do not fill their box
     };
     const Case cases[] = {
-        {"portrait_aurex_0", 128, 128, true}, {"portrait2_juno_4", 192, 256, true}, {"portrait_garo_locked", 128, 128, true},
-        {"btn_ultra_korrin_2", 128, 128, true}, {"btn_ultimate_lysa_lockedlv", 128, 128, true}, {"enemy_5", 192, 256, true},
-        {"char_12", 128, 128, true}, {"rank_8", 96, 108, true}, {"card_bg_3", 192, 256, true}, {"tile_bg2_locked_0", 160, 200, true},
-        {"stone_4", 96, 96, true},
+        {"portrait_aurex_0", 128, 128}, {"portrait2_juno_4", 192, 256}, {"portrait_garo_locked", 128, 128},
+        {"btn_ultra_korrin_2", 128, 128}, {"btn_ultimate_lysa_lockedlv", 128, 128}, {"enemy_5", 192, 256},
+        {"char_12", 128, 128}, {"rank_8", 96, 108}, {"card_bg_3", 192, 256}, {"tile_bg2_locked_0", 160, 200},
+        {"stone_4", 96, 96},
     };
     for (const Case& c : cases) {
         engine::Sprite s = Sprites::Get(c.name);
@@ -99,7 +98,7 @@ TEST(Sprites, EachKindDrawsAnOpaquePictureWithAClearOutside) {
         EXPECT_EQ(p.w, c.w) << c.name;
         EXPECT_EQ(p.h, c.h) << c.name;
         EXPECT_GT(p.Opaque(), p.w * p.h / 5) << c.name << " is mostly empty";
-        if (c.clearCorners) EXPECT_EQ(p.Alpha(0, 0), 0) << c.name;
+        EXPECT_EQ(p.Alpha(0, 0), 0) << c.name << " fills its corner: the shape has no rounded or clear edge";
     }
 }
 
