@@ -72,7 +72,9 @@ def u(v):
 
 
 def vec(x, y, z=0.0):
-    return {"x": u(x), "y": u(y), "z": u(z)}
+    """A spawn offset given from the feet (y = 0) to the crown (y = 100), stored from the body's
+    centre, which is the fighter's origin."""
+    return {"x": u(x), "y": u(y - 50), "z": u(z)}
 
 
 def hit(index, kind, direction, dame, fx, sound, push, friction, stun, move, counter, breaks, fxs=None):
