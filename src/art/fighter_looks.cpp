@@ -314,8 +314,9 @@ void PaintHair(Painter& p, const FighterLook& look, const HeadFrame& H, int form
         case HairStyle::Bob:
             cap();
             p.Poly("hair_back", H.Pts({{-10.5f, 1}, {-4, -0.5f}, {-4, 17}, {-10.8f, 12}}), dark);
-            p.Poly("hair_lock", H.Pts({{-7.5f, 1.4f}, {-2.5f, 1.4f}, {0, 15}, {-8, 15}}), hair);
-            p.Poly("hair_fringe", H.Pts({{0, 19.6f}, {9, 17.8f}, {11.3f, 11}, {2, 12.6f}}), hair);
+            p.Poly("hair_lock", H.Pts({{-6, 2.2f}, {-2.8f, 0.6f}, {0.5f, 14}, {-7, 15}}), hair);
+            p.Poly("hair_fringe", H.Pts({{-1, 19.6f}, {8, 18}, {7.5f, 10.8f}, {2.5f, 12.8f}}), hair);
+            p.Poly("hair_top1", H.Pts({{5, 18.5f}, {11.6f, 13.5f}, {11, 8.4f}}), hair);
             break;
         case HairStyle::Mohawk: {
             Color stubble = Mix(c.skin, c.hair, 0.3f);
