@@ -21,6 +21,9 @@ void CheckAtkCollider::Update() { CheckHit(); }
 
 void CheckAtkCollider::CheckHit() {
     if (isChecked) return;
+    // A template may add the fighter after its attack boxes: look again until it is found.
+    if (!parent) parent = gameObject()->GetComponentInParent<BaseCharacter>();
+    if (!collider) collider = GetComponent<engine::BoxCollider2D>();
     engine::BoxCollider2D* box = collider.Get();
     BaseCharacter* fighter = parent.Get();
     if (!box || !fighter) return;

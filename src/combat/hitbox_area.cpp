@@ -7,4 +7,8 @@ namespace kf {
 
 void HitboxArea::Awake() { parent = gameObject()->GetComponentInParent<BaseCharacter>(); }
 
+void HitboxArea::Start() {
+    if (!parent) parent = gameObject()->GetComponentInParent<BaseCharacter>();
+}
+
 }  // namespace kf

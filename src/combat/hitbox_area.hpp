@@ -11,6 +11,8 @@ class HitboxArea : public engine::Component {
 public:
     engine::Ref<BaseCharacter> parent;
     void Awake() override;
+    // A template may add the fighter after its body box: looked up again before the first frame.
+    void Start() override;
 };
 
 }  // namespace kf
