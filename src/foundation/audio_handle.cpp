@@ -19,7 +19,7 @@ void Sound::SetSource(engine::AudioSource* _source) {
 void Sound::Bind() {
     auto* src = source.Get();
     if (!src) return;
-    src->clip = SoundBank::Find(soundData.clip);
+    src->clip = SoundBank::FindRegistered(soundData.clip);  // a synthesised clip is made on first play
     src->loop = soundData.isLoop;
 }
 

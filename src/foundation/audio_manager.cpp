@@ -68,9 +68,10 @@ void PlayOn(engine::AudioSource* src, const std::shared_ptr<const engine::AudioC
 }
 }  // namespace
 
+// Sources get the clips that exist already; a synthesised one is made when it is first played.
 void MenuSound::SetSource(engine::AudioSource* _source) {
     source = _source;
-    if (_source) _source->clip = Resolve(clip, clipName);
+    if (_source) _source->clip = clip ? clip : SoundBank::FindRegistered(clipName);
 }
 
 void MenuSound::Play() { PlayOn(source.Get(), Resolve(clip, clipName), volume, pitch); }
@@ -78,7 +79,7 @@ void MenuSound::Play() { PlayOn(source.Get(), Resolve(clip, clipName), volume, p
 void Music::SetSource(engine::AudioSource* _source) {
     source = _source;
     if (!_source) return;
-    _source->clip = Resolve(clip, clipName);
+    _source->clip = clip ? clip : SoundBank::FindRegistered(clipName);
     _source->loop = true;
 }
 

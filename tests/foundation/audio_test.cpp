@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         FoundationTest::SetUp();
         SoundBank::Clear();
+        SoundBank::SetFallback(nullptr);  // only the clips registered here sound
         for (const char* n : {"Menu/CLICK", "Menu/COIN"}) SoundBank::Register(n, Tone(n, 0.5f));
         for (const char* n : {"Music/MENU", "Music/WORLDMAP", "Music/BATTLE"}) SoundBank::Register(n, Tone(n, 5.0f));
         DataManager::I().SetSoundOn(true);
@@ -31,6 +32,7 @@ protected:
     }
     void TearDown() override {
         SoundBank::Clear();
+        SoundBank::UseSynthesiser();
         FoundationTest::TearDown();
     }
     static AudioManager& Audio() { return AudioManager::I(); }
@@ -106,6 +108,30 @@ TEST_F(AudioTest, InterfaceSoundsObeyTheSoundSwitchAndMissingClipsAreSilent) {
     Audio().PlaySound(MenuSoundIndex::SPIN);
     EXPECT_TRUE(Audio().sounds[static_cast<size_t>(MenuSoundIndex::SPIN)].source->isPlaying());
     Audio().PlaySound(MenuSoundIndex::None);
+}
+
+TEST_F(AudioTest, UnregisteredNamesAreSynthesisedWhenFirstPlayed) {
+    SoundBank::UseSynthesiser();
+    struct Case {
+        const char* name;
+        bool found;
+    };
+    const Case cases[] = {
+        {"Menu/OPEN_CHEST", true},   {"Music/TOURNAMENT", true}, {"Sounds/Battle/aurex/HIT_3", true},
+        {"Menu/NO_SUCH_SOUND", false}, {"Sounds/Battle/aurex/None", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        auto clip = SoundBank::Find(c.name);
+        EXPECT_EQ(clip != nullptr, c.found) << c.name;
+        if (clip) EXPECT_GT(clip->length(), 0.0f) << c.name;
+    }
+    auto* fighter = engine::GameObject::Create("Hero");
+    auto* audio = fighter->AddComponent<AudioHandle>();
+    audio->InitAudio({{SoundIndex::JUMP, "Sounds/Battle/aurex/JUMP"}});
+    audio->PlaySound(SoundIndex::JUMP);
+    EXPECT_TRUE(audio->sounds[0].source->isPlaying());
+    Audio().PlaySound(MenuSoundIndex::UPGRADE);
+    EXPECT_TRUE(Audio().sounds[static_cast<size_t>(MenuSoundIndex::UPGRADE)].source->isPlaying());
 }
 
 TEST_F(AudioTest, AFighterMadeWhileSoundIsOffStaysSilent) {
