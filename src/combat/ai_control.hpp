@@ -35,8 +35,8 @@ struct AIParam {
     float defendMoveRange = 100;
     float strongAtkRange = 100;
     int defendRate = 0, dashCounterRate = 0, counterAtkRate = 0, counterStrongAtkRate = 0, counterCounterRate = 0,
-        counterBlockRate = 0, blockCounterRate = 0, meleeRate = 0, atkComboRate = 0, atkStrongRate = 0,
-        counterRate = 0, stopAtkRate = 0, normalSkillRate = 0, superSkillRate = 0, chargeRate = 0, transormRate = 0;
+        counterBlockRate = 0, blockCounterRate = 0, meleeRate = 0, atkComboRate = 0, atkStrongRate = 0, counterRate = 0,
+        stopAtkRate = 0, normalSkillRate = 0, superSkillRate = 0, chargeRate = 0, transormRate = 0;
     float actionDelay = 0.1f;
 };
 struct AISetting {

@@ -139,9 +139,10 @@ void CameraFxHandle::LateUpdate() {
 
     Vector3 a, b;
     FocusPoints(a, b);
-    const float spread = maxCamWidth > minCamWidth
-                             ? engine::mathf::Clamp01((std::fabs(a.x - b.x) - minCamWidth) / (maxCamWidth - minCamWidth))
-                             : (std::fabs(a.x - b.x) >= maxCamWidth ? 1.0f : 0.0f);
+    const float spread =
+        maxCamWidth > minCamWidth
+            ? engine::mathf::Clamp01((std::fabs(a.x - b.x) - minCamWidth) / (maxCamWidth - minCamWidth))
+            : (std::fabs(a.x - b.x) >= maxCamWidth ? 1.0f : 0.0f);
     const float base = (!match->isFighting || showOnlyP1_) ? _zoomSize : _orthographicSizeMin;
     targetOrthographicSize = base + (_orthographicSizeMax - base) * spread;
     targetPosition = TargetPosition(a, b);

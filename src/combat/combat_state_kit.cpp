@@ -100,35 +100,35 @@ class AiForward final : public NpcBrain {
 public:
     engine::Ref<A> ai;
     void BlockStateThinking() override {
-        if constexpr (requires(A& a) { a.BlockStateThinking(); })
+        if constexpr (requires(A & a) { a.BlockStateThinking(); })
             if (A* a = ai.Get()) a->BlockStateThinking();
     }
     void CounterThinging() override {
-        if constexpr (requires(A& a) { a.CounterThinging(); })
+        if constexpr (requires(A & a) { a.CounterThinging(); })
             if (A* a = ai.Get()) a->CounterThinging();
     }
     void EndCurrentTask() override {
-        if constexpr (requires(A& a) { a.EndCurrentTask(); })
+        if constexpr (requires(A & a) { a.EndCurrentTask(); })
             if (A* a = ai.Get()) a->EndCurrentTask();
     }
     void DashAtkThinging() override {
-        if constexpr (requires(A& a) { a.DashAtkThinging(); })
+        if constexpr (requires(A & a) { a.DashAtkThinging(); })
             if (A* a = ai.Get()) a->DashAtkThinging();
     }
     void ChargeEnergyStateThinking(bool isMaxKi) override {
-        if constexpr (requires(A& a) { a.ChargeEnergyStateThinking(true); })
+        if constexpr (requires(A & a) { a.ChargeEnergyStateThinking(true); })
             if (A* a = ai.Get()) a->ChargeEnergyStateThinking(isMaxKi);
     }
     void NormalMoveThinging() override {
-        if constexpr (requires(A& a) { a.NormalMoveThinging(); })
+        if constexpr (requires(A & a) { a.NormalMoveThinging(); })
             if (A* a = ai.Get()) a->NormalMoveThinging();
     }
     void StrongAtkThinging() override {
-        if constexpr (requires(A& a) { a.StrongAtkThinging(); })
+        if constexpr (requires(A & a) { a.StrongAtkThinging(); })
             if (A* a = ai.Get()) a->StrongAtkThinging();
     }
     void ForceStopTask() override {
-        if constexpr (requires(A& a) { a.ForceStopTask(); })
+        if constexpr (requires(A & a) { a.ForceStopTask(); })
             if (A* a = ai.Get()) a->ForceStopTask();
     }
 };
@@ -168,7 +168,10 @@ private:
 };
 
 StateContext::StateContext(BaseCharacter& fighter, bool isPlayerSide, CombatStateLinks l)
-    : f(fighter), isPlayer(isPlayerSide), links(std::move(l)), scope(fighter),
+    : f(fighter),
+      isPlayer(isPlayerSide),
+      links(std::move(l)),
+      scope(fighter),
       standIn_(std::make_unique<StandInBrain>(*this)) {}
 
 float StateContext::Dt() { return engine::Time::deltaTime(); }
@@ -250,7 +253,7 @@ void StateContext::ShowDeadOne() const {
 #ifdef KF_STATES_HAVE_IN_GAME_GUI
     if constexpr (requires { InGameGUI::startShowDeadOne = true; }) {
         InGameGUI::startShowDeadOne = true;
-    } else if constexpr (requires(InGameGUI& g) { g.startShowDeadOne = true; }) {
+    } else if constexpr (requires(InGameGUI & g) { g.startShowDeadOne = true; }) {
         if (auto* gui = engine::FindObjectOfType<InGameGUI>()) gui->startShowDeadOne = true;
     }
 #endif

@@ -48,8 +48,7 @@ void CounterStateBase::ExcuseState() {
     if (counterActive) {
         // Each entry once, in the first frame the strike has run longer than its time.
         for (int i = 0; i < static_cast<int>(stateData.projectile.size()); ++i)
-            if (stateData.projectile[static_cast<size_t>(i)].timeCreate < _runStateTime &&
-                i >= spawnProjectileIndex) {
+            if (stateData.projectile[static_cast<size_t>(i)].timeCreate < _runStateTime && i >= spawnProjectileIndex) {
                 SpawnProjectile(i);
                 ++spawnProjectileIndex;
             }

@@ -31,14 +31,18 @@ constexpr std::string_view kSkillAnimations[] = {"Skill_Ultimate_Aster", "Skill_
                                                  "2Skill_Wave_Rain4567", "Normal_Skill_Duo", "Normal_Skill_Duo2"};
 }  // namespace
 
-void FighterAnimator::Awake() {
-    mSkeletonAnimation = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
-    if (engine::Transform* atk = transform()->FindDeep("ATK_COLLIDER")) mAttackCollider = atk->gameObject();
-    mCharacter = GetComponent<BaseCharacter>();
+void FighterAnimator::Awake() { Resolve(); }
+
+void FighterAnimator::Resolve() {
+    if (!mSkeletonAnimation) mSkeletonAnimation = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    if (!mAttackCollider)
+        if (engine::Transform* atk = transform()->FindDeep("ATK_COLLIDER")) mAttackCollider = atk->gameObject();
+    if (!mCharacter) mCharacter = GetComponent<BaseCharacter>();
 }
 
 void FighterAnimator::GetDataAsset(bool isPlayer) {
     auto& gm = GameManager::I();
+    Resolve();
     const std::string path = isPlayer ? fmt::format("characters/DataAssets/Players/{}", gm.player())
                                       : fmt::format("characters/DataAssets/Enemys/{}", gm.npc);
     engine::SkeletonAnimation* skel = mSkeletonAnimation.Get();
@@ -53,6 +57,7 @@ void FighterAnimator::GetDataAsset(bool isPlayer) {
 }
 
 void FighterAnimator::ChangeSkin(std::string_view _name) {
+    Resolve();
     engine::SkeletonAnimation* skel = mSkeletonAnimation.Get();
     if (!skel) return;
     skel->initialSkinName = std::string(_name);

@@ -37,6 +37,8 @@ public:
     void Awake() override;
 
 private:
+    // Finds the references still missing (a template may add them after this component).
+    void Resolve();
     void OnEvent(std::string_view animation, std::string_view eventName);
     void OnAnimationStart(std::string_view animation);
     void SetColliderActive(bool on);

@@ -78,7 +78,8 @@ void KiBlast::Update() {
         if (other->CompareTag(kTag)) {
             if (auto* blast = other->GetComponent<BaseSkill>()) blast->GetDestroy();
         } else if (auto* area = other->GetComponent<HitboxArea>()) {
-            if (BaseCharacter* victim = area->parent.Get(); victim && hitData) victim->OnGetHit(*hitData, t->position());
+            if (BaseCharacter* victim = area->parent.Get(); victim && hitData)
+                victim->OnGetHit(*hitData, t->position());
         }
         ReturnToPool();
         return;
