@@ -36,6 +36,7 @@ void ChargeEnergyStateBase::EnterState() {
     _parent.Play("buff_power_2_2_2");
     isActiveCharge = false;
     waitTime = f.currentPowerData().chargeEnergyData.waitTime;
+    OnShortOfKi();
 }
 
 void ChargeEnergyStateBase::ExcuseState() {
@@ -78,10 +79,7 @@ void ChargeEnergyStateBase::ExitState() {
 PlayerChargeEnergyState::PlayerChargeEnergyState(BaseCharacter& parent, const CombatStateLinks& links)
     : ChargeEnergyStateBase(parent, true, links) {}
 
-void PlayerChargeEnergyState::EnterState() {
-    ChargeEnergyStateBase::EnterState();
-    if (!isMaxKi && !isActiveCharge && _parent.f.KI() < _parent.MaxKI()) engine::log::Info("Player Thieu KI");
-}
+void PlayerChargeEnergyState::OnShortOfKi() { engine::log::Info("Player Thieu KI"); }
 
 bool PlayerChargeEnergyState::MayFill() const { return BattleLinks::IsFighting() || TutorialScene::isTutorial; }
 

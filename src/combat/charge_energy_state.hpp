@@ -25,19 +25,21 @@ protected:
     // The aura colour of a transformation.
     virtual engine::Color TransformColor() const;
     virtual void OnFullKi() {}
+    // Entered short of a full bar.
+    virtual void OnShortOfKi() {}
     StateContext _parent;
 };
 
 class PlayerChargeEnergyState : public ChargeEnergyStateBase {
 public:
     PlayerChargeEnergyState(BaseCharacter& parent, const CombatStateLinks& links);
-    void EnterState() override;
     void CheckNextState() override;
 
 protected:
     bool MayFill() const override;
     engine::Color TransformColor() const override;
     void OnFullKi() override;
+    void OnShortOfKi() override;
 };
 
 class NPCChargeEnergyState : public ChargeEnergyStateBase {

@@ -22,6 +22,11 @@ void FighterMoveController2D::Awake() {
 }
 
 void FighterMoveController2D::Start() {
+    if (!bodyBoxCollider)
+        if (auto* body = transform()->Find("BODY"))
+            bodyBoxCollider = body->gameObject()->GetComponent<engine::BoxCollider2D>();
+    if (!mapInfo)
+        if (auto* map = engine::GameObject::FindWithTag("MAP")) mapInfo = map->GetComponent<MapInfo>();
     _vector = colliderSize / 2.0f;
     CheckMapCollider();
 }
