@@ -103,7 +103,8 @@ bool GameNotificationsManager::Initialize(const std::vector<engine::Notification
 }
 
 void GameNotificationsManager::OnDestroy() {
-    if (Platform) Platform->SetDeliveredListener(nullptr);
+    // The facility may have been replaced meanwhile; only the live one is told.
+    if (Platform && Platform == &engine::Notifications::I()) Platform->SetDeliveredListener(nullptr);
     Platform = nullptr;
     inForeground = false;
     // Without its facility the manager can send nothing; a new one initialises afresh.

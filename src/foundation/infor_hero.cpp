@@ -85,7 +85,13 @@ std::optional<CharacterInfo> InforHero::GetCharacterInfor(int id) {
     if (!ConfigDataManager::configHeroData) return std::nullopt;
     const HeroDataRecord* hero = ConfigDataManager::configHeroData->At(id, "InforHero");
     if (!hero) return std::nullopt;
-    return CharacterInfo::Load("CharacterInfo/Hero/" + hero->levelData);
+    if (auto info = CharacterInfo::Load("CharacterInfo/Hero/" + hero->levelData)) return info;
+    // Heroes authored with one asset per rank form may have no asset of the plain name: the first
+    // form carries the base numbers the panel's formulas start from.
+    if (hero->levelDataWithRanks.empty()) return std::nullopt;
+    engine::log::Warnf("[InforHero] {} has no combat data \"{}\"; using its first rank form", hero->name,
+                       hero->levelData);
+    return CharacterInfo::Load("CharacterInfo/Hero/" + hero->levelDataWithRanks.front());
 }
 
 void InforHero::OnShowInfor(int id) {

@@ -35,7 +35,8 @@ struct InforHero {
 
     // Fills the panel for hero id; keeps what it showed when the hero or its combat data is missing.
     void OnShowInfor(int id);
-    // The hero's combat data, from "CharacterInfo/Hero/" and the hero's levelData; none when absent.
+    // The hero's combat data, from "CharacterInfo/Hero/" and the hero's levelData (its first rank
+    // form when no asset has that name); none when absent.
     static std::optional<CharacterInfo> GetCharacterInfor(int id);
 
     // "<color=#00e4fe>value</color> <color=#75FA59>gain</color>".

@@ -82,7 +82,11 @@ void LifeSystemTask::Update() {
         nextLifeTime = DateTime{nextLifeTime->ticks + counter * cooldownTime};
         lives = static_cast<int>(lives + counter);
         SetLifeCurrent(lives);
-        if (lives >= MaxLife) nextLifeTime.reset();
+        if (lives >= MaxLife) {
+            nextLifeTime.reset();
+            // The stored next-life time goes with the lives that filled up.
+            if (counter > 0) SaveUser();
+        }
         UpdateNotification();
         DataManager::I().OnItemChange.Invoke();
     } else {
