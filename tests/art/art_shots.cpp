@@ -1,4 +1,5 @@
 // Review shots of the art kit: writes PNG files into the folder given on the command line.
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -145,6 +146,20 @@ int main(int argc, char** argv) {
                 rowH = std::max(rowH, px.y);
             }
         });
+    }
+    if (what == "chars") {
+        Shoot(dir + "/chars.png", 1420, 720, [&](DrawList& l) {
+            for (int id = 0; id < 70; ++id) {
+                engine::Sprite sp = art::Sprites::Get((id % 2 ? "char_" + std::to_string(id) : "enemy_" + std::to_string(id + 1)));
+                l.AddImage({10.0f + (id % 14) * 100.0f, 10.0f + (id / 14) * 140.0f, 96, 128}, sp.texture);
+            }
+        });
+    }
+    if (what == "install") {
+        auto t0 = std::chrono::steady_clock::now();
+        art::ArtLibrary::Install();
+        auto t1 = std::chrono::steady_clock::now();
+        std::printf("install %.3f s\n", std::chrono::duration<double>(t1 - t0).count());
     }
     if (what == "gallery") {
         // The review screen as the game shows it: engine frames at a fixed step, then a screenshot.
