@@ -15,7 +15,6 @@ using engine::Vector3;
 void FighterMoveController2D::Awake() {
     _mTrans = transform();
     if (auto* map = engine::GameObject::FindWithTag("MAP")) mapInfo = map->GetComponent<MapInfo>();
-    if (!mapInfo) engine::log::Warn("[FighterMoveController2D] No map tagged MAP; the fighter moves unbounded");
     if (auto* body = transform()->Find("BODY"))
         bodyBoxCollider = body->gameObject()->GetComponent<engine::BoxCollider2D>();
     _vector = colliderSize / 2.0f;
@@ -27,6 +26,7 @@ void FighterMoveController2D::Start() {
             bodyBoxCollider = body->gameObject()->GetComponent<engine::BoxCollider2D>();
     if (!mapInfo)
         if (auto* map = engine::GameObject::FindWithTag("MAP")) mapInfo = map->GetComponent<MapInfo>();
+    if (!mapInfo) engine::log::Warn("[FighterMoveController2D] No map tagged MAP; the fighter moves unbounded");
     _vector = colliderSize / 2.0f;
     CheckMapCollider();
 }
