@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "art/icons_registry.hpp"
+#include "art/ui_skin.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/ui/widgets.hpp"
@@ -26,13 +28,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-constexpr Color kPanelTop = Color::Hex(0x3a4f7a);
-constexpr Color kPanelBottom = Color::Hex(0x1f2a47);
-constexpr Color kOutline = Color::Hex(0x0d1222);
-constexpr Color kWarmTop = Color::Hex(0xffb43a);
-constexpr Color kWarmBottom = Color::Hex(0xe8641c);
-constexpr Color kCoolTop = Color::Hex(0x58b6ff);
-constexpr Color kCoolBottom = Color::Hex(0x2a64c8);
 
 GameObject* Node(const std::string& name, Transform* parent, Vector2 size, Vector2 pos = {}) {
     GameObject* go = GameObject::CreateUI(name, parent);
@@ -42,17 +37,11 @@ GameObject* Node(const std::string& name, Transform* parent, Vector2 size, Vecto
     return go;
 }
 
-engine::Image* Panel(GameObject* go, Color top, Color bottom, float radius) {
-    auto* img = go->AddComponent<engine::Image>();
-    img->shape = engine::ImageShape::RoundedRect;
-    img->cornerRadius = radius;
-    img->useGradient = true;
-    img->gradientTop = top;
-    img->gradientBottom = bottom;
-    img->outlineWidth = 3.0f;
-    img->outlineColor = kOutline;
-    img->shadowOffset = {0, -6};
-    return img;
+// A skinned panel filling the node.
+art::SkinPanel* Panel(GameObject* go, art::PanelStyle style = art::UiSkin::Panel()) {
+    auto* panel = go->AddComponent<art::SkinPanel>();
+    panel->style = style;
+    return panel;
 }
 
 engine::Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 pos, float fontSize,
@@ -73,8 +62,10 @@ engine::Text* Label(const std::string& name, Transform* parent, Vector2 size, Ve
 engine::Button* MakeButton(const std::string& name, Transform* parent, Vector2 pos, bool warm, engine::Text** label,
                            Vector2 size = {220, 76}) {
     GameObject* go = Node(name, parent, size, pos);
-    Panel(go, warm ? kWarmTop : kCoolTop, warm ? kWarmBottom : kCoolBottom, 18.0f);
+    auto* face = go->AddComponent<art::SkinButton>();
+    face->tone = warm ? art::ButtonTone::Warm : art::ButtonTone::Cool;
     auto* b = go->AddComponent<engine::Button>();
+    b->transition = engine::SelectionTransition::Scale;  // the face draws its own pressed look
     engine::Text* t = Label("Text", go->transform(), size - Vector2{16, 8}, {}, 30.0f, engine::FontStyle::Bold);
     t->outline = true;
     t->shadow = false;
@@ -88,7 +79,7 @@ Transform* DialogFrame(GameObject* root, Vector2 panelSize) {
     auto* dim = root->AddComponent<engine::Image>();
     dim->color = Color{0, 0, 0, 0.6f};  // catches taps so nothing under the dialog is pressed
     GameObject* content = Node("Content", root->transform(), panelSize);
-    Panel(content, kPanelTop, kPanelBottom, 24.0f);
+    Panel(content);
     return content->transform();
 }
 
@@ -173,10 +164,8 @@ GameObject* BuildRatingDialog(Transform* parent) {
     for (int i = 0; i < 5; ++i) {
         GameObject* star = Node("Star" + std::to_string(i), content, {44, 44}, {-120.0f + 60.0f * i, -60});
         auto* img = star->AddComponent<engine::Image>();
-        img->shape = engine::ImageShape::Circle;
-        img->color = Color::Hex(0xffd23a);
-        img->outlineWidth = 3.0f;
-        img->outlineColor = kOutline;
+        img->SetSprite(art::ArtSprites::Get("icon/star"));
+        img->preserveAspect = true;
         img->raycastTarget = false;
     }
     engine::Text* yes = nullptr;
@@ -214,7 +203,11 @@ GameObject* BuildToolTip(Transform* parent) {
     GameObject* root = Node("ToolTip", parent, {420, 170});
     auto* tip = root->AddComponent<ToolTip>();
     GameObject* bg = Node("Bg", root->transform(), {420, 170});
-    Panel(bg, Color::Hex(0xfdf6e3), Color::Hex(0xe6d9b8), 16.0f);
+    art::PanelStyle paper = art::UiSkin::Panel();
+    paper.top = Color::Hex(0xfdf6e3);
+    paper.bottom = Color::Hex(0xe6d9b8);
+    paper.radius = 16.0f;
+    Panel(bg, paper);
     tip->rtfToolTip = root->rectTransform();
     tip->rtfBg = bg->rectTransform();
     tip->txtTitle = Label("Title", root->transform(), {380, 40}, {0, 48}, 28.0f, engine::FontStyle::Bold);
@@ -244,19 +237,17 @@ GameObject* BuildLoadUIView(Transform* parent) {
     return root;
 }
 
-// A flying piece: a round token in the reward's colour with a bright rim.
-engine::TemplateBuilder Piece(const char* name, Color fill, Color rim) {
-    return [name, fill, rim](Transform* parent) {
-        GameObject* root = Node(name, parent, {48, 48});
-        GameObject* iconGo = Node("Icon", root->transform(), {48, 48});
-        auto* icon = iconGo->AddComponent<engine::Image>();
-        icon->shape = engine::ImageShape::Circle;
-        icon->color = fill;
-        icon->outlineWidth = 4.0f;
-        icon->outlineColor = rim;
-        icon->raycastTarget = false;
+// A flying piece: the reward's icon.
+engine::TemplateBuilder Piece(const char* name, const char* icon) {
+    return [name, icon](Transform* parent) {
+        GameObject* root = Node(name, parent, {56, 56});
+        GameObject* iconGo = Node("Icon", root->transform(), {56, 56});
+        auto* img = iconGo->AddComponent<engine::Image>();
+        img->SetSprite(art::ArtSprites::Get(icon));
+        img->preserveAspect = true;
+        img->raycastTarget = false;
         auto* fx = root->AddComponent<Fx_ClampItem>();
-        fx->icon = icon;
+        fx->icon = img;
         fx->rectTransform = root->rectTransform();
         return root;
     };
@@ -294,10 +285,10 @@ void FoundationTemplates::EnsureRegistered() {
     Put(DialogPath("ExitGameDialog"), BuildExitGameDialog);
     Put(DialogManager::kToolTip, BuildToolTip);
     Put("ui/Global/LoadUIView", BuildLoadUIView);
-    Put("ui/Fx/FxClaimCoin", Piece("FxClaimCoin", Color::Hex(0xffc83a), Color::Hex(0xa8661a)));
-    Put("ui/Fx/FxClaimDiamond", Piece("FxClaimDiamond", Color::Hex(0x5fe3ff), Color::Hex(0x1f6fb8)));
-    Put("ui/Fx/FxClaimTicketSpin", Piece("FxClaimTicketSpin", Color::Hex(0xff7ad0), Color::Hex(0x9a2a7a)));
-    Put("ui/Fx/FxClaimDogtag", Piece("FxClaimDogtag", Color::Hex(0xff4a5a), Color::Hex(0x8a1a24)));
+    Put("ui/Fx/FxClaimCoin", Piece("FxClaimCoin", "icon/coin"));
+    Put("ui/Fx/FxClaimDiamond", Piece("FxClaimDiamond", "icon/gem"));
+    Put("ui/Fx/FxClaimTicketSpin", Piece("FxClaimTicketSpin", "icon/spin_ticket"));
+    Put("ui/Fx/FxClaimDogtag", Piece("FxClaimDogtag", "icon/life"));
 }
 
 }  // namespace kf
