@@ -239,11 +239,13 @@ TEST_F(DataManagerTest, TalentRecordAndBracketLoadDefensively) {
     EXPECT_EQ(d.GetTalentLevel(ETalent::POWER), -1);
     EXPECT_EQ(d.GetTalentLevel(static_cast<ETalent>(40)), -1);
     EXPECT_EQ(d.tournamentData.roundCurrent, 0);
-    ASSERT_EQ(d.tournamentData.rounds.size(), 1u);
-    EXPECT_TRUE(d.tournamentData.rounds[0].nodes.empty());
+    // A stored bracket of another shape cannot be played: it is kept aside and a fresh one is drawn.
+    EXPECT_EQ(Prefs::GetString("tournament.data.corrupt"), R"({"roundCurrent":"two","rounds":[{"unlock":true}]})");
+    ASSERT_TRUE(d.tournamentData.HasStandardShape());
+    EXPECT_EQ(d.tournamentData.rounds[0].nodes[15].CharId2, d.tournamentData.rounds[0].nodes[15].CharId + 1);
     d.OnClearTour();
     d.LoadTournamentData();
-    ASSERT_EQ(d.tournamentData.rounds.size(), 1u);  // keeps its shape, filled afresh
+    ASSERT_EQ(d.tournamentData.rounds.size(), 4u);  // keeps its shape, filled afresh
 }
 
 TEST_F(DataManagerTest, FreshBracketFillsRoundZeroOnly) {
