@@ -9,6 +9,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/platform/platform.hpp"
 #include "foundation/data_manager.hpp"
@@ -79,6 +80,9 @@ std::vector<engine::NotificationChannel> GameNotificationsManager::DefaultChanne
 }
 
 // ---- Life cycle ----
+
+// The reminders serve the whole run: the manager outlives scene loads.
+void GameNotificationsManager::Awake() { engine::SceneManager::DontDestroyOnLoad(gameObject()); }
 
 void GameNotificationsManager::Start() { StartRoutine(IEStart()); }
 

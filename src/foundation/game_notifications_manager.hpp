@@ -123,6 +123,7 @@ public:
     static void ResetState() { initialized_ = false; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnApplicationFocus(bool hasFocus) override;
