@@ -95,7 +95,7 @@ SkeletonAnimation* Place(Transform* parent, const std::string& name, std::shared
 
 }  // namespace
 
-void BuildArtGallery() {
+void BuildRosterGallery() {
     ArtLibrary::Install();
     GameObject* root = GameObject::Create("ArtGallery");
     GameObject* camObj = GameObject::Create("Main Camera", root->transform());

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "art/fighter_looks.hpp"
+#include "art/icons_registry.hpp"
 #include "art/portraits.hpp"
 #include "art/rank_art.hpp"
 #include "art/sprite_baker.hpp"
@@ -164,11 +165,12 @@ std::unordered_map<std::string, engine::Sprite>& Cache() {
 
 }  // namespace
 
-bool Sprites::Has(std::string_view name) { return Parse(name).has_value(); }
+bool Sprites::Has(std::string_view name) { return Parse(name).has_value() || ArtSprites::Has(name); }
 
 engine::Sprite Sprites::Get(std::string_view name) {
     std::optional<Recipe> r = Parse(name);
     if (!r) {
+        if (ArtSprites::Has(name)) return ArtSprites::Get(name);  // icons, buttons and UI pieces
         engine::log::Errorf("[Sprites] Not found {}", name);
         return {};
     }

@@ -10,7 +10,8 @@
 //   card_bg_<rank>                                          card backgrounds
 //   tile_bg1_<rank>, tile_bg1_locked_<rank>, tile_bg2_…     hero tile backgrounds
 //   stone_<kind>                                            soul-stone icons (0 … 6)
-// A folder in front of the name ("UI/Intro/enemy_3") is ignored.
+// A folder in front of the name ("UI/Intro/enemy_3") is ignored. Names of the icon and UI-skin
+// registry (ArtSprites: "icon/coin", "btn/attack" …) are handed through, so this is the one lookup.
 #include <string>
 #include <string_view>
 #include <vector>

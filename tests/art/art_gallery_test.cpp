@@ -12,8 +12,8 @@
 
 namespace engine = kf::engine;
 
-TEST(ArtGallery, EveryFighterOnTheScreenIsBuiltSkinnedAndMoving) {
-    kf::art::BuildArtGallery();
+TEST(RosterGallery, EveryFighterOnTheScreenIsBuiltSkinnedAndMoving) {
+    kf::art::BuildRosterGallery();
     std::vector<engine::SkeletonAnimation*> fighters;
     engine::Engine::I().ForEachComponent([&](engine::Component* c) {
         if (auto* s = dynamic_cast<engine::SkeletonAnimation*>(c)) fighters.push_back(s);
@@ -28,7 +28,7 @@ TEST(ArtGallery, EveryFighterOnTheScreenIsBuiltSkinnedAndMoving) {
     }
 }
 
-TEST(ArtGallery, MeleeReachLiesInFrontOfTheBodyAtArmsLength) {
+TEST(RosterGallery, MeleeReachLiesInFrontOfTheBodyAtArmsLength) {
     kf::art::ArtLibrary::Install();
     auto rig = engine::SkeletonLibrary::Get(kf::art::ArtLibrary::PlayerPath(10));
     engine::Rect r = kf::art::MeleeReach(rig);

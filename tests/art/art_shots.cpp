@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
         // The review screen as the game shows it: engine frames at a fixed step, then a screenshot.
         gBackend.reset();
         engine::RenderSystem::Init(engine::BackendKind::Offscreen, 1280, 720);
-        art::BuildArtGallery();
+        art::BuildRosterGallery();
         int frames = argc > 3 ? std::atoi(argv[3]) : 30;
         engine::EngineConfig cfg;
         cfg.fixedStep = true;

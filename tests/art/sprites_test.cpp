@@ -77,6 +77,9 @@ TEST(Sprites, NamesOutsideTheKitDoNotResolve) {
     const char* const bad[] = {"portrait_nobody_0", "portrait_aurex_5", "portrait_aurex_", "enemy_0", "enemy_71",
                                "rank_9", "rank_X", "stone_7", "char_70", "btn_ultra_aurex_lockedx", "tile_bg3_1", ""};
     for (const char* n : bad) EXPECT_FALSE(Sprites::Has(n)) << n;
+    // Icons of the UI-skin registry come through the same lookup.
+    EXPECT_TRUE(Sprites::Has("icon/coin"));
+    EXPECT_NE(Sprites::Get("icon/coin").texture, engine::Textures::kWhite);
 }
 
 TEST(Sprites, EachKindDrawsAnOpaquePictureWithAClearOutside) {
