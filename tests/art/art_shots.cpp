@@ -155,6 +155,15 @@ int main(int argc, char** argv) {
             }
         });
     }
+    if (what == "reach") {
+        for (int h : {0, 3, 10}) {
+            auto rig = art::ArtLibrary::BuildHeroRig(h, art::FighterRig::kBattleUnitsPerDesign);
+            engine::Rect r = art::MeleeReach(rig);
+            float k = art::FighterRig::kSpriteScale;
+            std::printf("hero %d reach (BODY space, world units): x %.3f y %.3f w %.3f h %.3f\n", h, r.x * k, r.y * k,
+                        r.width * k, r.height * k);
+        }
+    }
     if (what == "install") {
         auto t0 = std::chrono::steady_clock::now();
         art::ArtLibrary::Install();
