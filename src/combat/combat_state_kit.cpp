@@ -22,7 +22,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
-#include "engine/tween/tween.hpp"
 #include "flow/game_manager.hpp"
 #if __has_include("combat/player_control.hpp")
 #include "combat/player_control.hpp"
@@ -81,6 +80,12 @@ PlayerButtons ButtonsOfFighter(P& p) {
     } else {
         return {};
     }
+}
+
+// The HUD's flag that the fallen fighter lies on the ground.
+template <class G>
+void SetDeadOne(G& gui) {
+    if constexpr (requires { gui.startShowDeadOne = true; }) gui.startShowDeadOne = true;
 }
 
 template <class F>
@@ -251,11 +256,7 @@ void StateContext::ShowDeadOne() const {
         return;
     }
 #ifdef KF_STATES_HAVE_IN_GAME_GUI
-    if constexpr (requires { InGameGUI::startShowDeadOne = true; }) {
-        InGameGUI::startShowDeadOne = true;
-    } else if constexpr (requires(InGameGUI & g) { g.startShowDeadOne = true; }) {
-        if (auto* gui = engine::FindObjectOfType<InGameGUI>()) gui->startShowDeadOne = true;
-    }
+    if (auto* gui = engine::FindObjectOfType<InGameGUI>()) SetDeadOne(*gui);
 #endif
 }
 
@@ -292,10 +293,7 @@ void StateContext::TrailOff() const {
     if (GhostEffect* g = f.ghostEffect.Get()) g->StopGhostFx();
 }
 
-void StateContext::KillForeignMoves() const {
-    engine::Tweens::Kill(f.transform());
-    engine::Tweens::Kill(f.gameObject());
-}
+void StateContext::KillForeignMoves() const { StateScope::KillFighterTweens(f); }
 
 Transform* StateContext::SpawnAtBody(const std::string& prefab, Vector3 offset, Vector3 rightAxis,
                                      bool startSkill) const {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "combat/basic_state.hpp"
-#include "combat/fighter_audio.hpp"
 #include "combat/state_scope.hpp"
 #include "engine/base/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
+#include "foundation/audio_handle.hpp"
 
 namespace kf {
 

@@ -4,6 +4,7 @@
 
 #include "combat/base_character.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace kf {
 
@@ -52,6 +53,11 @@ void StateScope::DelayedCall(float delay, std::function<void()> fn) {
 }
 
 void StateScope::EndVisit() { shared_->End(); }
+
+void StateScope::KillFighterTweens(BaseCharacter& fighter) {
+    engine::Tweens::Kill(fighter.transform());
+    engine::Tweens::Kill(fighter.gameObject());
+}
 
 int StateScope::PendingCount() const {
     return static_cast<int>(std::count_if(shared_->tweens.begin(), shared_->tweens.end(),

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/tween/tween.hpp"
+
+namespace kf::engine {
+class TweenHandle;
+}
 
 namespace kf {
 
@@ -31,6 +34,8 @@ public:
     void EndVisit();
     // Tweens and calls of the visit still pending.
     int PendingCount() const;
+    // Kills every tween bound to the fighter's object or transform, whoever started it.
+    static void KillFighterTweens(BaseCharacter& fighter);
 
     struct Shared;
 

@@ -1,0 +1,37 @@
+#pragma once
+// The fallen fighter: one felled in the air is thrown back, falls and smashes onto the ground; once
+// it lies on the ground the battle HUD may go on. Entered by the death sequence; it never leaves.
+#include "combat/combat_state_kit.hpp"
+
+namespace kf {
+
+class DeadStateBase : public BasicState {
+public:
+    float gravity = 900;
+    float friction = 300;
+    engine::Vector2 _velocity{};
+
+    // The horizontal speed of the throw of a fighter felled in the air.
+    static constexpr float kThrowSpeed = 500.0f;
+
+    void EnterState() override;
+    void ExcuseState() override;
+    void ExitState() override;
+
+protected:
+    DeadStateBase(BaseCharacter& parent, bool isPlayer, const CombatStateLinks& links);
+    void LieDown();
+    StateContext _parent;
+};
+
+class PlayerDeadState : public DeadStateBase {
+public:
+    PlayerDeadState(BaseCharacter& parent, const CombatStateLinks& links);
+};
+
+class NPCDeadState : public DeadStateBase {
+public:
+    NPCDeadState(BaseCharacter& parent, const CombatStateLinks& links);
+};
+
+}  // namespace kf
