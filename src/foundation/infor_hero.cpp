@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "combat/character_info.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/base/log.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/render/textures.hpp"
@@ -85,13 +86,15 @@ std::optional<CharacterInfo> InforHero::GetCharacterInfor(int id) {
     if (!ConfigDataManager::configHeroData) return std::nullopt;
     const HeroDataRecord* hero = ConfigDataManager::configHeroData->At(id, "InforHero");
     if (!hero) return std::nullopt;
-    if (auto info = CharacterInfo::Load("CharacterInfo/Hero/" + hero->levelData)) return info;
+    const std::string path = "CharacterInfo/Hero/" + hero->levelData;
     // Heroes authored with one asset per rank form may have no asset of the plain name: the first
     // form carries the base numbers the panel's formulas start from.
-    if (hero->levelDataWithRanks.empty()) return std::nullopt;
-    engine::log::Warnf("[InforHero] {} has no combat data \"{}\"; using its first rank form", hero->name,
-                       hero->levelData);
-    return CharacterInfo::Load("CharacterInfo/Hero/" + hero->levelDataWithRanks.front());
+    if (!engine::Assets::Exists(path) && !hero->levelDataWithRanks.empty()) {
+        engine::log::Debugf("[InforHero] {} has no combat data \"{}\"; using its first rank form", hero->name,
+                            hero->levelData);
+        return CharacterInfo::Load("CharacterInfo/Hero/" + hero->levelDataWithRanks.front());
+    }
+    return CharacterInfo::Load(path);
 }
 
 void InforHero::OnShowInfor(int id) {
