@@ -168,14 +168,16 @@ void PaintFloor(DrawList& l, const Floor& f) {
     l.AddRect({-70, f.top - 0.22f, 140, 0.1f}, Shade(f.far, 0.8f).WithAlpha(0.6f));
 }
 
-// Rocks lying on the floor, lit from above.
+// Pebbles lying on the floor near its far edge, lit from above, with a contact shadow.
 void Rocks(DrawList& l, Rng& rng, int n, float y, Color c) {
     for (int i = 0; i < n; ++i) {
-        float x = rng.Range(-45, 45), r = rng.Range(0.12f, 0.4f);
-        float yy = y - rng.Range(0.2f, 3.5f);
-        l.AddCircle({x + r * 0.15f, yy - r * 0.35f}, r * 1.05f, Color(0, 0, 0, 0.25f), 10);
+        float x = rng.Range(-45, 45), r = rng.Range(0.08f, 0.2f);
+        float yy = y - rng.Range(0.1f, 1.6f);
+        l.PushTransform({1, 0, 0, 0.55f, 0, yy * 0.45f});
+        l.AddCircle({x + r * 0.2f, yy - r * 0.5f}, r * 1.15f, Color(0, 0, 0, 0.3f), 10);
         l.AddCircle({x, yy}, r, c, 10);
-        l.AddCircle({x - r * 0.25f, yy + r * 0.3f}, r * 0.45f, Mix(c, Color::white(), 0.2f), 8);
+        l.AddCircle({x - r * 0.2f, yy + r * 0.35f}, r * 0.5f, Mix(c, Color::white(), 0.25f), 8);
+        l.PopTransform();
     }
 }
 
@@ -385,9 +387,12 @@ void GlasswaterRuins(Canvas& c) {  // bright ruins over still water
         float x = c.rng.Range(-60, 60), y = c.rng.Range(-6, 0.4f), w = c.rng.Range(0.4f, 1.6f);
         c.ground.AddLine({x, y}, {x + w, y}, 0.05f, Color(0.9f, 1, 1, c.rng.Range(0.15f, 0.4f)));
     }
-    for (int i = 0; i < 14; ++i) {
-        float x = c.rng.Range(-40, 40), y = c.rng.Range(-4, -0.5f);
-        c.ground.AddCircle({x, y}, c.rng.Range(0.3f, 0.6f), Color::Hex(0x4E6E72), 10);
+    for (int i = 0; i < 16; ++i) {  // ripples
+        float x = c.rng.Range(-40, 40), y = c.rng.Range(-4, -0.3f), r = c.rng.Range(0.4f, 1.0f);
+        c.ground.PushTransform({1, 0, 0, 0.22f, 0, y * 0.78f});
+        c.ground.AddRing({x, y}, r, 0.08f, Color(0.9f, 1, 1, 0.3f), 24);
+        c.ground.AddRing({x, y}, r * 0.55f, 0.06f, Color(0.9f, 1, 1, 0.2f), 20);
+        c.ground.PopTransform();
     }
     auto* motes = Weather(c.ambient, 45);
     motes->rateOverTime = 5;
@@ -582,7 +587,7 @@ void VerdigrisPort(Canvas& c) {  // harbour city by night
 void HollowMoonCrater(Canvas& c) {  // volcanic field under a huge moon
     Sky(c.sky, {{-2, Color::Hex(0x5A1E1A)}, {3, Color::Hex(0x3A1624)}, {10, Color::Hex(0x1E1230)}, {22, Color::Hex(0x0E0A1C)}});
     Stars(c.sky, c.rng, 60, -30, 30, 6, 22);
-    Moon(c.sky, {5, 9.5f}, 3.4f, Color::Hex(0xE8D8C8), Color::Hex(0xC8A8B8), c.rng);
+    Moon(c.sky, {6, 6.4f}, 2.6f, Color::Hex(0xE8D8C8), Color::Hex(0xC8A8B8), c.rng);
     // Volcanoes with glowing mouths.
     for (float x = -36; x < 40; x += c.rng.Range(16, 22)) {
         float w = c.rng.Range(5, 8), h = c.rng.Range(3.5f, 5.5f);
@@ -604,8 +609,8 @@ void HollowMoonCrater(Canvas& c) {  // volcanic field under a huge moon
     }
     PaintFloor(c.ground, {Color::Hex(0x3A2A2E), Color::Hex(0x181216), Color::Hex(0x8A5A4A), Color::Hex(0x0E0A0C, 0.5f), 0.7f, 3.5f, 6});
     // Lava veins glowing through the cracks.
-    for (int i = 0; i < 22; ++i) {
-        Vector2 p{c.rng.Range(-50, 50), c.rng.Range(-6, 0.2f)};
+    for (int i = 0; i < 70; ++i) {
+        Vector2 p{c.rng.Range(-40, 40), c.rng.Range(-6, 0.3f)};
         std::vector<Vector2> vein{p};
         for (int k = 0; k < 5; ++k) {
             p = p + Vector2{c.rng.Range(0.3f, 0.9f), c.rng.Range(-0.3f, 0.3f)};

@@ -127,28 +127,27 @@ FingerTextures FingerTexturesFor(const EnergyStyle& s) {
     return t;
 }
 
-// The cut-in's moving parts: a slanted band with speed lines racing across it.
+// The cut-in's moving parts over its background band: speed lines racing across, bright edges
+// and a glint sweeping along.
 class CutInBand : public engine::Graphic {
 public:
-    Color bandColor{0.1f, 0.3f, 0.8f, 1};
     Color edgeColor{1, 1, 1, 1};
-    float slant = -7;  // degrees
     void Draw(engine::DrawList& list, float alpha) override {
         const engine::Rect r = rectTransform()->rect();
         const float t = engine::Time::unscaledTime();
-        const float bandH = r.height * 0.42f;
-        const Vector2 c = r.center();
-        const float a = slant * engine::mathf::Deg2Rad;
-        list.PushTransform({std::cos(a), std::sin(a), -std::sin(a), std::cos(a), c.x, c.y});
-        const float w = r.width * 1.3f;
-        engine::Rect band{-w / 2, -bandH / 2, w, bandH};
-        list.AddRect({band.x, band.y - 14, band.width, bandH + 28}, Color::black().WithAlpha(0.55f * alpha));
-        list.AddRoundedRect(band, 0, Lighter(bandColor, 0.25f).WithAlpha(alpha), bandColor.WithAlpha(alpha));
-        list.AddTiledImage(band, FxTextures::SpeedLines(), {-t * 2.2f, 0, 3.0f, 2.0f},
-                           Color::white().WithAlpha(0.45f * alpha), BlendMode::Additive);
-        list.AddRect({band.x, band.y + bandH - 6, band.width, 6}, edgeColor.WithAlpha(alpha));
-        list.AddRect({band.x, band.y, band.width, 6}, edgeColor.WithAlpha(alpha));
-        list.PopTransform();
+        list.AddRect({r.x, r.y + r.height, r.width, 16}, Color::black().WithAlpha(0.5f * alpha));
+        list.AddRect({r.x, r.y - 16, r.width, 16}, Color::black().WithAlpha(0.5f * alpha));
+        list.AddTiledImage(r, FxTextures::SpeedLines(), {-t * 2.2f, 0, r.width / 400, 2.0f},
+                           Color::white().WithAlpha(0.4f * alpha), BlendMode::Additive);
+        const float sweep = std::fmod(t * 0.9f, 1.0f) * (r.width + 600) - 300;
+        list.PushBlend(BlendMode::Additive);
+        for (int k = 0; k < 6; ++k) {
+            float x = r.x + sweep + k * 18;
+            list.AddRect({x, r.y, 14, r.height}, Color::white().WithAlpha(0.05f * (6 - k) * alpha));
+        }
+        list.PopBlend();
+        list.AddRect({r.x, r.y + r.height - 6, r.width, 6}, edgeColor.WithAlpha(alpha));
+        list.AddRect({r.x, r.y, r.width, 6}, edgeColor.WithAlpha(alpha));
     }
 };
 
@@ -307,8 +306,8 @@ GameObject* Effects::BuildDust(Transform* parent, std::string_view kind) {
     Playback(go, 1.2f);
     const Color dust(0.82f, 0.77f, 0.68f, 0.6f);
     if (jump) {
-        DustPuffs(go, 7, 0, 22, 1.8f, 3.2f, 0.32f, dust);
-        DustPuffs(go, 7, 180, 22, 1.8f, 3.2f, 0.32f, dust);
+        DustPuffs(go, 9, 0, 22, 1.8f, 3.4f, 0.42f, dust.WithAlpha(0.75f), 0.5f, 0.9f);
+        DustPuffs(go, 9, 180, 22, 1.8f, 3.4f, 0.42f, dust.WithAlpha(0.75f), 0.5f, 0.9f);
         auto* ring = Layered<ShockRing>(go, "Default", -5);
         ring->color = Color(1, 0.96f, 0.9f, 0.35f);
         ring->squash = 0.2f;
@@ -367,21 +366,23 @@ GameObject* Effects::BuildSpark(Transform* parent, SparkKind kind, const EnergyS
         case SparkKind::Hit:
             Playback(go, 0.4f);
             s->color = Color::Hex(0xFFC247);
-            s->rays = 9;
-            s->rayLength = 0.95f;
-            s->flashRadius = 0.55f;
-            s->ringRadius = 0.75f;
+            s->rays = 10;
+            s->rayLength = 1.0f;
+            s->rayWidth = 0.15f;
+            s->flashRadius = 0.6f;
+            s->ringRadius = 0.6f;
+            s->ringWidth = 0.12f;
             break;
         case SparkKind::HitHeavy: {
             Playback(go, 0.6f);
             s->color = Color::Hex(0xFF9A2E);
             s->rays = 14;
             s->rayLength = 1.6f;
-            s->rayWidth = 0.13f;
+            s->rayWidth = 0.22f;
             s->life = 0.36f;
             s->flashRadius = 1.0f;
-            s->ringRadius = 1.5f;
-            s->ringWidth = 0.14f;
+            s->ringRadius = 1.2f;
+            s->ringWidth = 0.18f;
             auto* ring = Layered<ShockRing>(go, kSkillLayer, 19);
             ring->color = Color(1, 0.9f, 0.7f, 0.7f);
             ring->endRadius = 2.2f;
@@ -394,6 +395,7 @@ GameObject* Effects::BuildSpark(Transform* parent, SparkKind kind, const EnergyS
             s->color = Color::Hex(0x7FE3FF);
             s->rays = 10;
             s->rayLength = 0.8f;
+            s->rayWidth = 0.13f;
             s->spread = 150;
             s->direction = 180;
             s->flashRadius = 0.6f;
@@ -413,8 +415,9 @@ GameObject* Effects::BuildSpark(Transform* parent, SparkKind kind, const EnergyS
             s->color = style.glow;
             s->rays = 11;
             s->rayLength = 1.2f;
+            s->rayWidth = 0.16f;
             s->flashRadius = 0.9f;
-            s->ringRadius = 1.3f;
+            s->ringRadius = 1.0f;
             auto* ring = Layered<ShockRing>(go, kSkillLayer, 19);
             ring->color = Lighter(style.glow, 0.5f).WithAlpha(0.8f);
             ring->endRadius = 1.8f;
@@ -721,7 +724,7 @@ engine::TextureId Effects::CutInBackground(int index) {
         float v = (y + 0.5f) / h;
         float k = 1 - std::fabs(v - 0.5f) * 2;
         Color c = Color::Lerp(top, mid, std::pow(k, 0.8f));
-        for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = engine::PackRGBA(c.WithAlpha(0.92f));
+        for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = engine::PackRGBA(c);
     }
     id = engine::Textures::Create(w, h, px.data());
     engine::Textures::SetName(id, name);
@@ -740,11 +743,10 @@ GameObject* Effects::BuildCutIn(Transform* parent, bool isPlayer) {
     img->SetSprite(engine::Sprite::FromTexture(CutInBackground(isPlayer ? 0 : 1)));
     img->raycastTarget = false;
     GameObject* lines = GameObject::CreateUI("Lines", go->transform());
-    lines->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    lines->rectTransform()->SetAnchors({0, 0.3f}, {1, 0.7f});
     lines->rectTransform()->sizeDelta = {0, 0};
     auto* band = lines->AddComponent<CutInBand>();
     band->raycastTarget = false;
-    band->bandColor = isPlayer ? Color::Hex(0x1F5FD8) : Color::Hex(0xC4202A);
     band->edgeColor = isPlayer ? Color::Hex(0xBFE3FF) : Color::Hex(0xFFD0A0);
     GameObject* portrait = GameObject::CreateUI("Portrait", go->transform());
     portrait->rectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -97,9 +97,32 @@ void TonguePoints(std::vector<Vector2>& out, Vector2 base, Vector2 dir, float le
 
 TextureId FxTextures::BeamProfile() {
     return Cached("fx/beam_profile", [] {
-        return MakeTexture(8, 64, true, [](float, float v) {
+        return MakeTexture(8, 64, false, [](float, float v) {
             float d = std::fabs(v - 0.5f) * 2;  // 0 in the middle, 1 at the edge
             return std::pow(1 - d * d, 1.6f);
+        });
+    });
+}
+
+TextureId FxTextures::BeamNoise() {
+    return Cached("fx/beam_noise", [] {
+        // Value noise on a lattice that wraps along u, in two octaves, shaped by the beam profile.
+        auto lattice = [](int x, int y, int period) { return Hash2(((x % period) + period) % period, y); };
+        auto noise = [&](float u, float v, int cells) {
+            float x = u * cells, y = v * 4;
+            int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+            float fx = x - x0, fy = y - y0;
+            fx = fx * fx * (3 - 2 * fx);
+            fy = fy * fy * (3 - 2 * fy);
+            float a = lattice(x0, y0, cells), b = lattice(x0 + 1, y0, cells);
+            float c = lattice(x0, y0 + 1, cells), d = lattice(x0 + 1, y0 + 1, cells);
+            return mathf::LerpUnclamped(mathf::LerpUnclamped(a, b, fx), mathf::LerpUnclamped(c, d, fx), fy);
+        };
+        return MakeTexture(128, 32, true, [&](float u, float v) {
+            float n = 0.65f * noise(u, v, 8) + 0.35f * noise(u, v * 2, 16);
+            float d = std::fabs(v - 0.5f) * 2;
+            float profile = std::pow(std::max(0.0f, 1 - d * d), 1.4f);
+            return mathf::Clamp01((n - 0.3f) * 1.8f) * profile;
         });
     });
 }
@@ -318,6 +341,39 @@ void EnergyOrb::Draw(DrawList& list) {
 // ---------------------------------------------------------------------------------------------
 // Beam
 
+// A strip of repeating texture along the points, cut at every seam of the pattern so each piece
+// maps into one copy of the texture.
+void NoiseStrip(DrawList& list, const std::vector<Vector2>& pts, const std::vector<float>& widths, Color color,
+                float uOffset, float uPerUnit) {
+    const TextureId tex = FxTextures::BeamNoise();
+    float dist = 0;
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        const Vector2 p0 = pts[i], p1 = pts[i + 1];
+        const float segLen = Vector2::Distance(p0, p1);
+        if (segLen < 1e-5f) continue;
+        const Vector2 d = (p1 - p0) / segLen;
+        const Vector2 n{-d.y, d.x};
+        const float u0 = uOffset + dist * uPerUnit, u1 = uOffset + (dist + segLen) * uPerUnit;
+        dist += segLen;
+        float a = 0;
+        while (a < 1 - 1e-5f) {
+            const float ua = u0 + (u1 - u0) * a;
+            const float seam = std::floor(ua) + 1;
+            float b = u1 > u0 ? std::min(1.0f, (seam - u0) / (u1 - u0)) : 1.0f;
+            if (b <= a) b = 1;
+            const float ub = u0 + (u1 - u0) * b;
+            const float base = std::floor(ua);
+            const float fa = ua - base, fb = std::min(1.0f, ub - base);
+            const Vector2 qa = p0 + d * (segLen * a), qb = p0 + d * (segLen * b);
+            const float wa = mathf::LerpUnclamped(widths[i], widths[i + 1], a) * 0.5f;
+            const float wb = mathf::LerpUnclamped(widths[i], widths[i + 1], b) * 0.5f;
+            list.AddQuad(qa + n * wa, qb + n * wb, qb - n * wb, qa - n * wa, color, {fa, 0}, {fb, 0}, {fb, 1}, {fa, 1}, tex,
+                         BlendMode::Additive);
+            a = b;
+        }
+    }
+}
+
 Vector2 BeamGlow::From() const {
     if (auto* s = startPoint.Get()) return s->position();
     return transform()->position();
@@ -346,9 +402,14 @@ void BeamGlow::Draw(DrawList& list) {
         std::vector<float> body;
         auto add = [&](float d) {
             pts.push_back(a + dir * d);
-            body.push_back(W * (1 + (rootScale - 1) * std::exp(-d / (0.45f * scale + 1e-3f))));
+            // The root swells just ahead of the hands and closes to a rounded start behind them.
+            float swell = 1 + (rootScale - 1) * std::exp(-d / (0.45f * scale + 1e-3f));
+            float start = 0.35f + 0.65f * mathf::Clamp01(d / (0.12f * scale + 1e-3f));
+            body.push_back(W * swell * start);
         };
-        for (float d : {0.0f, 0.2f, 0.45f, 0.8f, 1.3f})
+        pts.push_back(a - dir * (0.14f * scale));
+        body.push_back(W * 0.05f);
+        for (float d : {0.0f, 0.06f, 0.14f, 0.3f, 0.55f, 0.9f, 1.4f})
             if (d * scale < len) add(d * scale);
         for (float d = 2.0f * scale; d < len; d += 1.5f * scale) add(d);
         add(len);
@@ -363,13 +424,13 @@ void BeamGlow::Draw(DrawList& list) {
         Color bodyC = glow.WithAlpha(0.95f);
         list.AddRibbon(pts, scaled(1.0f), std::span<const Color>(&bodyC, 1), prof, 0, 0, BlendMode::Additive);
         Color noiseC = Lighter(glow, 0.4f).WithAlpha(0.6f);
-        list.AddRibbon(pts, scaled(0.9f), std::span<const Color>(&noiseC, 1), Textures::Noise(), -t * scrollSpeed,
-                       0.3f / scale, BlendMode::Additive);
+        NoiseStrip(list, pts, scaled(0.95f), noiseC, -t * scrollSpeed, 0.3f / scale);
         Color coreC = core;
         list.AddRibbon(pts, scaled(0.42f), std::span<const Color>(&coreC, 1), prof, 0, 0, BlendMode::Additive);
     }
     // Root and head.
-    list.AddRadialGlow(a, W * rootScale * 0.95f, core.WithAlpha(0.9f), glow.WithAlpha(0));
+    list.AddRadialGlow(a, W * rootScale * 1.9f, glow.WithAlpha(0.45f), glow.WithAlpha(0));
+    list.AddRadialGlow(a, W * rootScale * 0.95f, core.WithAlpha(0.95f), glow.WithAlpha(0));
     const float hs = headScale * (1 + 0.12f * std::sin(t * 28));
     list.AddRadialGlow(b, W * hs * 2.0f, glow.WithAlpha(0.55f), glow.WithAlpha(0));
     list.AddRadialGlow(b, W * hs * 0.95f, core, Lighter(glow, 0.6f).WithAlpha(0));

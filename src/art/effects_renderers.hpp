@@ -20,6 +20,9 @@ class FxTextures {
 public:
     // Alpha across v only (a soft band, opaque in the middle), constant along u; repeats.
     static engine::TextureId BeamProfile();
+    // Tiling noise (repeats along u) that fades to nothing at the top and bottom rows: the flowing
+    // texture of beams.
+    static engine::TextureId BeamNoise();
     // A flame tongue: opaque root at the bottom, soft tip at the top.
     static engine::TextureId Flame();
     // Horizontal speed streaks on a repeating strip (cut-ins, dash lines).

@@ -12,6 +12,7 @@
 #include "art/fighter_rig.hpp"
 #include "art/fighter_looks.hpp"
 #include "art/icons_registry.hpp"
+#include "art/sprites.hpp"
 #include "art/ui_skin.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/templates.hpp"
@@ -91,9 +92,11 @@ void Label(Transform* canvas, const std::string& text, Vector2 at, float size = 
     GameObject* go = GameObject::CreateUI("Label", canvas);
     auto* rt = go->rectTransform();
     rt->SetAnchor({0, 0});
+    rt->pivot = {0, 0.5f};
     rt->anchoredPosition = at;
-    rt->sizeDelta = {360, size * 1.6f};
+    rt->sizeDelta = {420, size * 1.6f};
     auto* t = go->AddComponent<engine::Text>();
+    t->alignment = engine::TextAnchor::MiddleLeft;
     t->text = text;
     t->fontSize = size;
     t->fontStyle = engine::FontStyle::Bold;
@@ -177,8 +180,8 @@ GameObject* EffectsPage() {
     }
     Fighter(r, 3, 1, {3.4f, 0}, "Jump_Down_1");
     Repeat(Build(Effects::kJumpDust, r, {3.4f, 0}), 1.0f, 0.9f);
-    Repeat(Build(Effects::kGroundSmash, r, {6.6f, 0}), 1.3f, 1.2f);
-    Repeat(Build(Effects::kSwitchFlash, r, {8.4f, 0}), 1.2f, 1.1f);
+    Repeat(Build(Effects::kGroundSmash, r, {6.6f, 0}), 1.3f, 1.15f);
+    Repeat(Build(Effects::kSwitchFlash, r, {8.4f, 0}), 1.2f, 0.98f);
     WorldLabel(p, "landing dust", {2.3f, -1.2f});
     WorldLabel(p, "ground smash", {5.6f, -1.2f});
     WorldLabel(p, "switch", {8.0f, -2.0f});
@@ -197,7 +200,7 @@ GameObject* EffectsPage() {
         {"Fx/MuzzleFlash_red", {3.6f, 5.8f}, 0, "muzzle"},
     };
     for (const Air& a : air) {
-        Repeat(Build(a.path, r, a.at, a.rot), 0.9f, 0.85f);
+        Repeat(Build(a.path, r, a.at, a.rot), 0.9f, 0.64f);
         WorldLabel(p, a.label, a.at + Vector2{-0.8f, -1.3f});
     }
     Build(Effects::kKiBlast, r, {6.6f, 5.8f});
@@ -224,8 +227,8 @@ GameObject* SkillsPage() {
     Fighter(r, 4, 2, {9.0f, 0}, "Skill_Ultra_1", true);
     Build("Fx/SweepBeam_violet", r, {9.0f, 1.6f}, 35);
     WorldLabel(p, "sweep", {9.2f, 1.0f});
-    Build("Fx/Lightning_white", r, {-9.0f, 8.2f});
-    WorldLabel(p, "lightning", {-9.0f, 7.0f});
+    Build("Fx/Lightning_white", r, {-9.0f, 7.4f});
+    WorldLabel(p, "lightning", {-9.0f, 6.6f});
     GameObject* finger = Build("Fx/FingerBeam_pink", r, {-9.0f, 5.6f});
     if (finger) {
         const float len = 6.0f, cap = 0.26f, tip = 0.45f;
@@ -237,9 +240,9 @@ GameObject* SkillsPage() {
     }
     WorldLabel(p, "finger beam", {-6.5f, 4.4f});
     const char* units[] = {"Fx/UnitOrb_green", "Fx/UnitBlade_red", "Fx/UnitSpear_gold"};
-    for (int i = 0; i < 3; ++i) Build(units[i], r, {-0.5f + i * 2.2f, 8.0f - i * 0.3f}, -10);
-    Build("Fx/UnitMeteor_red", r, {6.2f, 8.4f});
-    WorldLabel(p, "summoned units", {1.0f, 6.6f});
+    for (int i = 0; i < 3; ++i) Build(units[i], r, {-0.5f + i * 2.2f, 7.2f - i * 0.3f}, -10);
+    Build("Fx/UnitMeteor_red", r, {6.2f, 7.6f});
+    WorldLabel(p, "summoned units", {0.6f, 5.9f});
     Label(p.canvas, "SKILLS", {24, 680}, 26);
     return p.root;
 }
@@ -251,6 +254,16 @@ GameObject* CutInPage() {
     player->rectTransform()->SetAnchors({0, 0.5f}, {1, 1});
     GameObject* enemy = Effects::BuildCutIn(p.canvas, false);
     enemy->rectTransform()->SetAnchors({0, 0}, {1, 0.5f});
+    // Stand-ins for the animated portraits the battle puts in the slot.
+    const engine::Sprite faces[] = {Sprites::HeroAvatars().front(), Sprites::EnemyAvatars().at(5)};
+    GameObject* sides[] = {player, enemy};
+    for (int i = 0; i < 2; ++i) {
+        Transform* slot = sides[i]->transform()->Find("Portrait");
+        slot->gameObject()->rectTransform()->sizeDelta = {150, 150};
+        auto* img = slot->gameObject()->AddComponent<engine::Image>();
+        img->SetSprite(faces[i]);
+        img->preserveAspect = true;
+    }
     Label(p.canvas, "CUT-IN (player / enemy)", {24, 680}, 26);
     return p.root;
 }

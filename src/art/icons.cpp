@@ -76,10 +76,7 @@ void Coin(DrawList& l, Box b) {
     l.AddCircle(c + Vector2{0, b.S(0.04f)}, R, kInk);
     l.AddCircle(c, R, kInk);
     l.AddCircle(c, R - b.S(0.035f), Color::Hex(0xC27A12));
-    l.PushClip({c.x - R, c.y - R, 2 * R, 2 * R});
-    l.AddCircle(c, R - b.S(0.075f), Color::Hex(0xF3B234));
-    l.AddRadialGlow({c.x - R * 0.3f, c.y - R * 0.35f}, R * 1.3f, Color::Hex(0xFFE99A), Color::Hex(0xF0A824, 0), BlendMode::Alpha);
-    l.PopClip();
+    l.AddRadialGlow(c, R - b.S(0.075f), Color::Hex(0xFFE38A), Color::Hex(0xF0A424), BlendMode::Alpha);
     l.AddRing(c, R * 0.66f, b.S(0.03f), Color::Hex(0xC27A12));
     auto star = StarPoints(c, R * 0.46f, 0.45f);
     l.AddPolygon(Scaled(star, 1.12f), Color::Hex(0xB06A0E));
@@ -304,17 +301,28 @@ void ButtonGlyph(DrawList& l, Box b, std::string_view name, Color fill) {
             l.AddPolygon(ch, fill);
         }
     } else if (name == "charge") {  // a flame
-        std::vector<Vector2> f;
-        for (int i = 0; i <= 20; ++i) {
-            float t = static_cast<float>(i) / 20;
-            float a = t * 2 * kPi;
-            float r = 0.26f * (1 - 0.55f * std::pow(std::max(0.0f, -std::sin(a)), 1.0f));
-            float x = 0.5f + std::cos(a) * r * (1 - 0.5f * std::max(0.0f, -std::sin(a)));
-            float y = 0.56f - std::sin(a) * r * (std::sin(a) < 0 ? 1.55f : 1.0f);
-            f.push_back(b.P(x, y));
-        }
-        Inked(l, f, fill, 1.1f);
-        l.AddPolygon(Scaled(f, 0.5f), Color::Hex(0xFFB020));
+        auto tongue = [&](Vector2 base, float len, float w, float lean) {
+            std::vector<Vector2> f;
+            const int n = 10;
+            for (int i = 0; i <= n; ++i) {  // left side, bottom to tip
+                float s = static_cast<float>(i) / n;
+                float hw = w * (1 - s) * std::sqrt(s * 0.8f + 0.2f) * 1.3f;
+                f.push_back({base.x - hw + lean * s * s, base.y - s * len});
+            }
+            for (int i = n - 1; i >= 1; --i) {
+                float s = static_cast<float>(i) / n;
+                float hw = w * (1 - s) * std::sqrt(s * 0.8f + 0.2f) * 1.3f;
+                f.push_back({base.x + hw + lean * s * s, base.y - s * len});
+            }
+            for (int i = 1; i < 8; ++i) {  // round bottom
+                float a = kPi * i / 8;
+                f.push_back({base.x + std::cos(a) * w * 0.58f, base.y + std::sin(a) * w * 0.45f});
+            }
+            return f;
+        };
+        auto outer = tongue(b.P(0.5f, 0.74f), b.S(0.62f), b.S(0.26f), b.S(0.06f));
+        Inked(l, outer, fill, 1.1f);
+        l.AddPolygon(tongue(b.P(0.5f, 0.76f), b.S(0.34f), b.S(0.13f), -b.S(0.03f)), Color::Hex(0xFFB020));
     } else if (name == "switch") {  // two arrows chasing round
         Vector2 c = b.P(0.5f, 0.5f);
         for (int k = 0; k < 2; ++k) {
@@ -343,13 +351,11 @@ void BattleButton(DrawList& l, Box b, const ButtonLook& look, bool locked) {
     l.AddCircle(c + Vector2{0, b.S(0.02f)}, R + b.S(0.01f), Color(0, 0, 0, 0.35f));
     l.AddCircle(c, R, kInk);
     l.AddCircle(c, R - b.S(0.03f), Color::Lerp(light, Color::white(), 0.4f));
-    l.PushClip({c.x - R, c.y - R, 2 * R, 2 * R});
-    l.AddRadialGlow({c.x, c.y - R * 0.35f}, R * 1.5f, light, dark, BlendMode::Alpha);
-    l.PopClip();
+    l.AddRadialGlow(c, R - b.S(0.04f), light, dark, BlendMode::Alpha);
     l.AddRing(c, R - b.S(0.05f), b.S(0.02f), Color::white().WithAlpha(0.35f));
     // Gloss over the top half.
-    l.PushTransform({1, 0, 0, 0.55f, 0, c.y * 0.45f - R * 0.3f});
-    l.AddRadialGlow(c, R * 0.8f, Color::white().WithAlpha(0.35f), Color::white().WithAlpha(0), BlendMode::Alpha);
+    l.PushTransform({1, 0, 0, 0.5f, 0, c.y * 0.5f - R * 0.22f});
+    l.AddRadialGlow(c, R * 0.78f, Color::white().WithAlpha(0.4f), Color::white().WithAlpha(0), BlendMode::Alpha);
     l.PopTransform();
     Rect g{c.x - R * 0.72f, c.y - R * 0.72f, R * 1.44f, R * 1.44f};
     ButtonGlyph(l, Box{g}, look.name, locked ? Color::Hex(0xB8BCC4) : Color::white());

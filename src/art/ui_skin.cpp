@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/icons_registry.hpp"
+#include "art/sprites.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -155,16 +156,16 @@ void UiSkin::BakeSprites() {
     bar("ui/bar_ki", Color::Hex(0x8AF4FF), Color::Hex(0x1E8AE8), false, 1);
     auto frame = [](const std::string& name, Color ring, Color inner) {
         ArtSprites::Bake(name, 128, 128, [&](DrawList& l) {
-            Rect r{6, 6, 116, 116};
-            l.AddRoundedRect(Grow(r, 2), 22, Color::Hex(0x0A0A12));
-            l.AddRoundedRect(r, 20, Color::Lerp(ring, Color::white(), 0.35f), ring);
-            l.AddRoundedRect(Grow(r, -7), 14, Color::Hex(0x0A0A12));
-            l.AddRoundedRect(Grow(r, -9), 12, inner.WithAlpha(0.0f));
-            l.AddRoundedRect({r.x + 10, r.y + 3, r.width - 20, 3}, 1.5f, Color(1, 1, 1, 0.7f));
+            Rect r{7, 7, 114, 114};
+            l.AddRoundedRectOutline(Grow(r, 3), 23, 4, Color::Hex(0x0A0A12));
+            l.AddRoundedRectOutline(r, 20, 9, Color::Lerp(ring, Color::white(), 0.3f));
+            l.AddRoundedRectOutline(Grow(r, -3), 17, 5, ring);
+            l.AddRoundedRectOutline(Grow(r, -8), 13, 3, inner);
+            l.AddRoundedRect({r.x + 14, r.y + 2, r.width - 28, 3}, 1.5f, Color(1, 1, 1, 0.75f));
         });
     };
-    frame("ui/frame", Color::Hex(0xE8A826), Color::Hex(0x2A2E40));
-    frame("ui/frame_dead", Color::Hex(0x4A4A52), Color::Hex(0x1A1A20));
+    frame("ui/frame", Color::Hex(0xE8A826), Color::Hex(0x6A4A10));
+    frame("ui/frame_dead", Color::Hex(0x55555E), Color::Hex(0x1A1A20));
     auto tab = [](const std::string& name, PanelStyle s) {
         s.radius = 14;
         ArtSprites::Bake(name, 180, 68, [&](DrawList& l) { DrawPanel(l, {4, 4, 172, 56}, s); });
@@ -256,9 +257,11 @@ engine::Image* Bar(Transform* parent, const std::string& sprite, Vector2 at, Vec
 void StatusPanel(Transform* c, bool player) {
     const float x = player ? 200 : 1080;
     const float dir = player ? 1 : -1;
-    Picture(c, "ui/panel_dark", {x + dir * 60, 650}, {400, 110});
-    Picture(c, "icon/gem", {x - dir * 110, 650}, {72, 72});
-    Picture(c, player ? "ui/frame" : "ui/frame_dead", {x - dir * 110, 650}, {96, 96});
+    Picture(c, "ui/panel_dark", {x + dir * 70, 650}, {470, 120})->preserveAspect = false;
+    auto* face = UiNode("Avatar", c, {x - dir * 110, 650}, {84, 84})->AddComponent<engine::Image>();
+    face->SetSprite(player ? Sprites::HeroAvatars().front() : Sprites::EnemyAvatars().at(3));
+    face->raycastTarget = false;
+    Picture(c, "ui/frame", {x - dir * 110, 650}, {100, 100});
     Bar(c, "ui/bar_track", {x + dir * 90, 668}, {300, 32}, 1, !player);
     Bar(c, "ui/bar_hp_delay", {x + dir * 90, 668}, {300, 32}, 0.72f, !player);
     Bar(c, "ui/bar_hp", {x + dir * 90, 668}, {300, 32}, 0.58f, !player);
@@ -278,11 +281,11 @@ void UiSkin::BuildIconSheet(Transform* c) {
         Picture(c, icons[i], at, {112, 112});
         Words(c, icons[i].substr(5), at + Vector2{0, -76}, 18, Color::Hex(0xDDE4F0));
     }
-    Words(c, "BATTLE BUTTONS", {150, 285}, 22);
+    Words(c, "BATTLE BUTTONS", {150, 290}, 22);
     for (size_t i = 0; i < buttons.size(); ++i) {
-        Vector2 at{90.0f + (i % 8) * 150.0f, 200.0f - (i / 8) * 140.0f};
-        Picture(c, buttons[i], at, {116, 116});
-        Words(c, buttons[i].substr(4), at + Vector2{0, -68}, 15, Color::Hex(0xDDE4F0));
+        Vector2 at{90.0f + (i % 8) * 150.0f, 205.0f - (i / 8) * 128.0f};
+        Picture(c, buttons[i], at, {100, 100});
+        Words(c, buttons[i].substr(4), at + Vector2{0, -58}, 15, Color::Hex(0xDDE4F0));
     }
 }
 
@@ -290,7 +293,7 @@ void UiSkin::BuildSampleScreen(Transform* c) {
     StatusPanel(c, true);
     StatusPanel(c, false);
     // A reward panel with rows, tabs and buttons.
-    auto* panel = UiNode("Panel", c, {640, 330}, {560, 420})->AddComponent<SkinPanel>();
+    auto* panel = UiNode("Panel", c, {640, 350}, {560, 420})->AddComponent<SkinPanel>();
     panel->raycastTarget = false;
     Transform* p = panel->transform();
     Words(p, "DAILY REWARDS", {280, 385}, 30, Color::Hex(0xFFE7A0), {400, 44});
@@ -304,7 +307,7 @@ void UiSkin::BuildSampleScreen(Transform* c) {
     const char* rowText[] = {"x 2,500", "x 120", "x 1", "x 3"};
     for (int i = 0; i < 4; ++i) {
         Vector2 at{80.0f + i * 133, 240};
-        Picture(p, "ui/panel_dark", at, {120, 120});
+        Picture(p, "ui/panel_dark", at, {120, 120})->preserveAspect = false;
         Picture(p, rowIcons[i], at + Vector2{0, 10}, {76, 76});
         Words(p, rowText[i], at + Vector2{0, -40}, 20, Color::Hex(0xFFF2C0), {120, 30});
     }
@@ -319,10 +322,10 @@ void UiSkin::BuildSampleScreen(Transform* c) {
         const char* text;
         float x;
     };
-    const Btn btns[] = {{ButtonTone::Warm, false, false, "CLAIM", 100},
-                        {ButtonTone::Warm, false, true, "PRESSED", 230},
-                        {ButtonTone::Cool, false, false, "LATER", 360},
-                        {ButtonTone::Cool, true, false, "LOCKED", 480}};
+    const Btn btns[] = {{ButtonTone::Warm, false, false, "CLAIM", 95},
+                        {ButtonTone::Warm, false, true, "PRESSED", 220},
+                        {ButtonTone::Cool, false, false, "LATER", 345},
+                        {ButtonTone::Cool, true, false, "LOCKED", 470}};
     for (const Btn& b : btns) {
         GameObject* go = UiNode("Button", p, {b.x, 60}, {118, 62});
         auto* face = go->AddComponent<SkinButton>();
@@ -337,7 +340,8 @@ void UiSkin::BuildSampleScreen(Transform* c) {
     for (int i = 0; i < 3; ++i) Picture(c, bl[i], {90.0f + i * 120, 80}, {104, 104});
     Picture(c, "btn/attack", {1180, 100}, {150, 150});
     const char* br[] = {"btn/ki", "btn/ultimate", "btn/ultra_locked", "btn/switch"};
-    for (int i = 0; i < 4; ++i) Picture(c, br[i], {1050.0f - i * 115, 70.0f + (i % 2) * 60}, {96, 96});
+    const Vector2 brAt[] = {{1040, 60}, {1060, 190}, {1170, 250}, {960, 150}};
+    for (int i = 0; i < 4; ++i) Picture(c, br[i], brAt[i], {96, 96});
     Words(c, "UI SKIN", {90, 560}, 24);
 }
 
