@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/gallery.hpp"
 #include "app/scenes.hpp"
 #include "engine/audio/audio_backend.hpp"
 #include "engine/base/clock.hpp"
@@ -11,9 +12,9 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/notifications.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/prefs/prefs.hpp"
-#include "engine/platform/notifications.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/ui.hpp"
 
@@ -68,17 +69,16 @@ int Run(const Options& opt) {
     });
 
     RegisterScenes();
-    SceneManager::LoadScene(0);
+    // A review screen stands in for the boot scene.
+    SceneManager::LoadScene(opt.gallery != Gallery::None ? RegisterGalleryScene(opt.gallery) : 0);
 
-    int frames = opt.frames;
-    if (frames < 0 && opt.headless) frames = 600;
+    int frames = FramesToRun(opt);
     int shotFrame = opt.atFrame >= 0 ? opt.atFrame : frames;
     bool shotTaken = false;
     auto takeShot = [&] {
         if (opt.screenshot.empty() || shotTaken) return;
         shotTaken = true;
-        if (RenderSystem::Screenshot(opt.screenshot))
-            log::Infof("[App] Screenshot written to {}", opt.screenshot);
+        if (RenderSystem::Screenshot(opt.screenshot)) log::Infof("[App] Screenshot written to {}", opt.screenshot);
     };
     int shotHook = Engine::I().AddHook(FrameStep::EndOfFrame, [&] {
         if (Time::frameCount() == shotFrame) takeShot();

@@ -26,6 +26,17 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_option("--data-dir", o.dataDir, "Folder for the saved data (default: the user data folder)");
     app.add_option("--screenshot", o.screenshot, "Write a PNG screenshot to this file");
     app.add_option("--at-frame", o.atFrame, "Frame at which the screenshot is taken")->check(wholeNumber);
+    std::string gallery;
+    auto* galleryOpt = app.add_option("--gallery", gallery,
+                                      "Show a review screen instead of the game: ui (every widget, shape, text style "
+                                      "and effect; the default) or art (the art kit)")
+                           ->expected(0, 1)
+                           ->check(CLI::Validator(
+                               [](std::string& v) -> std::string {
+                                   if (v.empty() || v == "ui" || v == "art") return {};
+                                   return "expected ui or art, got \"" + v + "\"";
+                               },
+                               "ui|art"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -38,7 +49,14 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         return r;
     }
     if (seedOpt->count() > 0) o.seed = seed;
+    if (galleryOpt->count() > 0) o.gallery = gallery == "art" ? Gallery::Art : Gallery::Ui;
     return r;
+}
+
+int FramesToRun(const Options& o) {
+    if (o.frames >= 0) return o.frames;
+    if (!o.headless) return -1;
+    return o.gallery != Gallery::None ? 30 : 600;
 }
 
 }  // namespace kf::app

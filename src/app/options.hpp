@@ -7,13 +7,17 @@
 
 namespace kf::app {
 
+// Which review screen runs instead of the game.
+enum class Gallery { None, Ui, Art };
+
 struct Options {
     bool headless = false;
-    int frames = -1;          // -1: run until the window closes (headless: a default length)
+    int frames = -1;  // -1: run until the window closes (headless: a default length)
     std::optional<uint64_t> seed;
-    std::string dataDir;      // empty: the platform's user data folder
-    std::string screenshot;   // write a PNG of this frame (with atFrame) or of the last frame
+    std::string dataDir;     // empty: the platform's user data folder
+    std::string screenshot;  // write a PNG of this frame (with atFrame) or of the last frame
     int atFrame = -1;
+    Gallery gallery = Gallery::None;
 };
 
 struct ParseResult {
@@ -24,5 +28,9 @@ struct ParseResult {
 
 // Parses argv; a bad value gives exit code 2 and a message saying what was wrong.
 ParseResult ParseOptions(int argc, const char* const* argv);
+
+// Frames a run lasts: the option when given; headless runs stop after a default length (a short one
+// for a review screen, which only needs to settle before its screenshot); -1 runs until closed.
+int FramesToRun(const Options& options);
 
 }  // namespace kf::app

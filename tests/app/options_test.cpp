@@ -1,0 +1,125 @@
+// The command line: defaults, the review screens, and bad values that stop the run with code 2.
+#include "app/options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kf::app {
+namespace {
+
+ParseResult Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "kestrafel");
+    std::vector<const char*> argv;
+    for (auto& a : args) argv.push_back(a.c_str());
+    return ParseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(Options, NoArgumentsGiveTheGameInAWindow) {
+    ParseResult r = Parse({});
+    EXPECT_EQ(r.exitCode, -1);
+    const Options& o = r.options;
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.frames, -1);
+    EXPECT_FALSE(o.seed.has_value());
+    EXPECT_TRUE(o.dataDir.empty());
+    EXPECT_TRUE(o.screenshot.empty());
+    EXPECT_EQ(o.atFrame, -1);
+    EXPECT_EQ(o.gallery, Gallery::None);
+    EXPECT_EQ(FramesToRun(o), -1) << "a window runs until it is closed";
+}
+
+TEST(Options, GalleryTakesAnOptionalKind) {
+    struct Case {
+        std::vector<std::string> args;
+        Gallery expect;
+    };
+    const Case cases[] = {
+        {{"--gallery"}, Gallery::Ui},
+        {{"--gallery", "ui"}, Gallery::Ui},
+        {{"--gallery=ui"}, Gallery::Ui},
+        {{"--gallery", "art"}, Gallery::Art},
+        {{"--gallery=art"}, Gallery::Art},
+        {{"--headless", "--gallery", "--screenshot", "out.png"}, Gallery::Ui},
+        {{"--gallery", "--headless"}, Gallery::Ui},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        ParseResult r = Parse(c.args);
+        ASSERT_EQ(r.exitCode, -1) << r.message;
+        EXPECT_EQ(r.options.gallery, c.expect);
+    }
+    ParseResult shot = Parse({"--headless", "--gallery", "--screenshot", "out.png"});
+    EXPECT_TRUE(shot.options.headless);
+    EXPECT_EQ(shot.options.screenshot, "out.png") << "the value after a bare --gallery is not taken for it";
+}
+
+TEST(Options, BadValuesExitWithCodeTwoAndSayWhatWasWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> mentions;  // pieces the message must hold
+    };
+    const Case cases[] = {
+        {{"--gallery", "shop"}, {"--gallery", "shop", "ui", "art"}},
+        {{"--gallery=UI"}, {"--gallery", "UI"}},
+        {{"--frames", "-5"}, {"--frames", "-5"}},
+        {{"--frames", "ten"}, {"--frames", "ten"}},
+        {{"--at-frame", "1.5"}, {"--at-frame", "1.5"}},
+        {{"--seed", "soon"}, {"--seed", "soon"}},
+        {{"--frames"}, {"--frames"}},
+        {{"--no-such-option"}, {"--no-such-option"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        ParseResult r = Parse(c.args);
+        EXPECT_EQ(r.exitCode, 2);
+        for (const std::string& m : c.mentions) EXPECT_NE(r.message.find(m), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find("--help"), std::string::npos) << "the message points at the help";
+    }
+}
+
+TEST(Options, HelpListsTheOptionsAndExitsCleanly) {
+    ParseResult r = Parse({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* opt :
+         {"--headless", "--frames", "--seed", "--data-dir", "--screenshot", "--at-frame", "--gallery"})
+        EXPECT_NE(r.message.find(opt), std::string::npos) << opt;
+}
+
+TEST(Options, HeadlessRunsHaveADefaultLength) {
+    struct Case {
+        std::vector<std::string> args;
+        int frames;
+    };
+    const Case cases[] = {
+        {{"--headless"}, 600},
+        {{"--headless", "--gallery"}, 30},
+        {{"--headless", "--gallery", "art"}, 30},
+        {{"--headless", "--gallery", "--frames", "5"}, 5},
+        {{"--headless", "--frames", "0"}, 0},
+        {{"--gallery"}, -1},
+        {{"--gallery", "--frames", "120"}, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        ParseResult r = Parse(c.args);
+        ASSERT_EQ(r.exitCode, -1) << r.message;
+        EXPECT_EQ(FramesToRun(r.options), c.frames);
+    }
+}
+
+TEST(Options, ValuesReachTheOptions) {
+    ParseResult r = Parse({"--headless", "--frames", "42", "--seed", "7", "--data-dir", "/tmp/kf", "--screenshot",
+                           "a.png", "--at-frame", "10"});
+    ASSERT_EQ(r.exitCode, -1) << r.message;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 42);
+    EXPECT_EQ(r.options.seed, 7u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/kf");
+    EXPECT_EQ(r.options.screenshot, "a.png");
+    EXPECT_EQ(r.options.atFrame, 10);
+}
+
+}  // namespace
+}  // namespace kf::app
