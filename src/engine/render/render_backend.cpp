@@ -49,6 +49,9 @@ public:
         for (const DrawBatch& b : list.batches()) {
             if (b.indexCount == 0) continue;
             if (b.clip) {
+                // A clip that shuts everything out (e.g. a part of a list scrolled out of its mask)
+                // must not grow into a pixel-wide slit when rounded outwards.
+                if (b.clip->width <= 0 || b.clip->height <= 0) continue;
                 SDL_Rect r{
                     static_cast<int>(std::floor(b.clip->x)), static_cast<int>(std::floor(b.clip->y)),
                     static_cast<int>(std::ceil(b.clip->x + b.clip->width)) - static_cast<int>(std::floor(b.clip->x)),
