@@ -8,43 +8,74 @@ namespace kf {
 
 const char* ToString(MenuSoundIndex index) {
     switch (index) {
-        case MenuSoundIndex::None: return "None";
-        case MenuSoundIndex::BACK: return "BACK";
-        case MenuSoundIndex::FIGHT: return "FIGHT";
-        case MenuSoundIndex::READY: return "READY";
-        case MenuSoundIndex::KO: return "KO";
-        case MenuSoundIndex::CLICK: return "CLICK";
-        case MenuSoundIndex::CHOOSE: return "CHOOSE";
-        case MenuSoundIndex::SPIN: return "SPIN";
-        case MenuSoundIndex::UPGRADE: return "UPGRADE";
-        case MenuSoundIndex::UNLOCK: return "UNLOCK";
-        case MenuSoundIndex::OPEN_CHEST: return "OPEN_CHEST";
-        case MenuSoundIndex::YOU_WIN: return "YOU_WIN";
-        case MenuSoundIndex::YOU_LOSE: return "YOU_LOSE";
-        case MenuSoundIndex::STAR_0: return "STAR_0";
-        case MenuSoundIndex::STAR_1: return "STAR_1";
-        case MenuSoundIndex::STAR_2: return "STAR_2";
-        case MenuSoundIndex::POPUP_WIN: return "POPUP_WIN";
-        case MenuSoundIndex::POPUP_LOSE: return "POPUP_LOSE";
-        case MenuSoundIndex::OPEN_CARD: return "OPEN_CARD";
-        case MenuSoundIndex::COIN: return "COIN";
-        case MenuSoundIndex::OPEN_CARD_FREE: return "OPEN_CARD_FREE";
-        case MenuSoundIndex::HIT_FINAL: return "HIT_FINAL";
-        case MenuSoundIndex::CHAR_SELECTED: return "CHAR_SELECTED";
+        case MenuSoundIndex::None:
+            return "None";
+        case MenuSoundIndex::BACK:
+            return "BACK";
+        case MenuSoundIndex::FIGHT:
+            return "FIGHT";
+        case MenuSoundIndex::READY:
+            return "READY";
+        case MenuSoundIndex::KO:
+            return "KO";
+        case MenuSoundIndex::CLICK:
+            return "CLICK";
+        case MenuSoundIndex::CHOOSE:
+            return "CHOOSE";
+        case MenuSoundIndex::SPIN:
+            return "SPIN";
+        case MenuSoundIndex::UPGRADE:
+            return "UPGRADE";
+        case MenuSoundIndex::UNLOCK:
+            return "UNLOCK";
+        case MenuSoundIndex::OPEN_CHEST:
+            return "OPEN_CHEST";
+        case MenuSoundIndex::YOU_WIN:
+            return "YOU_WIN";
+        case MenuSoundIndex::YOU_LOSE:
+            return "YOU_LOSE";
+        case MenuSoundIndex::STAR_0:
+            return "STAR_0";
+        case MenuSoundIndex::STAR_1:
+            return "STAR_1";
+        case MenuSoundIndex::STAR_2:
+            return "STAR_2";
+        case MenuSoundIndex::POPUP_WIN:
+            return "POPUP_WIN";
+        case MenuSoundIndex::POPUP_LOSE:
+            return "POPUP_LOSE";
+        case MenuSoundIndex::OPEN_CARD:
+            return "OPEN_CARD";
+        case MenuSoundIndex::COIN:
+            return "COIN";
+        case MenuSoundIndex::OPEN_CARD_FREE:
+            return "OPEN_CARD_FREE";
+        case MenuSoundIndex::HIT_FINAL:
+            return "HIT_FINAL";
+        case MenuSoundIndex::CHAR_SELECTED:
+            return "CHAR_SELECTED";
     }
     return "None";
 }
 
 const char* ToString(MusicIndex index) {
     switch (index) {
-        case MusicIndex::None: return "None";
-        case MusicIndex::MENU: return "MENU";
-        case MusicIndex::WORLDMAP: return "WORLDMAP";
-        case MusicIndex::PREPARE: return "PREPARE";
-        case MusicIndex::BATTLE: return "BATTLE";
-        case MusicIndex::TOURNAMENT: return "TOURNAMENT";
-        case MusicIndex::GAME_2: return "GAME_2";
-        case MusicIndex::GAME_3: return "GAME_3";
+        case MusicIndex::None:
+            return "None";
+        case MusicIndex::MENU:
+            return "MENU";
+        case MusicIndex::WORLDMAP:
+            return "WORLDMAP";
+        case MusicIndex::PREPARE:
+            return "PREPARE";
+        case MusicIndex::BATTLE:
+            return "BATTLE";
+        case MusicIndex::TOURNAMENT:
+            return "TOURNAMENT";
+        case MusicIndex::GAME_2:
+            return "GAME_2";
+        case MusicIndex::GAME_3:
+            return "GAME_3";
     }
     return "None";
 }
@@ -58,8 +89,7 @@ std::shared_ptr<const engine::AudioClip> Resolve(std::shared_ptr<const engine::A
 }
 
 // Volume, pitch, then play from the start; a source with no clip stays silent.
-void PlayOn(engine::AudioSource* src, const std::shared_ptr<const engine::AudioClip>& clip, float volume,
-            float pitch) {
+void PlayOn(engine::AudioSource* src, const std::shared_ptr<const engine::AudioClip>& clip, float volume, float pitch) {
     if (!src || !clip) return;
     if (src->clip != clip) src->clip = clip;
     src->SetVolume(volume);

@@ -16,29 +16,52 @@ namespace kf {
 
 std::string ToString(DialogIndex index) {
     switch (index) {
-        case DialogIndex::None: return "None";
-        case DialogIndex::MessageDialog: return "MessageDialog";
-        case DialogIndex::ExitGameDialog: return "ExitGameDialog";
-        case DialogIndex::BuyGoldDialog: return "BuyGoldDialog";
-        case DialogIndex::MessageWithOptionDialog: return "MessageWithOptionDialog";
-        case DialogIndex::YesNoDialog: return "YesNoDialog";
-        case DialogIndex::BoosterDialog: return "BoosterDialog";
-        case DialogIndex::AchievementDialog: return "AchievementDialog";
-        case DialogIndex::RatingDialog: return "RatingDialog";
-        case DialogIndex::NoelGiftDialog: return "NoelGiftDialog";
-        case DialogIndex::PopupShowReward: return "PopupShowReward";
-        case DialogIndex::PopupIAP: return "PopupIAP";
-        case DialogIndex::PopupConvert: return "PopupConvert";
-        case DialogIndex::PopupUnlock: return "PopupUnlock";
-        case DialogIndex::PopupInforRank: return "PopupInforRank";
-        case DialogIndex::PopupShowCardHero: return "PopupShowCardHero";
-        case DialogIndex::MessageShopViewDialog: return "MessageShopViewDialog";
-        case DialogIndex::BuyBoosterDialog: return "BuyBoosterDialog";
-        case DialogIndex::SettingView: return "SettingView";
-        case DialogIndex::PopupRankup: return "PopupRankup";
-        case DialogIndex::PopupLife: return "PopupLife";
-        case DialogIndex::popupTalent: return "popupTalent";
-        case DialogIndex::OnlineAndFreeDialog: return "OnlineAndFreeDialog";
+        case DialogIndex::None:
+            return "None";
+        case DialogIndex::MessageDialog:
+            return "MessageDialog";
+        case DialogIndex::ExitGameDialog:
+            return "ExitGameDialog";
+        case DialogIndex::BuyGoldDialog:
+            return "BuyGoldDialog";
+        case DialogIndex::MessageWithOptionDialog:
+            return "MessageWithOptionDialog";
+        case DialogIndex::YesNoDialog:
+            return "YesNoDialog";
+        case DialogIndex::BoosterDialog:
+            return "BoosterDialog";
+        case DialogIndex::AchievementDialog:
+            return "AchievementDialog";
+        case DialogIndex::RatingDialog:
+            return "RatingDialog";
+        case DialogIndex::NoelGiftDialog:
+            return "NoelGiftDialog";
+        case DialogIndex::PopupShowReward:
+            return "PopupShowReward";
+        case DialogIndex::PopupIAP:
+            return "PopupIAP";
+        case DialogIndex::PopupConvert:
+            return "PopupConvert";
+        case DialogIndex::PopupUnlock:
+            return "PopupUnlock";
+        case DialogIndex::PopupInforRank:
+            return "PopupInforRank";
+        case DialogIndex::PopupShowCardHero:
+            return "PopupShowCardHero";
+        case DialogIndex::MessageShopViewDialog:
+            return "MessageShopViewDialog";
+        case DialogIndex::BuyBoosterDialog:
+            return "BuyBoosterDialog";
+        case DialogIndex::SettingView:
+            return "SettingView";
+        case DialogIndex::PopupRankup:
+            return "PopupRankup";
+        case DialogIndex::PopupLife:
+            return "PopupLife";
+        case DialogIndex::popupTalent:
+            return "popupTalent";
+        case DialogIndex::OnlineAndFreeDialog:
+            return "OnlineAndFreeDialog";
     }
     return std::to_string(static_cast<int>(index));
 }
@@ -280,8 +303,7 @@ void DialogManager::ShowPopupWinTournament() {
 // ---- flying pieces ----------------------------------------------------------------------------
 
 void DialogManager::FlyPieces(const std::string& pieceTemplate, int value, engine::Vector3 from, engine::Vector3 to,
-                              ClaimBatch::Credit credit, std::function<void()> oneDone,
-                              std::function<void()> allDone) {
+                              ClaimBatch::Credit credit, std::function<void()> oneDone, std::function<void()> allDone) {
     if (value <= 0) {
         // Nothing to fly: the caller still hears that the grant is over.
         if (allDone) allDone();
@@ -302,8 +324,9 @@ void DialogManager::FlyPieces(const std::string& pieceTemplate, int value, engin
         auto& rng = engine::Random::Cosmetic();
         const int dx = rng.Range(-50, 50);
         const int dy = rng.Range(-50, 50);
-        piece->OnRun(from + engine::Vector3{static_cast<float>(dx), static_cast<float>(dy), 0}, to, kPieceSeconds,
-                     static_cast<float>(i) * kPieceStagger, [batch] { batch->Land(); }, 1);
+        piece->OnRun(
+            from + engine::Vector3{static_cast<float>(dx), static_cast<float>(dy), 0}, to, kPieceSeconds,
+            static_cast<float>(i) * kPieceStagger, [batch] { batch->Land(); }, 1);
     }
 }
 
@@ -317,22 +340,23 @@ void DialogManager::SettleClaims() {
 
 void DialogManager::OnClaimCoin(int value, const std::string& location, engine::Vector3 from, engine::Vector3 to,
                                 std::function<void()> oneDone, std::function<void()> allDone) {
-    FlyPieces(fxClaimCoin, value, from, to, [location](int v) { DataManager::I().AddGold(v, location); },
-              std::move(oneDone), std::move(allDone));
+    FlyPieces(
+        fxClaimCoin, value, from, to, [location](int v) { DataManager::I().AddGold(v, location); }, std::move(oneDone),
+        std::move(allDone));
 }
 
 void DialogManager::OnClaimDiamond(int value, const std::string& location, engine::Vector3 from, engine::Vector3 to,
                                    std::function<void()> oneDone, std::function<void()> allDone) {
-    FlyPieces(fxClaimDiamond, value, from, to, [location](int v) { DataManager::I().AddDiamond(v, location); },
-              std::move(oneDone), std::move(allDone));
+    FlyPieces(
+        fxClaimDiamond, value, from, to, [location](int v) { DataManager::I().AddDiamond(v, location); },
+        std::move(oneDone), std::move(allDone));
 }
 
-void DialogManager::OnClaimTicketSpin(int value, const std::string& location, engine::Vector3 from,
-                                      engine::Vector3 to, std::function<void()> oneDone,
-                                      std::function<void()> allDone) {
-    FlyPieces(fxClaimTicketSpin, value, from, to,
-              [location](int v) { DataManager::I().AddTicketSpin(v, location); }, std::move(oneDone),
-              std::move(allDone));
+void DialogManager::OnClaimTicketSpin(int value, const std::string& location, engine::Vector3 from, engine::Vector3 to,
+                                      std::function<void()> oneDone, std::function<void()> allDone) {
+    FlyPieces(
+        fxClaimTicketSpin, value, from, to, [location](int v) { DataManager::I().AddTicketSpin(v, location); },
+        std::move(oneDone), std::move(allDone));
 }
 
 namespace {
@@ -348,12 +372,13 @@ void AddLives(Lives& lives, int v) {
 
 void DialogManager::OnClaimDogtag(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
                                   std::function<void()> allDone) {
-    FlyPieces(fxClaimDogtag, value, from, to,
-              [](int v) {
-                  auto user = CurrentUser::main();
-                  if (user && user->lifeSystem) AddLives(*user->lifeSystem, v);
-              },
-              std::move(oneDone), std::move(allDone));
+    FlyPieces(
+        fxClaimDogtag, value, from, to,
+        [](int v) {
+            auto user = CurrentUser::main();
+            if (user && user->lifeSystem) AddLives(*user->lifeSystem, v);
+        },
+        std::move(oneDone), std::move(allDone));
 }
 
 }  // namespace kf

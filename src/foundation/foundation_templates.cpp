@@ -28,7 +28,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-
 GameObject* Node(const std::string& name, Transform* parent, Vector2 size, Vector2 pos = {}) {
     GameObject* go = GameObject::CreateUI(name, parent);
     auto* rt = go->rectTransform();

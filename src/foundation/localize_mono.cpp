@@ -22,10 +22,14 @@ std::string LocalizeMono::Format(const std::string& source, TypeText typeText, b
         text = std::move(out);
     }
     switch (typeText) {
-        case TypeText::abc: return engine::unicode::ToLower(text);
-        case TypeText::ABC: return engine::unicode::ToUpper(text);
-        case TypeText::Abc: return StringExtensions::FirstCharToUpper(text);
-        case TypeText::AbcAbc: return StringExtensions::ToTitleCase(text);
+        case TypeText::abc:
+            return engine::unicode::ToLower(text);
+        case TypeText::ABC:
+            return engine::unicode::ToUpper(text);
+        case TypeText::Abc:
+            return StringExtensions::FirstCharToUpper(text);
+        case TypeText::AbcAbc:
+            return StringExtensions::ToTitleCase(text);
     }
     return text;
 }

@@ -16,8 +16,8 @@ void ToolTip::Awake() {
     }
 }
 
-void ToolTip::Show(engine::Vector3 pos, const std::string& title, const std::string& info,
-                   std::function<void()> hide, float hideTime) {
+void ToolTip::Show(engine::Vector3 pos, const std::string& title, const std::string& info, std::function<void()> hide,
+                   float hideTime) {
     onHide = std::move(hide);
     if (auto* t = txtTitle.Get()) t->SetText(title);
     if (auto* t = txtInfo.Get()) t->SetText(info);
@@ -48,9 +48,11 @@ void ToolTip::Show(engine::Vector3 pos, const std::string& title, const std::str
     }
     if (hideTime > 0) {
         engine::Ref<ToolTip> self = this;
-        Invoke([self] {
-            if (auto* t = self.Get()) t->OnClose();
-        }, hideTime, kCloseKey);
+        Invoke(
+            [self] {
+                if (auto* t = self.Get()) t->OnClose();
+            },
+            hideTime, kCloseKey);
     }
     gameObject()->SetActive(true);
 }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/pool/spawn_pool.hpp"
 #include "engine/core/templates.hpp"
+#include "engine/pool/spawn_pool.hpp"
+#include "flow/in_game_manager.hpp"
 #include "foundation/audio_handle.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/auto_play_audio.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/sound_bank.hpp"
-#include "flow/in_game_manager.hpp"
 #include "foundation_fixture.hpp"
 
 namespace kf::test {
@@ -73,7 +73,9 @@ TEST_F(AudioTest, IsMusicPlayingReadsTheTrackAtTheCurrentPosition) {
         bool expected;
     };
     Audio().PlayMusic(MusicIndex::BATTLE);
-    const Case cases[] = {{MusicIndex::BATTLE, true}, {MusicIndex::MENU, false}, {static_cast<MusicIndex>(40), false},
+    const Case cases[] = {{MusicIndex::BATTLE, true},
+                          {MusicIndex::MENU, false},
+                          {static_cast<MusicIndex>(40), false},
                           {MusicIndex::None, false}};
     for (const auto& c : cases) {
         Audio().currentMusic = c.current;
@@ -117,7 +119,7 @@ TEST_F(AudioTest, UnregisteredNamesAreSynthesisedWhenFirstPlayed) {
         bool found;
     };
     const Case cases[] = {
-        {"Menu/OPEN_CHEST", true},   {"Music/TOURNAMENT", true}, {"Sounds/Battle/aurex/HIT_3", true},
+        {"Menu/OPEN_CHEST", true},     {"Music/TOURNAMENT", true},          {"Sounds/Battle/aurex/HIT_3", true},
         {"Menu/NO_SUCH_SOUND", false}, {"Sounds/Battle/aurex/None", false}, {"", false},
     };
     for (const auto& c : cases) {

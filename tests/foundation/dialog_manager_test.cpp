@@ -231,7 +231,8 @@ TEST_F(DialogTest, HideClosesTheLanguageChooserAndTheToolTipBeforeAnyDialog) {
     EXPECT_EQ(dm->dialogStack.size(), 2u);
 
     bool tipHideCalled = false;
-    dm->ShowToolTip({640, 200, 0}, "Title", "Info", [&] { tipHideCalled = true; }, 0);
+    dm->ShowToolTip(
+        {640, 200, 0}, "Title", "Info", [&] { tipHideCalled = true; }, 0);
     ASSERT_TRUE(dm->_toolTip->activeSelf());
     DialogManager::Hide();
     EXPECT_FALSE(dm->_toolTip->activeSelf());
@@ -274,7 +275,8 @@ TEST_F(DialogTest, ToolTipOpensTowardsTheMiddleAndStaysInsideTheLayer) {
 
 TEST_F(DialogTest, ToolTipWithAHideTimeClosesItselfAndTellsItsCaller) {
     int hides = 0;
-    dm->ShowToolTip({0, 0, 0}, "t", "i", [&] { ++hides; }, 0.5f);
+    dm->ShowToolTip(
+        {0, 0, 0}, "t", "i", [&] { ++hides; }, 0.5f);
     Step(20);
     EXPECT_TRUE(dm->_toolTip->activeSelf());
     Step(15);

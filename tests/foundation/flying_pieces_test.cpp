@@ -37,7 +37,8 @@ TEST(ClaimBatch, SplitsAnAmountIntoAtMostTenPieces) {
     };
     for (const auto& c : cases) {
         std::vector<int> credits;
-        ClaimBatch batch(c.value, [&](int v) { credits.push_back(v); }, nullptr, nullptr);
+        ClaimBatch batch(
+            c.value, [&](int v) { credits.push_back(v); }, nullptr, nullptr);
         EXPECT_EQ(batch.lenght, c.pieces) << c.value;
         EXPECT_EQ(batch.unit, c.unit) << c.value;
         EXPECT_EQ(batch.endUnit, c.last) << c.value;
@@ -61,10 +62,13 @@ TEST(ClaimBatch, TearDownCreditsWhatHasNotLandedExactlyOnce) {
     const Case cases[] = {{25, 0, 25}, {25, 4, 17}, {25, 9, 7}, {25, 10, 0}, {3, 2, 1}};
     for (const auto& c : cases) {
         int total = 0, calls = 0;
-        ClaimBatch batch(c.value, [&](int v) {
-            total += v;
-            ++calls;
-        }, nullptr, nullptr);
+        ClaimBatch batch(
+            c.value,
+            [&](int v) {
+                total += v;
+                ++calls;
+            },
+            nullptr, nullptr);
         for (int i = 0; i < c.landed; ++i) batch.Land();
         const int before = total;
         batch.Settle();
@@ -77,10 +81,12 @@ TEST(ClaimBatch, TearDownCreditsWhatHasNotLandedExactlyOnce) {
 
 TEST_F(FlyingPiecesTest, CoinsCreditPieceByPieceAsTheyLand) {
     int ones = 0, alls = 0, onesAtAll = -1;
-    dm->OnClaimCoin(25, "test", {640, 360, 0}, dm->vtTargetCoin, [&] { ++ones; }, [&] {
-        ++alls;
-        onesAtAll = ones;
-    });
+    dm->OnClaimCoin(
+        25, "test", {640, 360, 0}, dm->vtTargetCoin, [&] { ++ones; },
+        [&] {
+            ++alls;
+            onesAtAll = ones;
+        });
     EXPECT_EQ(Pieces(), 10);
     EXPECT_EQ(DataManager::I().gold(), gold0);  // nothing at the call
     // Piece i lands 1 s + 0.05 i s after the call (60 frames + 3 i).
@@ -130,7 +136,8 @@ TEST_F(FlyingPiecesTest, EveryCurrencyReachesItsBalance) {
 TEST_F(FlyingPiecesTest, NothingToFlyStillEndsTheGrant) {
     for (int value : {0, -5}) {
         int ones = 0, alls = 0;
-        dm->OnClaimCoin(value, "test", {}, {}, [&] { ++ones; }, [&] { ++alls; });
+        dm->OnClaimCoin(
+            value, "test", {}, {}, [&] { ++ones; }, [&] { ++alls; });
         EXPECT_EQ(alls, 1) << value;
         EXPECT_EQ(ones, 0) << value;
         EXPECT_EQ(Pieces(), 0) << value;

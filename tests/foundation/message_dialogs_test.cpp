@@ -8,9 +8,9 @@
 #include "foundation/rating_dialog.hpp"
 #include "foundation/store_page.hpp"
 #include "foundation/yes_no_dialog.hpp"
+#include "screen_fixture.hpp"
 #include "services/analytics_manager.hpp"
 #include "services/remote_values.hpp"
-#include "screen_fixture.hpp"
 
 namespace kf::test {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/base/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/localization/localization.hpp"
-#include "foundation/load_ui_view.hpp"
 #include "foundation/current_user.hpp"
 #include "foundation/foundation_templates.hpp"
+#include "foundation/load_ui_view.hpp"
 #include "foundation/localize_mono.hpp"
 #include "foundation/true_time.hpp"
 #include "progression/popup_daily_gift.hpp"
@@ -137,7 +137,9 @@ TEST_F(ScreenTest, SwitchPreviousWithDefault) {
         History after;
     };
     const Case cases[] = {
-        {"blank view last: default, blank stays", {ViewIndex::ArcadeView, ViewIndex::EmptyView}, "ShopView",
+        {"blank view last: default, blank stays",
+         {ViewIndex::ArcadeView, ViewIndex::EmptyView},
+         "ShopView",
          {ViewIndex::ArcadeView, ViewIndex::EmptyView, ViewIndex::MenuView}},
         {"ordinary entry: that view", {ViewIndex::ArcadeView}, "ArcadeView", {}},
         {"empty history: default", {}, "ShopView", {ViewIndex::MenuView}},
@@ -208,6 +210,19 @@ TEST_F(ScreenTest, AViewThatCannotBeFoundIsLoggedByNameAndNothingIsShown) {
         engine::Destroy(vm->gameObject());
         Step(1);
     }
+}
+
+TEST_F(ScreenTest, ASwitchDuringTheWalkOutWalksTheSameViewOutAgain) {
+    ViewManager* vm = MakeViewManager();
+    Settle();
+    ViewManager::SwitchView(ViewIndex::ArcadeView);
+    Step(2);  // Menu has walked out but is still the current view
+    ViewManager::SwitchView(ViewIndex::VersusView);
+    EXPECT_EQ(ViewManager::stackView, (History{ViewIndex::MenuView, ViewIndex::MenuView}));
+    Settle();
+    EXPECT_EQ(CountOf("WalkedOut", "MenuView"), 2);
+    EXPECT_EQ(CountOf("Setup", "ArcadeView"), 0);
+    EXPECT_EQ(ShownName(vm), "VersusView");
 }
 
 TEST_F(ScreenTest, ASwitchDuringTheWalkInCancelsTheEarlierWalkedInAndAction) {
