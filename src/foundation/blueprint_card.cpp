@@ -8,8 +8,9 @@ namespace kf {
 
 void BlueprintCard::Show(const BlueprintItem& item) {
     if (auto* img = imgRewardIcon.Get()) {
-        const HeroDataRecord* hero =
-            ConfigDataManager::configHeroData ? ConfigDataManager::configHeroData->At(item.id, "BlueprintCard") : nullptr;
+        const HeroDataRecord* hero = ConfigDataManager::configHeroData
+                                         ? ConfigDataManager::configHeroData->At(item.id, "BlueprintCard")
+                                         : nullptr;
         if (hero) hero_looks::ShowSprite(img, hero->getSprite2(true));
     }
     if (auto* t = txtRewardValue.Get()) t->SetText(std::to_string(item.value));

@@ -169,8 +169,9 @@ PendingNotification* GameNotificationsManager::ScheduleNotification(GameNotifica
     else if (!notification.id)
         notification.id = IdFromTime(DeviceClock::Now());
     // The facility keeps one notification per identifier; so does the pending list.
-    std::erase_if(PendingNotifications,
-                  [&](const PendingNotification& p) { return p.notification.id && p.notification.id == notification.id; });
+    std::erase_if(PendingNotifications, [&](const PendingNotification& p) {
+        return p.notification.id && p.notification.id == notification.id;
+    });
     PendingNotifications.push_back({std::move(notification), false});
     return &PendingNotifications.back();
 }
@@ -247,8 +248,9 @@ void GameNotificationsManager::OnBackgrounding() {
             const auto& n = p.notification;
             return !n.scheduled && n.deliveryTime && n.deliveryTime->ticks - now.ticks < MinimumNotificationTime;
         });
-        bool anyBadge = std::any_of(PendingNotifications.begin(), PendingNotifications.end(),
-                                    [](const PendingNotification& p) { return p.notification.badgeNumber.has_value(); });
+        bool anyBadge =
+            std::any_of(PendingNotifications.begin(), PendingNotifications.end(),
+                        [](const PendingNotification& p) { return p.notification.badgeNumber.has_value(); });
         std::vector<PendingNotification*> badged;
         if (!anyBadge && autoBadging) {
             std::stable_sort(PendingNotifications.begin(), PendingNotifications.end(),

@@ -116,8 +116,8 @@ FreeSpinVideoSchedule::FreeSpinVideoSchedule(std::weak_ptr<CurrentUser> u)
 // ---- The day, the online reward, the sales ----
 
 OnedaySchedule::OnedaySchedule(std::weak_ptr<CurrentUser> u)
-    : ExpirySchedule(std::move(u), "OnedaySchedule", CurrentUser::Str_OnedaySchedule_Element, kDay,
-                     FS::StartCounting) {}
+    : ExpirySchedule(std::move(u), "OnedaySchedule", CurrentUser::Str_OnedaySchedule_Element, kDay, FS::StartCounting) {
+}
 
 std::string OnedaySchedule::GetTimer() const {
     auto left = RemainingTicks();

@@ -184,7 +184,8 @@ TEST(GameNotificationsManager, KeptNotificationsReadBackAndDamagedTextsAreSkippe
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0], n);
     EXPECT_EQ(back[1], bare);
-    for (const char* bad : {"", "nonsense", "{}", "[1,2]", "[{\"id\":\"x\",\"time\":true}]", "[{\"id\":99999999999}]"}) {
+    for (const char* bad :
+         {"", "nonsense", "{}", "[1,2]", "[{\"id\":\"x\",\"time\":true}]", "[{\"id\":99999999999}]"}) {
         auto r = GNM::ParseKept(bad);
         for (const auto& k : r) {
             EXPECT_FALSE(k.id);

@@ -132,8 +132,8 @@ TEST_F(HeroCostsTest, UpgradeAndRankUpAreOfferedWithinTheCaps) {
         int level, rankUps;
         bool upgrade, rankup;
     };
-    const Case cases[] = {{0, 0, true, true}, {58, 3, true, true}, {58, 4, true, false}, {59, 0, false, false},
-                          {70, 0, false, false}};
+    const Case cases[] = {
+        {0, 0, true, true}, {58, 3, true, true}, {58, 4, true, false}, {59, 0, false, false}, {70, 0, false, false}};
     for (const auto& c : cases) {
         const auto& h = UseHero(ERank::C, c.level, c.rankUps);
         EXPECT_EQ(h.isShowUpgrade(), c.upgrade) << c.level << "/" << c.rankUps;
@@ -167,9 +167,8 @@ TEST_F(TalentTableTest, ValuesByLevelAndTheTableLimits) {
         float value;
     };
     const Case cases[] = {
-        {ETalent::STRENGTH, -1, 0}, {ETalent::STRENGTH, 0, 0},  {ETalent::STRENGTH, 1, 50},
-        {ETalent::STRENGTH, 2, 100}, {ETalent::STRENGTH, 3, 0}, {ETalent::POWER, 1, 0.2f},
-        {ETalent::RECOVER, 0, 0},    {ETalent::RECOVER, -1, 0},
+        {ETalent::STRENGTH, -1, 0}, {ETalent::STRENGTH, 0, 0}, {ETalent::STRENGTH, 1, 50}, {ETalent::STRENGTH, 2, 100},
+        {ETalent::STRENGTH, 3, 0},  {ETalent::POWER, 1, 0.2f}, {ETalent::RECOVER, 0, 0},   {ETalent::RECOVER, -1, 0},
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(t.GetTalentValue(c.talent, c.level), c.value) << static_cast<int>(c.talent) << "@" << c.level;
@@ -187,9 +186,8 @@ TEST_F(TalentTableTest, PricesGrowByTheRateOfTheBasePerUpgradeBought) {
         int bought;
         int price;
     };
-    const Case cases[] = {{1000, 0.1f, 0, 1000}, {1000, 0.1f, 1, 1100}, {1000, 0.1f, 2, 1200},
-                          {1000, 0.1f, 10, 2000}, {333, 0.15f, 7, 682},  {500, 0.0f, 9, 500},
-                          {250, 0.25f, 3, 437}};
+    const Case cases[] = {{1000, 0.1f, 0, 1000}, {1000, 0.1f, 1, 1100}, {1000, 0.1f, 2, 1200}, {1000, 0.1f, 10, 2000},
+                          {333, 0.15f, 7, 682},  {500, 0.0f, 9, 500},   {250, 0.25f, 3, 437}};
     for (const auto& c : cases) {
         ConfigTalentData t;
         t.upgradeCoinBase = c.base;

@@ -1,3 +1,5 @@
+#include "foundation/infor_hero.hpp"
+
 #include <gtest/gtest.h>
 
 #include "combat/character_info.hpp"
@@ -5,7 +7,6 @@
 #include "flow/game_manager.hpp"
 #include "foundation/blueprint_card.hpp"
 #include "foundation/card_convert.hpp"
-#include "foundation/infor_hero.hpp"
 #include "foundation_fixture.hpp"
 
 namespace kf {
@@ -45,10 +46,10 @@ TEST_F(HeroPanelTest, AnUnlockedHeroShowsItsStatsWithTheNextLevelsGain) {
     EXPECT_EQ(p.txtSpeedTitle->text, "Speed");
     EXPECT_EQ(p.txtAttackTitle->text, "Damage");
     EXPECT_EQ(p.txtKITitle->text, "ENERGY");
-    EXPECT_EQ(p.txtHp->text, InforHero::StatText(info->getMaxHP(0),
-                                                 "+" + std::to_string(info->getMaxHP(1) - info->getMaxHP(0))));
+    EXPECT_EQ(p.txtHp->text,
+              InforHero::StatText(info->getMaxHP(0), "+" + std::to_string(info->getMaxHP(1) - info->getMaxHP(0))));
     EXPECT_EQ(p.txtAttack->text, InforHero::StatText(info->totalDamage(0), "+" + std::to_string(info->totalDamage(1) -
-                                                                                                 info->totalDamage(0))));
+                                                                                                info->totalDamage(0))));
     EXPECT_EQ(p.txtLevel->text, "Level 1/" + std::to_string(h.getMaxLevel_RankCurrent()));
     const int rank = static_cast<int>(h.getRank());
     EXPECT_EQ(p.txtRank->text, "<color=#00e4fe>Rank</color> <color=#" +

@@ -147,17 +147,29 @@ TEST_F(TimedSchedulesTest, AResetStartsTheFullLengthAndSendsTheRemindersOnce) {
     u->_CommonChestSchedule->OnResetTimer();
     EXPECT_EQ(fake_->Scheduled().size(), 1u);
     // The reset saved the profile: the next start reads the same expiry.
-    EXPECT_EQ(UserUtils::ReadProfileFromDevice()->_CommonChestSchedule->ExpiredTime, u->_CommonChestSchedule->ExpiredTime);
+    EXPECT_EQ(UserUtils::ReadProfileFromDevice()->_CommonChestSchedule->ExpiredTime,
+              u->_CommonChestSchedule->ExpiredTime);
 }
 
 TEST_F(TimedSchedulesTest, TheNewDayResetsEveryDailyCounterOncePerGameDay) {
     StartClock();
     auto& d = DataManager::I();
     d.Init(nullptr);
-    const char* zeroed[] = {"mission.complete.id0", "mission.complete.id4", "mission.all", "remaining.spin",
-                            "remaining.x2", "remaining.freespin", "freegift_0", "freegift_1", "daily_freegift_0",
-                            "daily_freegift_3", "casinoview.free.today", "remainning.life", "onlinereward.itemonline0",
-                            "onlinereward.itemonline4", "isCollectDailyGift"};
+    const char* zeroed[] = {"mission.complete.id0",
+                            "mission.complete.id4",
+                            "mission.all",
+                            "remaining.spin",
+                            "remaining.x2",
+                            "remaining.freespin",
+                            "freegift_0",
+                            "freegift_1",
+                            "daily_freegift_0",
+                            "daily_freegift_3",
+                            "casinoview.free.today",
+                            "remainning.life",
+                            "onlinereward.itemonline0",
+                            "onlinereward.itemonline4",
+                            "isCollectDailyGift"};
     for (const char* k : zeroed) engine::Prefs::SetInt(k, 1);
     struct Carry {
         const char* key;

@@ -105,7 +105,8 @@ TEST_F(TournamentBracketTest, ALossPlaysOutTheRestOfTheBracketAtOnce) {
         for (int r = c.lostIn + 1; r < 4; ++r) {
             EXPECT_TRUE(t.rounds[static_cast<size_t>(r)].unlock) << c.lostIn << " " << r;
             EXPECT_FALSE(t.rounds[static_cast<size_t>(r)].nodes[0].isUser) << c.lostIn << " " << r;
-            EXPECT_EQ(Filled(t.rounds[static_cast<size_t>(r)]), static_cast<int>(t.rounds[static_cast<size_t>(r)].nodes.size()));
+            EXPECT_EQ(Filled(t.rounds[static_cast<size_t>(r)]),
+                      static_cast<int>(t.rounds[static_cast<size_t>(r)].nodes.size()));
         }
         // Losing again only keeps the state.
         d.OnLoseTournament();
@@ -118,8 +119,9 @@ TEST_F(TournamentBracketTest, TheStoredBracketRoundTripsAndADamagedOneGivesAFres
     d.OnWinTournament();
     d.SaveTournamentData();
     const std::string stored = Prefs::GetString("tournament.data");
-    EXPECT_EQ(stored.rfind("{\"playerWin\":false,\"roundCurrent\":1,\"rounds\":[{\"unlock\":true,\"nodes\":[{\"CharId\":", 0),
-              0u);
+    EXPECT_EQ(
+        stored.rfind("{\"playerWin\":false,\"roundCurrent\":1,\"rounds\":[{\"unlock\":true,\"nodes\":[{\"CharId\":", 0),
+        0u);
     auto back = TournamentData::FromJson(stored);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ToJson(), stored);
@@ -130,7 +132,12 @@ TEST_F(TournamentBracketTest, TheStoredBracketRoundTripsAndADamagedOneGivesAFres
     std::string fewerSlots = stored;
     fewerSlots.replace(fewerSlots.find("{\"CharId\""), 0, "{\"CharId\":1},");  // 17 slots in round 0
     const std::string cases[] = {
-        "nonsense", "[]", "{}", "{\"rounds\":[]}", "{\"roundCurrent\":9,\"rounds\":[]}", fewerSlots,
+        "nonsense",
+        "[]",
+        "{}",
+        "{\"rounds\":[]}",
+        "{\"roundCurrent\":9,\"rounds\":[]}",
+        fewerSlots,
         "{\"roundCurrent\":1,\"rounds\":[{\"unlock\":true,\"nodes\":[{}]}]}",
     };
     for (const auto& text : cases) {
