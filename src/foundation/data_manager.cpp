@@ -364,8 +364,9 @@ void DataManager::LoadTournamentData() {
             return;
         }
         // A bracket of another shape would send the round operations past its slots: start afresh.
-        StoredText::KeepAside(kTournamentKey, text, "DataManager",
-                              t ? "it is not a bracket of four rounds of 16, 8, 4 and 2 slots" : "it is not a JSON record");
+        StoredText::KeepAside(
+            kTournamentKey, text, "DataManager",
+            t ? "it is not a bracket of four rounds of 16, 8, 4 and 2 slots" : "it is not a JSON record");
     }
     if (tournamentData.rounds.empty()) {
         log::Error("[DataManager] The tournament bracket has no rounds; using the standard shape");
