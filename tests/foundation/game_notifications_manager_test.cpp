@@ -171,6 +171,32 @@ TEST_F(GameNotificationsTest, QueuedRemindersGoOutWithBadgesInTheBackgroundAndCo
     EXPECT_TRUE(m.PendingNotifications[0].Reschedule);
 }
 
+TEST_F(GameNotificationsTest, DeliveriesInTheForegroundAndPassedQueuedRemindersAreReported) {
+    auto& m = ReadyNotifications();
+    std::vector<int> delivered, expired;
+    m.LocalNotificationDelivered.push_back(
+        [&](const PendingNotification& p) { delivered.push_back(*p.notification.id); });
+    m.LocalNotificationExpired.push_back([&](const PendingNotification& p) { expired.push_back(*p.notification.id); });
+    const DateTime now = DeviceClock::Now();
+    m.SendNotification(40, "t", "b", now.AddMinutes(5), std::nullopt, true, "", "", "");
+    m.SendNotification(41, "t", "b", now.AddMinutes(5), std::nullopt, true, "", "", "");
+    ASSERT_TRUE(fake_->Deliver(40));
+    EXPECT_EQ(delivered, std::vector<int>{40});
+    m.OnBackgrounding();
+    ASSERT_TRUE(fake_->Deliver(41));  // told while in the background: ignored
+    EXPECT_EQ(delivered, std::vector<int>{40});
+
+    m.inForeground = true;
+    m.mode = OperatingMode::Queue;
+    m.SendNotification(42, "t", "b", now.AddSeconds(30), std::nullopt, true, "", "", "");
+    test::Step(1);
+    EXPECT_TRUE(expired.empty());
+    DeviceClock::AdvanceFake(31);
+    test::Step(1);
+    EXPECT_EQ(expired, std::vector<int>{42});
+    EXPECT_EQ(Waiting(42), nullptr);  // queued, never handed over
+}
+
 TEST(GameNotificationsManager, KeptNotificationsReadBackAndDamagedTextsAreSkipped) {
     GameNotification n;
     n.id = 7;
