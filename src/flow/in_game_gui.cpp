@@ -1,0 +1,63 @@
+#include "flow/in_game_gui.hpp"
+
+#include "combat/camera_fx_handle.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
+#include "flow/tutorial_scene.hpp"
+
+namespace kf {
+
+namespace Wait = engine::Wait;
+
+void InGameGUI::ScaleAll(float s) {
+    for (auto& ref : tfAllUI)
+        if (engine::Transform* t = ref.Get()) t->SetLocalScale({s, s, 1});
+}
+
+void InGameGUI::OnHideUI() {
+    if (TutorialScene::isTutorialUI) return;
+    ScaleAll(0);
+}
+
+void InGameGUI::OnShowUI() {
+    if (TutorialScene::isTutorialUI) return;
+    ScaleAll(1);
+}
+
+void InGameGUI::ActEndFight(bool isPlayerWin) {
+    startShowDeadOne = false;
+    if (engine::GameObject* m = menuBtn.Get()) m->SetActive(false);
+    endShotsDone_ = false;
+    StartRoutine(isPlayerWin ? ActPlayerWin() : ActNPCWin());
+}
+
+void InGameGUI::ActShowNewEnemy() {
+    startShowDeadOne = false;
+    StartRoutine(ShowNewEnemy());
+}
+
+engine::Routine InGameGUI::ActPlayerWin() {
+    if (engine::Transform* t = tfControl.Get()) t->SetLocalScale({0, 0, 1});
+    CameraFxHandle::I().ShowP2(0, false);
+    co_await Wait::Seconds(3.0f);
+    CameraFxHandle::I().ShowP1(0, false);
+    co_await Wait::Seconds(3.0f);
+    endShotsDone_ = true;
+}
+
+engine::Routine InGameGUI::ActNPCWin() {
+    if (engine::Transform* t = tfControl.Get()) t->SetLocalScale({0, 0, 1});
+    CameraFxHandle::I().ShowP1(0, false);
+    co_await Wait::Seconds(3.0f);
+    CameraFxHandle::I().ShowP2(0, false);
+    co_await Wait::Seconds(3.0f);
+    endShotsDone_ = true;
+}
+
+engine::Routine InGameGUI::ShowNewEnemy() {
+    CameraFxHandle::I().ShowP2(0, false);
+    co_await Wait::Until([this] { return startShowDeadOne; });
+    co_await Wait::Seconds(1.0f);
+}
+
+}  // namespace kf
