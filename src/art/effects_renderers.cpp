@@ -419,14 +419,17 @@ void BeamGlow::Draw(DrawList& list) {
             return out;
         };
         const TextureId prof = FxTextures::BeamProfile();
+        // The profile is the same all along, but u must still run along the strip: a quad whose
+        // texture window has no width is drawn wrongly by renderers that blit upright rectangles.
+        const float uPer = 0.98f / (len + 0.2f * scale);
         Color glowOuter = glow.WithAlpha(0.4f);
-        list.AddRibbon(pts, scaled(2.3f), std::span<const Color>(&glowOuter, 1), prof, 0, 0, BlendMode::Additive);
+        list.AddRibbon(pts, scaled(2.3f), std::span<const Color>(&glowOuter, 1), prof, 0.01f, uPer, BlendMode::Additive);
         Color bodyC = glow.WithAlpha(0.95f);
-        list.AddRibbon(pts, scaled(1.0f), std::span<const Color>(&bodyC, 1), prof, 0, 0, BlendMode::Additive);
+        list.AddRibbon(pts, scaled(1.0f), std::span<const Color>(&bodyC, 1), prof, 0.01f, uPer, BlendMode::Additive);
         Color noiseC = Lighter(glow, 0.4f).WithAlpha(0.6f);
         NoiseStrip(list, pts, scaled(0.95f), noiseC, -t * scrollSpeed, 0.3f / scale);
         Color coreC = core;
-        list.AddRibbon(pts, scaled(0.42f), std::span<const Color>(&coreC, 1), prof, 0, 0, BlendMode::Additive);
+        list.AddRibbon(pts, scaled(0.42f), std::span<const Color>(&coreC, 1), prof, 0.01f, uPer, BlendMode::Additive);
     }
     // Root and head.
     list.AddRadialGlow(a, W * rootScale * 1.9f, glow.WithAlpha(0.45f), glow.WithAlpha(0));
