@@ -1,6 +1,7 @@
 #include "foundation/audio_manager.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/sound_bank.hpp"
 
@@ -148,6 +149,8 @@ std::vector<Music> AudioManager::DefaultMusics() {
 }
 
 void AudioManager::Awake() {
+    // One player for the whole run: the menu music started at boot goes on into the menu scene.
+    if (!transform()->parent()) engine::SceneManager::DontDestroyOnLoad(gameObject());
     // A manager made by its accessor has no scene data: it plays the game's own tables.
     if (sounds.empty()) sounds = DefaultSounds();
     if (musics.empty()) musics = DefaultMusics();

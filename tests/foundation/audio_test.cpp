@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/scene.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/pool/spawn_pool.hpp"
 #include "flow/in_game_manager.hpp"
@@ -56,6 +57,19 @@ TEST_F(AudioTest, MusicObeysTheMusicSwitch) {
     EXPECT_FALSE(Audio().isMusicPlaying());
     Audio().PlayMusic();  // the current track again (after a video)
     EXPECT_TRUE(Playing(MusicIndex::WORLDMAP));
+}
+
+TEST_F(AudioTest, TheMenuMusicStartedAtBootGoesOnIntoTheNextScene) {
+    engine::SceneManager::Register(0, "Boot", [] {});
+    engine::SceneManager::Register(2, "Main", [] {});
+    engine::SceneManager::LoadScene(0);
+    Step(2);
+    Audio().PlayMusic(MusicIndex::MENU);
+    engine::SceneManager::LoadScene(2);
+    Step(3);
+    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 2);
+    EXPECT_TRUE(Audio().isMusicPlaying());
+    engine::SceneManager::ClearRegistry();
 }
 
 TEST_F(AudioTest, MusicWithoutATableEntryStopsTheCurrentTrackAndPlaysNothing) {
