@@ -618,7 +618,7 @@ void BuildFills(RectTransform* p) {
     FilledSample(p, "Radial", {274, 36, 48, 48}, ImageShape::Circle, FillMethod::Radial360, FillOrigin::RadialTop, 0.7f,
                  palette::kRed, palette::kRed);
     Caption(p, {256, 86, 84, 14}, "radial 70%");
-    Image* rr = FilledSample(p, "RadialBox", {274, 108, 48, 48}, ImageShape::RoundedRect, FillMethod::Radial360,
+    Image* rr = FilledSample(p, "RadialBox", {274, 108, 48, 48}, ImageShape::Rect, FillMethod::Radial360,
                              FillOrigin::RadialLeft, 0.35f, palette::kCoolTop, palette::kCoolBottom);
     rr->fillClockwise = false;
     rr->color = palette::kCoolTop;
@@ -942,7 +942,8 @@ void BuildTouchControls(RectTransform* p) {
                 ->wrap = false;
         }
         if (s.locked || s.cooling)
-            Caption(p, {s.at.x - s.radius - 8, s.at.y + s.radius + 1, d + 16, 14}, s.locked ? "locked" : "cooldown");
+            Caption(p, {s.at.x - s.radius - 20, s.at.y + s.radius + 1, d + 40, 14},
+                    s.locked ? fmt::format("{} locked", s.label) : "cooldown");
         TouchButton& tb = TouchControls::AddButton(s.name, {0, 0}, s.radius);
         tb.locked = s.locked;
         views.push_back({s.name, rt, face, cool});
