@@ -139,7 +139,9 @@ TEST_F(AudioTest, UnregisteredNamesAreSynthesisedWhenFirstPlayed) {
     for (const auto& c : cases) {
         auto clip = SoundBank::Find(c.name);
         EXPECT_EQ(clip != nullptr, c.found) << c.name;
-        if (clip) EXPECT_GT(clip->length(), 0.0f) << c.name;
+        if (clip) {
+            EXPECT_GT(clip->length(), 0.0f) << c.name;
+        }
     }
     auto* fighter = engine::GameObject::Create("Hero");
     auto* audio = fighter->AddComponent<AudioHandle>();

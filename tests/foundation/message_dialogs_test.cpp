@@ -116,7 +116,9 @@ TEST_F(MessageDialogTest, YesNoRunsTheChosenCallbackAfterClosing) {
         EXPECT_EQ(yesRuns, c.yesRuns) << c.name;
         EXPECT_EQ(noRuns, c.noRuns) << c.name;
         EXPECT_FALSE(d->isShow) << c.name;
-        if (c.yes) EXPECT_TRUE(closedBeforeCallback) << c.name;
+        if (c.yes) {
+            EXPECT_TRUE(closedBeforeCallback) << c.name;
+        }
     }
 }
 
