@@ -1107,9 +1107,10 @@ void BuildUiGallery() {
         Text* t = infoRef.Get();
         if (!t) return;
         Vector2 s = RenderSystem::ScreenSize();
-        t->text = fmt::format("{}x{} px · {} · canvas {:.0f}x{:.0f} · F11 full screen · Esc quits", int(s.x), int(s.y),
-                              RenderSystem::IsFullscreen() ? "full screen" : "window", Canvas::canvasSize().x,
-                              Canvas::canvasSize().y);
+        t->text =
+            fmt::format("{} backend{} · {}x{} px · canvas {:.0f}x{:.0f} · F11 full screen · Esc quits",
+                        BackendName(RenderSystem::backendKind()), RenderSystem::IsFullscreen() ? ", full screen" : "",
+                        int(s.x), int(s.y), Canvas::canvasSize().x, Canvas::canvasSize().y);
     };
 
     Camera* cam =
