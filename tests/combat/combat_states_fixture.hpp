@@ -131,6 +131,8 @@ protected:
         body->AddComponent<engine::BoxCollider2D>(engine::Vector2{40, 100});
         auto* mover = go->AddComponent<FighterMoveController2D>();
         mover->colliderSize = {40, 100};
+        mover->gravity = 3000;
+        mover->maxForce = 1000;
         go->AddComponent<FighterEffectSpam>();
         auto* f = go->AddComponent<StateFighter>();
         body->AddComponent<HitboxArea>();
