@@ -47,8 +47,8 @@ Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 // Vertical gradient rectangle from y0 (bottom colour) to y1 (top colour).
 void VGrad(DrawList& l, float x0, float x1, float y0, float y1, Color top, Color bottom,
            BlendMode blend = BlendMode::Alpha) {
-    engine::Vertex v[4] = {{{x0, y0}, bottom, {0, 0}}, {{x1, y0}, bottom, {0, 0}}, {{x1, y1}, top, {0, 0}},
-                           {{x0, y1}, top, {0, 0}}};
+    engine::Vertex v[4] = {
+        {{x0, y0}, bottom, {0, 0}}, {{x1, y0}, bottom, {0, 0}}, {{x1, y1}, top, {0, 0}}, {{x0, y1}, top, {0, 0}}};
     const uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
     l.AddTriangles(v, 4, idx, 6, engine::Textures::kWhite, blend);
 }
@@ -116,8 +116,12 @@ void Ridge(DrawList& l, Rng& rng, float x0, float x1, float base, float height, 
 void Mesas(DrawList& l, Rng& rng, float x0, float x1, float base, Color fill, Color rim) {
     for (float x = x0; x < x1;) {
         float w = rng.Range(3, 7), h = rng.Range(1.5f, 4.0f), lean = rng.Range(0.5f, 1.2f);
-        std::vector<Vector2> p = {{x, base - 2},        {x + w, base - 2},          {x + w - lean * 0.3f, base + h * 0.7f},
-                                  {x + w - lean, base + h}, {x + lean, base + h}, {x + lean * 0.4f, base + h * 0.6f}};
+        std::vector<Vector2> p = {{x, base - 2},
+                                  {x + w, base - 2},
+                                  {x + w - lean * 0.3f, base + h * 0.7f},
+                                  {x + w - lean, base + h},
+                                  {x + lean, base + h},
+                                  {x + lean * 0.4f, base + h * 0.6f}};
         l.AddPolygon(p, fill);
         l.AddLine({x + lean, base + h}, {x + w - lean, base + h}, 0.08f, rim);
         // Strata bands on the face.
@@ -139,9 +143,9 @@ void Haze(DrawList& l, float y, float h, Color c) {
 struct Floor {
     Color far, near, edge, seam;
     float top = 0.7f;
-    float tile = 3.0f;      // spacing of the receding seams at the far edge (0: none)
-    int rows = 6;           // horizontal seams
-    bool planks = false;    // seams across only (docks)
+    float tile = 3.0f;    // spacing of the receding seams at the far edge (0: none)
+    int rows = 6;         // horizontal seams
+    bool planks = false;  // seams across only (docks)
 };
 void PaintFloor(DrawList& l, const Floor& f) {
     const float bottom = -30;
@@ -185,7 +189,9 @@ void GrassTufts(DrawList& l, Rng& rng, int n, float y, Color c) {
     for (int i = 0; i < n; ++i) {
         float x = rng.Range(-50, 50), yy = y - rng.Range(0, 0.4f), h = rng.Range(0.25f, 0.6f);
         for (int b = -2; b <= 2; ++b) {
-            Vector2 tri[3] = {{x + b * 0.06f - 0.04f, yy}, {x + b * 0.06f + 0.04f, yy}, {x + b * 0.16f, yy + h * (1 - std::abs(b) * 0.18f)}};
+            Vector2 tri[3] = {{x + b * 0.06f - 0.04f, yy},
+                              {x + b * 0.06f + 0.04f, yy},
+                              {x + b * 0.16f, yy + h * (1 - std::abs(b) * 0.18f)}};
             l.AddConvexPolygon(tri, c);
         }
     }
@@ -206,7 +212,8 @@ void Column(DrawList& l, float x, float base, float w, float h, Color c, bool br
     }
     l.AddPolygon(shaft, c);
     // Flutes and a lit edge.
-    for (int k = -1; k <= 1; ++k) l.AddLine({x + k * w * 0.22f, base + 0.45f}, {x + k * w * 0.22f, base + h * 0.72f}, 0.04f, dark);
+    for (int k = -1; k <= 1; ++k)
+        l.AddLine({x + k * w * 0.22f, base + 0.45f}, {x + k * w * 0.22f, base + h * 0.72f}, 0.04f, dark);
     l.AddLine({x - w * 0.44f, base + 0.4f}, {x - w * 0.44f, base + h * 0.74f}, 0.06f, lit);
     if (!broken) l.AddRect({x - w * 0.7f, base + h, w * 1.4f, 0.32f}, lit);
 }
@@ -337,19 +344,22 @@ struct Canvas {
 // The arenas
 
 void EmberSteppe(Canvas& c) {  // dawn plateau
-    Sky(c.sky, {{-2, Color::Hex(0xE9A15E)}, {3, Color::Hex(0xC76B55)}, {8, Color::Hex(0x6E4A72)}, {20, Color::Hex(0x2B2A52)}});
+    Sky(c.sky,
+        {{-2, Color::Hex(0xE9A15E)}, {3, Color::Hex(0xC76B55)}, {8, Color::Hex(0x6E4A72)}, {20, Color::Hex(0x2B2A52)}});
     Sun(c.sky, {7, 2.8f}, 1.3f, Color::Hex(0xFFE2A6), Color::Hex(0xFFB46A));
     Haze(c.sky, 1.2f, 2.5f, Color::Hex(0xF0B073, 0.5f));
     Mesas(c.far, c.rng, -45, 45, 1.2f, Color::Hex(0x6B4555), Color::Hex(0xC77E6A));
     Ridge(c.mid, c.rng, -50, 50, 0.6f, 1.6f, 0.35f, 0.8f, Color::Hex(0x4A3038), Color::Hex(0xB0705A, 0.8f), 0.2f);
     for (float x = -44; x < 44; x += c.rng.Range(6, 11)) {
         float h = c.rng.Range(2, 4.5f), w = c.rng.Range(0.6f, 1.2f);
-        std::vector<Vector2> spire = {{x - w, 0.6f}, {x + w, 0.6f}, {x + w * 0.4f, 0.6f + h}, {x - w * 0.3f, 0.6f + h * 0.92f}};
+        std::vector<Vector2> spire = {
+            {x - w, 0.6f}, {x + w, 0.6f}, {x + w * 0.4f, 0.6f + h}, {x - w * 0.3f, 0.6f + h * 0.92f}};
         c.mid.AddPolygon(spire, Color::Hex(0x3E2830));
         c.mid.AddLine({x + w * 0.4f, 0.6f + h}, {x + w, 0.6f}, 0.08f, Color::Hex(0xA8664F));
     }
     GrassTufts(c.mid, c.rng, 40, 0.75f, Color::Hex(0x7A5A3C));
-    PaintFloor(c.ground, {Color::Hex(0x9A6A4E), Color::Hex(0x4A3030), Color::Hex(0xD59A6C), Color::Hex(0x3A2426, 0.35f), 0.7f, 3.2f, 6});
+    PaintFloor(c.ground, {Color::Hex(0x9A6A4E), Color::Hex(0x4A3030), Color::Hex(0xD59A6C), Color::Hex(0x3A2426, 0.35f),
+                          0.7f, 3.2f, 6});
     Rocks(c.ground, c.rng, 26, 0.5f, Color::Hex(0x6A4A3E));
     auto* dust = Weather(c.ambient, 45);
     dust->rateOverTime = 6;
@@ -367,7 +377,10 @@ void EmberSteppe(Canvas& c) {  // dawn plateau
 }
 
 void GlasswaterRuins(Canvas& c) {  // bright ruins over still water
-    Sky(c.sky, {{-2, Color::Hex(0xBFE0DA)}, {4, Color::Hex(0x86BFC4)}, {12, Color::Hex(0x4C8AA6)}, {22, Color::Hex(0x2E5F86)}});
+    Sky(c.sky, {{-2, Color::Hex(0xBFE0DA)},
+                {4, Color::Hex(0x86BFC4)},
+                {12, Color::Hex(0x4C8AA6)},
+                {22, Color::Hex(0x2E5F86)}});
     Sun(c.sky, {-8, 9}, 0.9f, Color::Hex(0xFFFBEA), Color::Hex(0xE8FFF6));
     Ridge(c.far, c.rng, -45, 45, 1.4f, 2.4f, 0.3f, 1.2f, Color::Hex(0x6F9AA6), Color::Hex(0xBFE0E4, 0.6f), 0.3f);
     // Distant arches.
@@ -382,7 +395,8 @@ void GlasswaterRuins(Canvas& c) {  // bright ruins over still water
     for (float x = -46; x < 46; x += c.rng.Range(4.5f, 7.5f))
         Column(c.mid, x, 0.6f, c.rng.Range(0.8f, 1.1f), c.rng.Range(3.5f, 6.0f), stone, c.rng.Next() < 0.6f, c.rng);
     // Water: a mirror of the sky with ripples.
-    PaintFloor(c.ground, {Color::Hex(0x6FA8AE), Color::Hex(0x2F5660), Color::Hex(0xDDF4F0), Color::Hex(0x244850, 0.3f), 0.7f, 0, 5});
+    PaintFloor(c.ground, {Color::Hex(0x6FA8AE), Color::Hex(0x2F5660), Color::Hex(0xDDF4F0), Color::Hex(0x244850, 0.3f),
+                          0.7f, 0, 5});
     for (int i = 0; i < 60; ++i) {
         float x = c.rng.Range(-60, 60), y = c.rng.Range(-6, 0.4f), w = c.rng.Range(0.4f, 1.6f);
         c.ground.AddLine({x, y}, {x + w, y}, 0.05f, Color(0.9f, 1, 1, c.rng.Range(0.15f, 0.4f)));
@@ -409,10 +423,11 @@ void GlasswaterRuins(Canvas& c) {  // bright ruins over still water
 }
 
 void ThornbackCanyon(Canvas& c) {  // sun-baked canyon
-    Sky(c.sky, {{-2, Color::Hex(0xE8C48E)}, {4, Color::Hex(0xD9A070)}, {12, Color::Hex(0x8E90B0)}, {22, Color::Hex(0x4C6A98)}});
-    Sun(c.sky, {-3, 10}, 1.0f, Color::Hex(0xFFF4D0), Color::Hex(0xFFD89A));
+    Sky(c.sky,
+        {{-2, Color::Hex(0xE8C090)}, {3, Color::Hex(0xD89A6E)}, {8, Color::Hex(0x7E88B4)}, {20, Color::Hex(0x34528E)}});
+    Sun(c.sky, {-6, 6.4f}, 0.9f, Color::Hex(0xFFF4D0), Color::Hex(0xFFD89A));
     Ridge(c.far, c.rng, -45, 45, 1.0f, 5.0f, 0.6f, 1.0f, Color::Hex(0xA2604A), Color::Hex(0xE0A070, 0.8f), 0.15f);
-    for (int s = 1; s < 5; ++s) c.far.AddRect({-45, 1.0f + s * 0.9f, 90, 0.08f}, Color::Hex(0x8A4E3C, 0.6f));
+    for (float y : {1.35f, 1.75f, 2.1f}) c.far.AddRect({-45, y, 90, 0.07f}, Color::Hex(0x8A4E3C, 0.6f));
     Haze(c.far, 1.3f, 1.5f, Color::Hex(0xE9B98A, 0.5f));
     // The thorned back: a ridge of spikes.
     std::vector<Vector2> back;
@@ -427,7 +442,8 @@ void ThornbackCanyon(Canvas& c) {  // sun-baked canyon
         c.mid.AddConvexPolygon(spike, Color::Hex(0x5A302A));
         c.mid.AddLine({x + 0.3f, y}, {x + lean, y + h}, 0.06f, Color::Hex(0xC07A58));
     }
-    PaintFloor(c.ground, {Color::Hex(0xC4916A), Color::Hex(0x6A4232), Color::Hex(0xF0C898), Color::Hex(0x5A3426, 0.3f), 0.7f, 0, 6});
+    PaintFloor(c.ground, {Color::Hex(0xC4916A), Color::Hex(0x6A4232), Color::Hex(0xF0C898), Color::Hex(0x5A3426, 0.3f),
+                          0.7f, 0, 6});
     for (int i = 0; i < 30; ++i) {  // cracks in the baked earth
         Vector2 p{c.rng.Range(-50, 50), c.rng.Range(-6, 0)};
         std::vector<Vector2> crack{p};
@@ -452,17 +468,22 @@ void ThornbackCanyon(Canvas& c) {  // sun-baked canyon
 }
 
 void SunkenBellTemple(Canvas& c) {  // sky temple at dusk
-    Sky(c.sky, {{-2, Color::Hex(0xF2A8A0)}, {3, Color::Hex(0xC07AA0)}, {10, Color::Hex(0x6A4C8E)}, {22, Color::Hex(0x2C2858)}});
+    Sky(c.sky, {{-2, Color::Hex(0xF2A8A0)},
+                {3, Color::Hex(0xC07AA0)},
+                {10, Color::Hex(0x6A4C8E)},
+                {22, Color::Hex(0x2C2858)}});
     Sun(c.sky, {9, 2.2f}, 1.5f, Color::Hex(0xFFD8C0), Color::Hex(0xFF9AA0));
     Stars(c.sky, c.rng, 40, -30, 30, 10, 22);
     // A sea of cloud below the temple's edge.
     for (int i = 0; i < 40; ++i)
-        c.far.AddCircle({c.rng.Range(-45, 45), c.rng.Range(0.4f, 1.6f)}, c.rng.Range(0.8f, 1.8f), Color::Hex(0xD8A8C0), 24);
+        c.far.AddCircle({c.rng.Range(-45, 45), c.rng.Range(0.4f, 1.6f)}, c.rng.Range(0.8f, 1.8f), Color::Hex(0xD8A8C0),
+                        24);
     c.far.AddRect({-45, -3, 90, 3.6f}, Color::Hex(0xD8A8C0));
     // Floating islands with small shrines.
     for (float x = -38; x < 38; x += c.rng.Range(11, 16)) {
         float y = c.rng.Range(4.5f, 7.5f), w = c.rng.Range(1.5f, 2.5f);
-        std::vector<Vector2> isle = {{x - w, y}, {x + w, y}, {x + w * 0.4f, y - 1.2f}, {x - w * 0.1f, y - 2.0f}, {x - w * 0.6f, y - 0.9f}};
+        std::vector<Vector2> isle = {
+            {x - w, y}, {x + w, y}, {x + w * 0.4f, y - 1.2f}, {x - w * 0.1f, y - 2.0f}, {x - w * 0.6f, y - 0.9f}};
         c.far.AddPolygon(isle, Color::Hex(0x5A4470));
         c.far.AddRect({x - w * 0.5f, y, w, 0.8f}, Color::Hex(0x4A3660));
         Vector2 roof[3] = {{x - w * 0.75f, y + 0.8f}, {x + w * 0.75f, y + 0.8f}, {x, y + 1.5f}};
@@ -489,7 +510,8 @@ void SunkenBellTemple(Canvas& c) {  // sky temple at dusk
             c.mid.AddRect({gx + bx - 0.32f, 3.55f, 0.64f, 0.2f}, gold);
         }
     }
-    PaintFloor(c.ground, {Color::Hex(0x8A7490), Color::Hex(0x3A2E48), Color::Hex(0xE0C4D8), Color::Hex(0x2A2036, 0.4f), 0.7f, 2.6f, 7});
+    PaintFloor(c.ground, {Color::Hex(0x8A7490), Color::Hex(0x3A2E48), Color::Hex(0xE0C4D8), Color::Hex(0x2A2036, 0.4f),
+                          0.7f, 2.6f, 7});
     auto* lights = c.midObj->AddComponent<PulseGlow>();
     lights->SetSortingLayerName("BG");
     lights->sortingOrder = 26;
@@ -511,18 +533,26 @@ void SunkenBellTemple(Canvas& c) {  // sky temple at dusk
 }
 
 void FrostlineRidge(Canvas& c) {  // snowy heights
-    Sky(c.sky, {{-2, Color::Hex(0xC8D8E8)}, {4, Color::Hex(0x8FA8C8)}, {12, Color::Hex(0x4A6690)}, {22, Color::Hex(0x243A62)}});
+    Sky(c.sky, {{-2, Color::Hex(0xC8D8E8)},
+                {4, Color::Hex(0x8FA8C8)},
+                {12, Color::Hex(0x4A6690)},
+                {22, Color::Hex(0x243A62)}});
     Sun(c.sky, {-10, 7.5f}, 0.8f, Color::Hex(0xF4F8FF), Color::Hex(0xD8E8FF));
     // Peaks with snow caps: draw the mountain, then a lighter cap clipped by a second ridge.
     Ridge(c.far, c.rng, -45, 45, 1.2f, 6.5f, 0.9f, 1.1f, Color::Hex(0x6A7FA0), Color::Hex(0xF0F6FF, 0.9f), 0.7f);
     Haze(c.far, 1.4f, 2.2f, Color::Hex(0xD8E4F0, 0.7f));
     Ridge(c.mid, c.rng, -50, 50, 0.6f, 1.8f, 0.3f, 1.0f, Color::Hex(0xB8C8DC), Color::Hex(0xFFFFFF, 0.8f), 0.2f);
     for (float x = -48; x < 48; x += c.rng.Range(1.5f, 4.0f))
-        Pine(c.mid, x, 0.9f + c.rng.Range(0, 0.8f), c.rng.Range(2.0f, 3.6f), Color::Hex(0x2E4A52), Color::Hex(0xE8F0F8));
-    PaintFloor(c.ground, {Color::Hex(0xD8E4F0), Color::Hex(0x7A90B0), Color::Hex(0xFFFFFF), Color::Hex(0x6A80A0, 0.3f), 0.7f, 0, 5});
-    for (int i = 0; i < 24; ++i) {  // drifts
-        float x = c.rng.Range(-50, 50), y = c.rng.Range(-5, 0.3f), w = c.rng.Range(0.8f, 2.2f);
-        c.ground.AddArc({x, y}, w, 0, kPi, Color::Hex(0xE8F0FA, 0.8f));
+        Pine(c.mid, x, 0.9f + c.rng.Range(0, 0.8f), c.rng.Range(2.0f, 3.6f), Color::Hex(0x2E4A52),
+             Color::Hex(0xE8F0F8));
+    PaintFloor(c.ground, {Color::Hex(0xD8E4F0), Color::Hex(0x7A90B0), Color::Hex(0xFFFFFF), Color::Hex(0x6A80A0, 0.3f),
+                          0.7f, 0, 5});
+    for (int i = 0; i < 30; ++i) {  // drifts: low mounds with a blue shadow under them
+        float x = c.rng.Range(-50, 50), y = c.rng.Range(-5, 0.2f), w = c.rng.Range(0.5f, 1.4f);
+        c.ground.PushTransform({1, 0, 0, 0.28f, 0, y * 0.72f});
+        c.ground.AddCircle({x + w * 0.15f, y - w * 0.35f}, w, Color::Hex(0x8AA0C0, 0.35f), 24);
+        c.ground.AddCircle({x, y}, w, Color::Hex(0xF0F6FF, 0.9f), 24);
+        c.ground.PopTransform();
     }
     auto* snow = Weather(c.ambient, 45);
     snow->rateOverTime = 28;
@@ -538,7 +568,10 @@ void FrostlineRidge(Canvas& c) {  // snowy heights
 }
 
 void VerdigrisPort(Canvas& c) {  // harbour city by night
-    Sky(c.sky, {{-2, Color::Hex(0x2E4A62)}, {4, Color::Hex(0x1E3250)}, {12, Color::Hex(0x141E3A)}, {22, Color::Hex(0x0A1028)}});
+    Sky(c.sky, {{-2, Color::Hex(0x2E4A62)},
+                {4, Color::Hex(0x1E3250)},
+                {12, Color::Hex(0x141E3A)},
+                {22, Color::Hex(0x0A1028)}});
     Stars(c.sky, c.rng, 120, -30, 30, 4, 22);
     Moon(c.sky, {-7, 9}, 1.2f, Color::Hex(0xE8EEDA), Color::Hex(0xB8D8E8), c.rng);
     // Skyline with green copper domes and lit windows.
@@ -570,7 +603,8 @@ void VerdigrisPort(Canvas& c) {  // harbour city by night
         c.mid.AddRect({x - 0.06f, 0.6f, 0.12f, 3.2f}, Color::Hex(0x101820));
         c.mid.AddCircle({x, 3.9f}, 0.16f, Color::Hex(0xFFE6A0));
     }
-    Floor dock{Color::Hex(0x5A4A40), Color::Hex(0x2A2228), Color::Hex(0x9A8270), Color::Hex(0x1A1418, 0.6f), 0.7f, 0, 9, true};
+    Floor dock{
+        Color::Hex(0x5A4A40), Color::Hex(0x2A2228), Color::Hex(0x9A8270), Color::Hex(0x1A1418, 0.6f), 0.7f, 0, 9, true};
     PaintFloor(c.ground, dock);
     for (int i = 0; i < 40; ++i) {  // plank ends
         float x = c.rng.Range(-60, 60), y = c.rng.Range(-6, 0.2f);
@@ -585,13 +619,17 @@ void VerdigrisPort(Canvas& c) {  // harbour city by night
 }
 
 void HollowMoonCrater(Canvas& c) {  // volcanic field under a huge moon
-    Sky(c.sky, {{-2, Color::Hex(0x5A1E1A)}, {3, Color::Hex(0x3A1624)}, {10, Color::Hex(0x1E1230)}, {22, Color::Hex(0x0E0A1C)}});
+    Sky(c.sky, {{-2, Color::Hex(0x5A1E1A)},
+                {3, Color::Hex(0x3A1624)},
+                {10, Color::Hex(0x1E1230)},
+                {22, Color::Hex(0x0E0A1C)}});
     Stars(c.sky, c.rng, 60, -30, 30, 6, 22);
     Moon(c.sky, {6, 6.4f}, 2.6f, Color::Hex(0xE8D8C8), Color::Hex(0xC8A8B8), c.rng);
     // Volcanoes with glowing mouths.
     for (float x = -36; x < 40; x += c.rng.Range(16, 22)) {
         float w = c.rng.Range(5, 8), h = c.rng.Range(3.5f, 5.5f);
-        std::vector<Vector2> cone = {{x - w, 1.0f}, {x + w, 1.0f}, {x + w * 0.18f, 1.0f + h}, {x - w * 0.18f, 1.0f + h}};
+        std::vector<Vector2> cone = {
+            {x - w, 1.0f}, {x + w, 1.0f}, {x + w * 0.18f, 1.0f + h}, {x - w * 0.18f, 1.0f + h}};
         c.far.AddPolygon(cone, Color::Hex(0x2A1820));
         c.far.AddRadialGlow({x, 1.0f + h}, 2.2f, Color::Hex(0xFF6A2A, 0.6f), Color::Hex(0xFF6A2A, 0));
         c.far.AddLine({x - w * 0.18f, 1.0f + h}, {x + w * 0.18f, 1.0f + h}, 0.12f, Color::Hex(0xFFA050));
@@ -607,7 +645,8 @@ void HollowMoonCrater(Canvas& c) {  // volcanic field under a huge moon
         c.mid.AddConvexPolygon(tooth, Color::Hex(0x18121A));
         c.mid.AddLine({x + w * 0.3f, 0.6f + h}, {x + w, 0.6f}, 0.07f, Color::Hex(0xB04A2A, 0.8f));
     }
-    PaintFloor(c.ground, {Color::Hex(0x3A2A2E), Color::Hex(0x181216), Color::Hex(0x8A5A4A), Color::Hex(0x0E0A0C, 0.5f), 0.7f, 3.5f, 6});
+    PaintFloor(c.ground, {Color::Hex(0x3A2A2E), Color::Hex(0x181216), Color::Hex(0x8A5A4A), Color::Hex(0x0E0A0C, 0.5f),
+                          0.7f, 3.5f, 6});
     // Lava veins glowing through the cracks.
     for (int i = 0; i < 70; ++i) {
         Vector2 p{c.rng.Range(-40, 40), c.rng.Range(-6, 0.3f)};
@@ -636,13 +675,21 @@ void HollowMoonCrater(Canvas& c) {  // volcanic field under a huge moon
 }
 
 void StormspireSummit(Canvas& c) {  // storm on the peak
-    Sky(c.sky, {{-2, Color::Hex(0x4A5668)}, {4, Color::Hex(0x343E52)}, {12, Color::Hex(0x222A3C)}, {22, Color::Hex(0x141A28)}});
+    Sky(c.sky, {{-2, Color::Hex(0x4A5668)},
+                {4, Color::Hex(0x343E52)},
+                {12, Color::Hex(0x222A3C)},
+                {22, Color::Hex(0x141A28)}});
     for (int i = 0; i < 30; ++i)
-        c.sky.AddCircle({c.rng.Range(-30, 30), c.rng.Range(8, 14)}, c.rng.Range(1.5f, 3.0f), Color::Hex(0x2A3244, 0.8f), 24);
+        c.sky.AddCircle({c.rng.Range(-30, 30), c.rng.Range(8, 14)}, c.rng.Range(1.5f, 3.0f), Color::Hex(0x2A3244, 0.8f),
+                        24);
     // Spires.
     for (float x = -40; x < 40; x += c.rng.Range(7, 12)) {
         float h = c.rng.Range(4, 8), w = c.rng.Range(0.9f, 1.6f);
-        std::vector<Vector2> sp = {{x - w, 1.0f}, {x + w, 1.0f}, {x + w * 0.3f, 1.0f + h}, {x, 1.0f + h + 0.6f}, {x - w * 0.4f, 1.0f + h * 0.9f}};
+        std::vector<Vector2> sp = {{x - w, 1.0f},
+                                   {x + w, 1.0f},
+                                   {x + w * 0.3f, 1.0f + h},
+                                   {x, 1.0f + h + 0.6f},
+                                   {x - w * 0.4f, 1.0f + h * 0.9f}};
         c.far.AddPolygon(sp, Color::Hex(0x3A4456));
         c.far.AddLine({x - w * 0.4f, 1.0f + h * 0.9f}, {x - w, 1.0f}, 0.07f, Color::Hex(0x8A9AB8, 0.6f));
     }
@@ -651,10 +698,12 @@ void StormspireSummit(Canvas& c) {  // storm on the peak
     Rng& r = c.rng;
     for (float x = -42; x < 42; x += r.Range(8, 12)) {
         Column(c.mid, x, 0.6f, 0.9f, r.Range(3, 5), Color::Hex(0x3E4658), true, r);
-        std::vector<Vector2> banner = {{x + 0.45f, 3.2f}, {x + 2.2f, 3.0f}, {x + 2.0f, 2.4f}, {x + 2.4f, 1.8f}, {x + 0.45f, 2.0f}};
+        std::vector<Vector2> banner = {
+            {x + 0.45f, 3.2f}, {x + 2.2f, 3.0f}, {x + 2.0f, 2.4f}, {x + 2.4f, 1.8f}, {x + 0.45f, 2.0f}};
         c.mid.AddPolygon(banner, Color::Hex(0x6A2A32));
     }
-    PaintFloor(c.ground, {Color::Hex(0x5A6070), Color::Hex(0x262A34), Color::Hex(0xA8B0C0), Color::Hex(0x1A1E26, 0.4f), 0.7f, 3.0f, 6});
+    PaintFloor(c.ground, {Color::Hex(0x5A6070), Color::Hex(0x262A34), Color::Hex(0xA8B0C0), Color::Hex(0x1A1E26, 0.4f),
+                          0.7f, 3.0f, 6});
     Rocks(c.ground, c.rng, 20, 0.5f, Color::Hex(0x4A5060));
     auto* rain = Weather(c.ambient, 45);
     rain->rateOverTime = 70;
@@ -737,6 +786,9 @@ GameObject* ArenaBuilder::Build(int mapId, Transform* parent) {
     Rng rng(static_cast<uint32_t>(id) * 7919u + 17u);
     Canvas canvas{sky->Begin(), far->Begin(), mid->Begin(), ground->Begin(), skyObj, midObj, ambient, rng};
     def.paint(canvas);
+    // Weather already under way when the fight starts.
+    for (auto* ps : ambient->GetComponents<engine::ParticleSystem>())
+        for (int i = 0; i < 80; ++i) ps->Simulate(0.1f);
     return root;
 }
 

@@ -7,12 +7,12 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/lightning_bolt.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/render/draw_list.hpp"
 
 namespace kf::art {
 
@@ -198,7 +198,9 @@ std::string Effects::Variant(std::string_view path, std::string_view colour) {
 }
 
 GameObject* Effects::BuildAura(Transform* parent, AuraKind kind, Color color) {
-    GameObject* go = Node(kind == AuraKind::Charge ? "Aura" : kind == AuraKind::Transform ? "AuraTransform" : "AuraSuper",
+    GameObject* go = Node(kind == AuraKind::Charge      ? "Aura"
+                          : kind == AuraKind::Transform ? "AuraTransform"
+                                                        : "AuraSuper",
                           parent);
     Playback(go, 0);
     // The sprite the fighter tints: a soft glow behind the flames.
@@ -786,7 +788,8 @@ void Effects::RegisterAll() {
     add(kHitSparkHeavy, [](Transform* p) { return BuildSpark(p, SparkKind::HitHeavy, {}); });
     add(kSwitchFlash, [](Transform* p) { return BuildSpark(p, SparkKind::SwitchFlash, {}); });
     add(kCutIn, [](Transform* p) { return BuildCutIn(p, true); });
-    add(std::string(kCutIn) + "_enemy", [](Transform* p) { return BuildCutIn(p, false); }, false);
+    add(
+        std::string(kCutIn) + "_enemy", [](Transform* p) { return BuildCutIn(p, false); }, false);
 
     // Energy effects in every colour.
     struct Energy {
@@ -813,13 +816,15 @@ void Effects::RegisterAll() {
         add(e.path, [build, blue](Transform* p) { return build(p, blue); });
         for (const auto& name : StyleNames()) {
             const EnergyStyle s = Style(name);
-            add(Variant(e.path, name), [build, s](Transform* p) { return build(p, s); }, false);
+            add(
+                Variant(e.path, name), [build, s](Transform* p) { return build(p, s); }, false);
         }
     }
     // Auras in every colour too (the fighter tints them anyway; these suit copies made without tint).
     for (const auto& name : StyleNames()) {
         const Color c = Style(name).glow;
-        add(Variant(kAuraSuper, name), [c](Transform* p) { return BuildAura(p, AuraKind::Super, c); }, false);
+        add(
+            Variant(kAuraSuper, name), [c](Transform* p) { return BuildAura(p, AuraKind::Super, c); }, false);
     }
     r.done = true;
 }

@@ -90,7 +90,8 @@ public:
     static engine::GameObject* BuildKiBlast(engine::Transform* parent, const EnergyStyle& style);
     static engine::GameObject* BuildBeam(engine::Transform* parent, const EnergyStyle& style, float width = 0.8f,
                                          float length = 1.0f);
-    static engine::GameObject* BuildEnergyBall(engine::Transform* parent, const EnergyStyle& style, float radius = 1.1f);
+    static engine::GameObject* BuildEnergyBall(engine::Transform* parent, const EnergyStyle& style,
+                                               float radius = 1.1f);
     static engine::GameObject* BuildSweepBeam(engine::Transform* parent, const EnergyStyle& style, float length = 9.0f);
     static engine::GameObject* BuildLightning(engine::Transform* parent, const EnergyStyle& style, float length = 7.0f);
     static engine::GameObject* BuildFingerBeam(engine::Transform* parent, const EnergyStyle& style);

@@ -367,8 +367,8 @@ void NoiseStrip(DrawList& list, const std::vector<Vector2>& pts, const std::vect
             const Vector2 qa = p0 + d * (segLen * a), qb = p0 + d * (segLen * b);
             const float wa = mathf::LerpUnclamped(widths[i], widths[i + 1], a) * 0.5f;
             const float wb = mathf::LerpUnclamped(widths[i], widths[i + 1], b) * 0.5f;
-            list.AddQuad(qa + n * wa, qb + n * wb, qb - n * wb, qa - n * wa, color, {fa, 0}, {fb, 0}, {fb, 1}, {fa, 1}, tex,
-                         BlendMode::Additive);
+            list.AddQuad(qa + n * wa, qb + n * wb, qb - n * wb, qa - n * wa, color, {fa, 0}, {fb, 0}, {fb, 1}, {fa, 1},
+                         tex, BlendMode::Additive);
             a = b;
         }
     }
@@ -423,7 +423,8 @@ void BeamGlow::Draw(DrawList& list) {
         // texture window has no width is drawn wrongly by renderers that blit upright rectangles.
         const float uPer = 0.98f / (len + 0.2f * scale);
         Color glowOuter = glow.WithAlpha(0.4f);
-        list.AddRibbon(pts, scaled(2.3f), std::span<const Color>(&glowOuter, 1), prof, 0.01f, uPer, BlendMode::Additive);
+        list.AddRibbon(pts, scaled(2.3f), std::span<const Color>(&glowOuter, 1), prof, 0.01f, uPer,
+                       BlendMode::Additive);
         Color bodyC = glow.WithAlpha(0.95f);
         list.AddRibbon(pts, scaled(1.0f), std::span<const Color>(&bodyC, 1), prof, 0.01f, uPer, BlendMode::Additive);
         Color noiseC = Lighter(glow, 0.4f).WithAlpha(0.6f);
@@ -496,7 +497,8 @@ void SparkBurst::Draw(DrawList& list) {
         Vector2 tail = d * start, tip = d * (start + len), mid = d * (start + len * 0.3f);
         Vector2 outer[4] = {tail, mid + n * wdt, tip, mid - n * wdt};
         list.AddConvexPolygon(outer, color.WithAlpha(0.95f));
-        Vector2 inner[4] = {tail + d * (len * 0.1f), mid + n * (wdt * 0.4f), tip - d * (len * 0.1f), mid - n * (wdt * 0.4f)};
+        Vector2 inner[4] = {tail + d * (len * 0.1f), mid + n * (wdt * 0.4f), tip - d * (len * 0.1f),
+                            mid - n * (wdt * 0.4f)};
         list.AddConvexPolygon(inner, Color::white().WithAlpha(0.9f));
     }
     if (ringRadius > 0) {

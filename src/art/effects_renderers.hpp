@@ -34,7 +34,7 @@ public:
 // (back to its pool when pooled; destroyed when `destroyWhenDone` and not pooled).
 class EffectPlayback : public engine::Component, public engine::IPoolable {
 public:
-    float lifeTime = 0;          // 0: runs until taken back
+    float lifeTime = 0;  // 0: runs until taken back
     bool destroyWhenDone = false;
     float age() const { return age_; }
 
@@ -69,7 +69,7 @@ protected:
 class AuraFlames : public FxRenderer {
 public:
     engine::Color color{0.4f, 0.75f, 1.0f, 1};
-    float height = 3.0f;   // world units, feet to flame tips
+    float height = 3.0f;  // world units, feet to flame tips
     float width = 1.7f;
     int tongues = 16;
     float intensity = 1.0f;
@@ -96,7 +96,7 @@ public:
     float trail = 0;           // trail length behind the ball, world units
     bool swirl = false;
     int orbitSparks = 0;
-    float growTime = 0;        // seconds from nothing to full size (0: at once)
+    float growTime = 0;  // seconds from nothing to full size (0: at once)
 
     void Draw(engine::DrawList& list) override;
 };
@@ -111,7 +111,7 @@ public:
     // Beam along the object's up axis instead of its right axis (sweeping beams stand up).
     bool vertical = false;
     float width = 0.8f;
-    float rootScale = 1.8f;    // the root is this much wider than the body
+    float rootScale = 1.8f;  // the root is this much wider than the body
     float headScale = 1.5f;
     engine::Color glow{0.35f, 0.7f, 1.0f, 1};
     engine::Color core = engine::Color::white();
@@ -134,13 +134,13 @@ public:
     int rays = 10;
     float rayLength = 0.9f;
     float rayWidth = 0.09f;
-    float direction = 0;       // degrees, centre of the spray (mirrored with the object)
-    float spread = 360;        // full angle of the spray
+    float direction = 0;  // degrees, centre of the spray (mirrored with the object)
+    float spread = 360;   // full angle of the spray
     float life = 0.28f;
     float flashRadius = 0.7f;
-    float ringRadius = 0.9f;   // 0: no ring
+    float ringRadius = 0.9f;  // 0: no ring
     float ringWidth = 0.08f;
-    bool star = false;         // a fixed star of rays (muzzle flash) instead of a random spray
+    bool star = false;  // a fixed star of rays (muzzle flash) instead of a random spray
 
     void Restart() override;
     void Draw(engine::DrawList& list) override;
@@ -163,7 +163,7 @@ public:
     float life = 0.45f;
     float delay = 0;
     bool loop = false;
-    bool fill = false;   // a soft disc under the ring
+    bool fill = false;  // a soft disc under the ring
     engine::BlendMode blend = engine::BlendMode::Alpha;
 
     void Draw(engine::DrawList& list) override;
@@ -174,7 +174,7 @@ public:
 class Crackle : public FxRenderer {
 public:
     engine::Color color{0.7f, 0.85f, 1.0f, 1};
-    float radius = 1.2f;   // arcs appear within this circle
+    float radius = 1.2f;  // arcs appear within this circle
     int arcs = 3;
     float period = 0.07f;
 

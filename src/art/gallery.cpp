@@ -8,9 +8,9 @@
 #include "art/art_library.hpp"
 #include "art/effects.hpp"
 #include "art/effects_renderers.hpp"
+#include "art/fighter_looks.hpp"
 #include "art/fighter_pose.hpp"
 #include "art/fighter_rig.hpp"
-#include "art/fighter_looks.hpp"
 #include "art/icons_registry.hpp"
 #include "art/sprites.hpp"
 #include "art/ui_skin.hpp"
@@ -193,10 +193,8 @@ GameObject* EffectsPage() {
         const char* label;
     };
     const Air air[] = {
-        {Effects::kHitSpark, {-7.0f, 5.8f}, 0, "hit"},
-        {Effects::kHitSparkHeavy, {-4.4f, 5.8f}, 0, "heavy hit"},
-        {Effects::kBlockSpark, {-1.6f, 5.8f}, 0, "block"},
-        {"Fx/KiImpact_gold", {1.2f, 5.8f}, 0, "blast impact"},
+        {Effects::kHitSpark, {-7.0f, 5.8f}, 0, "hit"},     {Effects::kHitSparkHeavy, {-4.4f, 5.8f}, 0, "heavy hit"},
+        {Effects::kBlockSpark, {-1.6f, 5.8f}, 0, "block"}, {"Fx/KiImpact_gold", {1.2f, 5.8f}, 0, "blast impact"},
         {"Fx/MuzzleFlash_red", {3.6f, 5.8f}, 0, "muzzle"},
     };
     for (const Air& a : air) {

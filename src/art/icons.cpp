@@ -91,7 +91,8 @@ void Coin(DrawList& l, Box b) {
 }
 
 void Gem(DrawList& l, Box b) {
-    Vector2 t0 = b.P(0.32f, 0.2f), t1 = b.P(0.68f, 0.2f), c1 = b.P(0.9f, 0.38f), c0 = b.P(0.1f, 0.38f), bot = b.P(0.5f, 0.9f);
+    Vector2 t0 = b.P(0.32f, 0.2f), t1 = b.P(0.68f, 0.2f), c1 = b.P(0.9f, 0.38f), c0 = b.P(0.1f, 0.38f),
+            bot = b.P(0.5f, 0.9f);
     Inked(l, {t0, t1, c1, bot, c0}, Color::Hex(0x23A6F0), 1.08f);
     Vector2 m0 = b.P(0.38f, 0.38f), m1 = b.P(0.62f, 0.38f);
     l.AddConvexPolygon(std::vector<Vector2>{t0, t1, m1, m0}, Color::Hex(0x9DEBFF));
@@ -133,19 +134,25 @@ void Key(DrawList& l, Box b, bool epic) {
 }
 
 void SoulStone(DrawList& l, Box b) {
-    std::vector<Vector2> crystal = {b.P(0.5f, 0.08f), b.P(0.78f, 0.36f), b.P(0.68f, 0.86f), b.P(0.32f, 0.86f), b.P(0.22f, 0.36f)};
-    l.AddRadialGlow(b.P(0.5f, 0.5f), b.S(0.5f), Color::Hex(0xC27BFF, 0.6f), Color::Hex(0xC27BFF, 0), BlendMode::Additive);
+    std::vector<Vector2> crystal = {b.P(0.5f, 0.08f), b.P(0.78f, 0.36f), b.P(0.68f, 0.86f), b.P(0.32f, 0.86f),
+                                    b.P(0.22f, 0.36f)};
+    l.AddRadialGlow(b.P(0.5f, 0.5f), b.S(0.5f), Color::Hex(0xC27BFF, 0.6f), Color::Hex(0xC27BFF, 0),
+                    BlendMode::Additive);
     Inked(l, crystal, Color::Hex(0x8A3FE0), 1.08f);
-    l.AddConvexPolygon(std::vector<Vector2>{b.P(0.5f, 0.08f), b.P(0.78f, 0.36f), b.P(0.5f, 0.46f)}, Color::Hex(0xC58CFF));
-    l.AddConvexPolygon(std::vector<Vector2>{b.P(0.5f, 0.08f), b.P(0.5f, 0.46f), b.P(0.22f, 0.36f)}, Color::Hex(0xE2C2FF));
-    l.AddConvexPolygon(std::vector<Vector2>{b.P(0.5f, 0.46f), b.P(0.68f, 0.86f), b.P(0.32f, 0.86f)}, Color::Hex(0x6A22C0));
-    l.AddRadialGlow(b.P(0.5f, 0.5f), b.S(0.16f), Color::white().WithAlpha(0.8f), Color::Hex(0xE0A0FF, 0), BlendMode::Additive);
+    l.AddConvexPolygon(std::vector<Vector2>{b.P(0.5f, 0.08f), b.P(0.78f, 0.36f), b.P(0.5f, 0.46f)},
+                       Color::Hex(0xC58CFF));
+    l.AddConvexPolygon(std::vector<Vector2>{b.P(0.5f, 0.08f), b.P(0.5f, 0.46f), b.P(0.22f, 0.36f)},
+                       Color::Hex(0xE2C2FF));
+    l.AddConvexPolygon(std::vector<Vector2>{b.P(0.5f, 0.46f), b.P(0.68f, 0.86f), b.P(0.32f, 0.86f)},
+                       Color::Hex(0x6A22C0));
+    l.AddRadialGlow(b.P(0.5f, 0.5f), b.S(0.16f), Color::white().WithAlpha(0.8f), Color::Hex(0xE0A0FF, 0),
+                    BlendMode::Additive);
     Glint(l, b.P(0.38f, 0.26f), b.S(0.09f));
 }
 
 void Fragment(DrawList& l, Box b) {
-    std::vector<Vector2> shard = {b.P(0.2f, 0.12f), b.P(0.8f, 0.12f), b.P(0.8f, 0.5f), b.P(0.66f, 0.58f), b.P(0.72f, 0.7f),
-                                  b.P(0.52f, 0.78f), b.P(0.44f, 0.9f), b.P(0.2f, 0.9f)};
+    std::vector<Vector2> shard = {b.P(0.2f, 0.12f), b.P(0.8f, 0.12f),  b.P(0.8f, 0.5f),  b.P(0.66f, 0.58f),
+                                  b.P(0.72f, 0.7f), b.P(0.52f, 0.78f), b.P(0.44f, 0.9f), b.P(0.2f, 0.9f)};
     Inked(l, shard, Color::Hex(0x2E5FC8), 1.07f);
     std::vector<Vector2> inner = Scaled(shard, 0.82f);
     l.AddPolyline(inner, b.S(0.03f), Color::Hex(0xF2C24A), true);
@@ -172,7 +179,8 @@ void SpinTicket(DrawList& l, Box b) {
     l.AddPolygon(Scaled(t, 1.06f), kInk);
     l.AddPolygon(t, Color::Hex(0xF25A3A));
     l.AddRect({b.P(x0, y0).x, b.P(x0, y0).y, b.S(x1 - x0), b.S(0.1f)}, Color::Hex(0xFF8A5A));
-    for (float v = y0 + 0.05f; v < y1 - 0.02f; v += 0.08f) l.AddRect({b.P(0.3f, v).x, b.P(0.3f, v).y, b.S(0.025f), b.S(0.045f)}, Color::Hex(0xFFE0C8));
+    for (float v = y0 + 0.05f; v < y1 - 0.02f; v += 0.08f)
+        l.AddRect({b.P(0.3f, v).x, b.P(0.3f, v).y, b.S(0.025f), b.S(0.045f)}, Color::Hex(0xFFE0C8));
     // A little wheel.
     Vector2 c = b.P(0.62f, 0.5f);
     l.AddCircle(c, b.S(0.17f), Color::Hex(0xFFD24A));
@@ -217,7 +225,8 @@ void Lock(DrawList& l, Box b) {
     l.AddRoundedRect({body.x - 4, body.y - 4, body.width + 8, body.height + 8}, b.S(0.1f), kInk);
     l.AddRoundedRect(body, b.S(0.08f), Color::Hex(0xFFD04A), Color::Hex(0xD48A12));
     l.AddCircle(b.P(0.5f, 0.6f), b.S(0.07f), kInk);
-    l.AddConvexPolygon(std::vector<Vector2>{b.P(0.46f, 0.62f), b.P(0.54f, 0.62f), b.P(0.56f, 0.76f), b.P(0.44f, 0.76f)}, kInk);
+    l.AddConvexPolygon(std::vector<Vector2>{b.P(0.46f, 0.62f), b.P(0.54f, 0.62f), b.P(0.56f, 0.76f), b.P(0.44f, 0.76f)},
+                       kInk);
     l.AddRect({body.x + 6, body.y + 4, body.width - 12, b.S(0.04f)}, Color::white().WithAlpha(0.5f));
 }
 
@@ -264,10 +273,12 @@ void ButtonGlyph(DrawList& l, Box b, std::string_view name, Color fill) {
             Rect thumb = rr(0.2f, 0.5f, 0.34f, 0.13f, 0);
             l.AddRoundedRect({thumb.x - g, thumb.y - g, thumb.width + 2 * g, thumb.height + 2 * g}, b.S(0.06f), c);
         }
-        for (int i = 1; i < 4; ++i) l.AddLine(b.P(0.27f + i * 0.12f, 0.28f), b.P(0.27f + i * 0.12f, 0.44f), b.S(0.02f), kInk);
+        for (int i = 1; i < 4; ++i)
+            l.AddLine(b.P(0.27f + i * 0.12f, 0.28f), b.P(0.27f + i * 0.12f, 0.44f), b.S(0.02f), kInk);
         l.AddLine(b.P(0.24f, 0.5f), b.P(0.52f, 0.5f), b.S(0.02f), kInk);
     } else if (name == "block") {
-        std::vector<Vector2> s = {b.P(0.5f, 0.16f), b.P(0.8f, 0.26f), b.P(0.77f, 0.58f), b.P(0.5f, 0.86f), b.P(0.23f, 0.58f), b.P(0.2f, 0.26f)};
+        std::vector<Vector2> s = {b.P(0.5f, 0.16f), b.P(0.8f, 0.26f),  b.P(0.77f, 0.58f),
+                                  b.P(0.5f, 0.86f), b.P(0.23f, 0.58f), b.P(0.2f, 0.26f)};
         Inked(l, s, fill, 1.1f);
         l.AddPolyline(Scaled(s, 0.7f), b.S(0.03f), kInk.WithAlpha(0.5f), true);
         l.AddLine(b.P(0.5f, 0.24f), b.P(0.5f, 0.76f), b.S(0.03f), kInk.WithAlpha(0.5f));
@@ -295,8 +306,8 @@ void ButtonGlyph(DrawList& l, Box b, std::string_view name, Color fill) {
         l.AddCircle(b.P(0.5f, 0.5f), b.S(0.1f), kInk.WithAlpha(0.4f));
     } else if (name == "dash") {
         for (float x : {0.22f, 0.48f}) {
-            std::vector<Vector2> ch = {b.P(x, 0.22f), b.P(x + 0.14f, 0.22f), b.P(x + 0.34f, 0.5f), b.P(x + 0.14f, 0.78f),
-                                       b.P(x, 0.78f), b.P(x + 0.2f, 0.5f)};
+            std::vector<Vector2> ch = {b.P(x, 0.22f),         b.P(x + 0.14f, 0.22f), b.P(x + 0.34f, 0.5f),
+                                       b.P(x + 0.14f, 0.78f), b.P(x, 0.78f),         b.P(x + 0.2f, 0.5f)};
             l.AddPolygon(Scaled(ch, 1.15f), kInk);
             l.AddPolygon(ch, fill);
         }
@@ -367,18 +378,30 @@ void BattleButton(DrawList& l, Box b, const ButtonLook& look, bool locked) {
 
 void DrawNamedIcon(DrawList& l, std::string_view name, Rect r) {
     Box b{r};
-    if (name == "icon/coin") Coin(l, b);
-    else if (name == "icon/gem") Gem(l, b);
-    else if (name == "icon/key_epic") Key(l, b, true);
-    else if (name == "icon/key_common") Key(l, b, false);
-    else if (name == "icon/soul_stone") SoulStone(l, b);
-    else if (name == "icon/fragment") Fragment(l, b);
-    else if (name == "icon/spin_ticket") SpinTicket(l, b);
-    else if (name == "icon/life") Heart(l, b, Color::Hex(0xF23A52), Color::Hex(0xFFB8C4));
-    else if (name == "icon/star") StarIcon(l, b, true);
-    else if (name == "icon/star_empty") StarIcon(l, b, false);
-    else if (name == "icon/lock") Lock(l, b);
-    else if (name == "icon/video") Video(l, b);
+    if (name == "icon/coin")
+        Coin(l, b);
+    else if (name == "icon/gem")
+        Gem(l, b);
+    else if (name == "icon/key_epic")
+        Key(l, b, true);
+    else if (name == "icon/key_common")
+        Key(l, b, false);
+    else if (name == "icon/soul_stone")
+        SoulStone(l, b);
+    else if (name == "icon/fragment")
+        Fragment(l, b);
+    else if (name == "icon/spin_ticket")
+        SpinTicket(l, b);
+    else if (name == "icon/life")
+        Heart(l, b, Color::Hex(0xF23A52), Color::Hex(0xFFB8C4));
+    else if (name == "icon/star")
+        StarIcon(l, b, true);
+    else if (name == "icon/star_empty")
+        StarIcon(l, b, false);
+    else if (name == "icon/lock")
+        Lock(l, b);
+    else if (name == "icon/video")
+        Video(l, b);
     else if (name.substr(0, 4) == "btn/") {
         std::string_view rest = name.substr(4);
         bool locked = rest.size() > 7 && rest.substr(rest.size() - 7) == "_locked";
@@ -392,8 +415,8 @@ void DrawNamedIcon(DrawList& l, std::string_view name, Rect r) {
 
 const std::vector<std::string>& ArtSprites::IconNames() {
     static const std::vector<std::string> names = {
-        "icon/coin", "icon/gem",  "icon/key_epic", "icon/key_common", "icon/soul_stone", "icon/fragment",
-        "icon/spin_ticket", "icon/life", "icon/star", "icon/star_empty", "icon/lock", "icon/video"};
+        "icon/coin",        "icon/gem",  "icon/key_epic", "icon/key_common", "icon/soul_stone", "icon/fragment",
+        "icon/spin_ticket", "icon/life", "icon/star",     "icon/star_empty", "icon/lock",       "icon/video"};
     return names;
 }
 

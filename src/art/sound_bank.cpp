@@ -18,15 +18,31 @@ namespace {
 using Clip = std::shared_ptr<const engine::AudioClip>;
 
 const char* const kMenuNames[SoundBank::kMenuSoundCount] = {
-    "BACK",   "FIGHT",    "READY",     "KO",         "CLICK",     "CHOOSE",   "SPIN",        "UPGRADE",
-    "UNLOCK", "OPEN_CHEST", "YOU_WIN", "YOU_LOSE",   "STAR_0",    "STAR_1",   "STAR_2",      "POPUP_WIN",
-    "POPUP_LOSE", "OPEN_CARD", "COIN",   "OPEN_CARD_FREE", "HIT_FINAL", "CHAR_SELECTED"};
-const char* const kMusicNames[SoundBank::kMusicCount] = {"MENU", "WORLDMAP", "PREPARE", "BATTLE",
-                                                         "TOURNAMENT", "GAME_2", "GAME_3"};
-const char* const kFighterNames[SoundBank::kFighterSoundCount] = {
-    "None",  "TELEPORT", "KI_CHARGE_START", "KI_CHARGE_LOOP", "JUMP",         "ATK_1",
-    "ATK_2", "ATK_3",    "HIT_1",           "HIT_2",          "HIT_3",        "HIT_4",
-    "HIT_5", "NORMAL_SKILL", "FINAL_SKILL_CHARGE", "FINAL_SKILL_LAUNCH", "TRANSFORM", "COUNTER", "GROUND_SMASH"};
+    "BACK",   "FIGHT",          "READY",     "KO",           "CLICK",      "CHOOSE",
+    "SPIN",   "UPGRADE",        "UNLOCK",    "OPEN_CHEST",   "YOU_WIN",    "YOU_LOSE",
+    "STAR_0", "STAR_1",         "STAR_2",    "POPUP_WIN",    "POPUP_LOSE", "OPEN_CARD",
+    "COIN",   "OPEN_CARD_FREE", "HIT_FINAL", "CHAR_SELECTED"};
+const char* const kMusicNames[SoundBank::kMusicCount] = {"MENU",       "WORLDMAP", "PREPARE", "BATTLE",
+                                                         "TOURNAMENT", "GAME_2",   "GAME_3"};
+const char* const kFighterNames[SoundBank::kFighterSoundCount] = {"None",
+                                                                  "TELEPORT",
+                                                                  "KI_CHARGE_START",
+                                                                  "KI_CHARGE_LOOP",
+                                                                  "JUMP",
+                                                                  "ATK_1",
+                                                                  "ATK_2",
+                                                                  "ATK_3",
+                                                                  "HIT_1",
+                                                                  "HIT_2",
+                                                                  "HIT_3",
+                                                                  "HIT_4",
+                                                                  "HIT_5",
+                                                                  "NORMAL_SKILL",
+                                                                  "FINAL_SKILL_CHARGE",
+                                                                  "FINAL_SKILL_LAUNCH",
+                                                                  "TRANSFORM",
+                                                                  "COUNTER",
+                                                                  "GROUND_SMASH"};
 
 Env Pluck(float decay = 0.15f) { return {0.002f, decay, 0.0f, 0.05f}; }
 Env Soft(float a = 0.01f, float s = 0.7f, float r = 0.15f) { return {a, 0.1f, s, r}; }
@@ -183,8 +199,9 @@ Clip MakeMenu(int i) {
         case 19: {  // OPEN_CARD, OPEN_CARD_FREE: a whoosh and a shimmer
             Track t(0.9f);
             t.Noise(0, 0.3f, 0.6f, {0.12f, 0.1f, 0.5f, 0.1f}, 500, 5000, 300, 13);
-            Notes(t, 0.25f, 0.06f, i == 17 ? std::initializer_list<int>{84, 91, 96} : std::initializer_list<int>{79, 86},
-                  Wave::Sine, 0.45f, 0.3f);
+            Notes(t, 0.25f, 0.06f,
+                  i == 17 ? std::initializer_list<int>{84, 91, 96} : std::initializer_list<int>{79, 86}, Wave::Sine,
+                  0.45f, 0.3f);
             return Finish(t, name, 0.65f);
         }
         case 18: {  // COIN
@@ -218,7 +235,8 @@ Clip MakeFighter(int i) {
             t.Noise(0, 0.16f, 0.4f, Pluck(0.16f), 2000, 8000, 800, 21);
             return Finish(t, name, 0.7f);
         }
-        case 2: return Finish(Roar(0.9f, 250, 3500), name, 0.8f);  // KI_CHARGE_START
+        case 2:
+            return Finish(Roar(0.9f, 250, 3500), name, 0.8f);  // KI_CHARGE_START
         case 3: {  // KI_CHARGE_LOOP: a steady roar that loops without a seam
             Track t(2.5f);
             t.Noise(0, 2.5f, 0.8f, {0.001f, 0.01f, 1.0f, 0.0f}, 1600, 2200, 120, 22);
@@ -231,14 +249,22 @@ Clip MakeFighter(int i) {
             t.Noise(0, 0.18f, 0.7f, {0.03f, 0.12f, 0.2f, 0.04f}, 600, 3000, 250, 24);
             return Finish(t, name, 0.55f);
         }
-        case 5: return Finish(Swing(1.0f, 0.16f), name, 0.75f);   // ATK_1
-        case 6: return Finish(Swing(1.2f, 0.18f), name, 0.75f);   // ATK_2
-        case 7: return Finish(Swing(0.8f, 0.24f), name, 0.8f);    // ATK_3
-        case 8: return Finish(Impact(1.2f, 0.2f, 0.2f), name, 0.8f);
-        case 9: return Finish(Impact(1.0f, 0.25f, 0.4f), name, 0.8f);
-        case 10: return Finish(Impact(0.9f, 0.3f, 0.5f), name, 0.85f);
-        case 11: return Finish(Impact(0.75f, 0.35f, 0.7f), name, 0.85f);
-        case 12: return Finish(Impact(0.6f, 0.45f, 1.0f), name, 0.9f);
+        case 5:
+            return Finish(Swing(1.0f, 0.16f), name, 0.75f);  // ATK_1
+        case 6:
+            return Finish(Swing(1.2f, 0.18f), name, 0.75f);  // ATK_2
+        case 7:
+            return Finish(Swing(0.8f, 0.24f), name, 0.8f);  // ATK_3
+        case 8:
+            return Finish(Impact(1.2f, 0.2f, 0.2f), name, 0.8f);
+        case 9:
+            return Finish(Impact(1.0f, 0.25f, 0.4f), name, 0.8f);
+        case 10:
+            return Finish(Impact(0.9f, 0.3f, 0.5f), name, 0.85f);
+        case 11:
+            return Finish(Impact(0.75f, 0.35f, 0.7f), name, 0.85f);
+        case 12:
+            return Finish(Impact(0.6f, 0.45f, 1.0f), name, 0.9f);
         case 13: {  // NORMAL_SKILL: the blast leaving the hand
             Track t(0.45f);
             t.Tone(0, 0.3f, 1400, 300, Wave::Square, 0.4f, Pluck(0.3f), 2500);
@@ -262,7 +288,8 @@ Clip MakeFighter(int i) {
             burst.Kick(0, 1.0f, 0.5f);
             burst.Noise(0, 0.7f, 1.0f, {0.002f, 0.6f, 0.1f, 0.2f}, 6000, 300, 60, 27);
             Track all(2.4f);
-            for (size_t k = 0; k < t.samples().size() && k < all.samples().size(); ++k) all.samples()[k] += t.samples()[k];
+            for (size_t k = 0; k < t.samples().size() && k < all.samples().size(); ++k)
+                all.samples()[k] += t.samples()[k];
             const size_t off = static_cast<size_t>(1.4f * synth::kRate);
             for (size_t k = 0; k < burst.samples().size() && off + k < all.samples().size(); ++k)
                 all.samples()[off + k] += burst.samples()[k];

@@ -30,11 +30,16 @@ float Coef(float hz, int rate) { return 1.0f - std::exp(-kTwoPi * std::max(hz, 1
 float Wav(Wave w, float phase, NoiseGen& n) {
     float p = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(kTwoPi * p);
-        case Wave::Triangle: return 4 * std::fabs(p - 0.5f) - 1;
-        case Wave::Square: return p < 0.5f ? 0.8f : -0.8f;
-        case Wave::Saw: return 2 * p - 1;
-        case Wave::Noise: return n.Next();
+        case Wave::Sine:
+            return std::sin(kTwoPi * p);
+        case Wave::Triangle:
+            return 4 * std::fabs(p - 0.5f) - 1;
+        case Wave::Square:
+            return p < 0.5f ? 0.8f : -0.8f;
+        case Wave::Saw:
+            return 2 * p - 1;
+        case Wave::Noise:
+            return n.Next();
     }
     return 0;
 }

@@ -130,9 +130,9 @@ void UiSkin::DrawBar(DrawList& l, Rect r, float fill, Color top, Color bottom, b
 
 const std::vector<std::string>& UiSkin::SpriteNames() {
     static const std::vector<std::string> names = {
-        "ui/panel",     "ui/panel_dark", "ui/btn_warm", "ui/btn_warm_pressed", "ui/btn_cool", "ui/btn_cool_pressed",
-        "ui/btn_locked", "ui/bar_track", "ui/bar_hp",   "ui/bar_hp_delay",     "ui/bar_ki",   "ui/frame",
-        "ui/frame_dead", "ui/tab_on",    "ui/tab_off",  "ui/toggle_on",        "ui/toggle_off"};
+        "ui/panel",      "ui/panel_dark", "ui/btn_warm", "ui/btn_warm_pressed", "ui/btn_cool",  "ui/btn_cool_pressed",
+        "ui/btn_locked", "ui/bar_track",  "ui/bar_hp",   "ui/bar_hp_delay",     "ui/bar_ki",    "ui/frame",
+        "ui/frame_dead", "ui/tab_on",     "ui/tab_off",  "ui/toggle_on",        "ui/toggle_off"};
     return names;
 }
 
@@ -181,7 +181,8 @@ void UiSkin::BakeSprites() {
             Vector2 knob{on ? r.x + r.width - 20 : r.x + 20, r.y + 20};
             l.AddCircle({knob.x, knob.y + 2}, 17, Color(0, 0, 0, 0.35f));
             l.AddCircle(knob, 17, Color::Hex(0x0A0A12));
-            l.AddRadialGlow({knob.x - 4, knob.y - 5}, 20, Color::white(), Color::Hex(0xB8C0CC), engine::BlendMode::Alpha);
+            l.AddRadialGlow({knob.x - 4, knob.y - 5}, 20, Color::white(), Color::Hex(0xB8C0CC),
+                            engine::BlendMode::Alpha);
         });
     };
     toggle("ui/toggle_on", true);

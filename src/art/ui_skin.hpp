@@ -26,7 +26,7 @@ struct PanelStyle {
     engine::Color edgeLight{1, 1, 1, 0.45f};
     float radius = 18;
     float outlineWidth = 3;
-    float shadow = 6;          // drop of the soft shadow
+    float shadow = 6;  // drop of the soft shadow
     float shadowAlpha = 0.4f;
 };
 

@@ -1,10 +1,11 @@
 // Arenas: every battle map of the table has one, its bounds make a fight possible, its layers
 // drift at their own speeds, and it draws behind the fighters.
+#include "art/arena.hpp"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "art/arena.hpp"
 #include "art/effects_renderers.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/core/core.hpp"

@@ -67,7 +67,7 @@ TEST_F(ArtFx, EveryRegisteredEffectBuildsAndDrawsWithinItsFirstFrames) {
 }
 
 TEST_F(ArtFx, EveryEnergyEffectComesInEveryColour) {
-    const char* energy[] = {Effects::kKiBlast, Effects::kBeam,       Effects::kEnergyBall, Effects::kSweepBeam,
+    const char* energy[] = {Effects::kKiBlast,   Effects::kBeam,       Effects::kEnergyBall, Effects::kSweepBeam,
                             Effects::kLightning, Effects::kFingerBeam, Effects::kUnitOrb,    Effects::kMuzzleFlash};
     for (const char* path : energy)
         for (const auto& colour : Effects::StyleNames())
@@ -83,10 +83,11 @@ TEST_F(ArtFx, OneShotEffectsGoBackToTheirPoolAndLoopingOnesStay) {
         const char* path;
         bool returns;
     };
-    const Case cases[] = {{Effects::kHitSpark, true},     {Effects::kHitSparkHeavy, true}, {Effects::kBlockSpark, true},
-                          {Effects::kJumpDust, true},     {Effects::kGroundSmash, true},   {Effects::kSwitchFlash, true},
-                          {"Fx/KiImpact_red", true},      {Effects::kMuzzleFlash, true},   {Effects::kAura, false},
-                          {Effects::kChargeGround1, false}, {Effects::kBeam, false},        {Effects::kKiBlast, false}};
+    const Case cases[] = {
+        {Effects::kHitSpark, true},       {Effects::kHitSparkHeavy, true}, {Effects::kBlockSpark, true},
+        {Effects::kJumpDust, true},       {Effects::kGroundSmash, true},   {Effects::kSwitchFlash, true},
+        {"Fx/KiImpact_red", true},        {Effects::kMuzzleFlash, true},   {Effects::kAura, false},
+        {Effects::kChargeGround1, false}, {Effects::kBeam, false},         {Effects::kKiBlast, false}};
     std::vector<engine::Transform*> spawned;
     for (const Case& c : cases) spawned.push_back(pool->Spawn(c.path, {0, 0, 0}));
     kf::test::Step(150);  // 2.5 s

@@ -1,12 +1,13 @@
 // The sound bank: every table index gives an audible clip of a sensible length, music loops are
 // long, quiet enough to sit under the effects and never clip, and indices outside the tables give
 // nothing.
+#include "art/sound_bank.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 
-#include "art/sound_bank.hpp"
 #include "art/synth.hpp"
 #include "engine/audio/audio_clip.hpp"
 
@@ -102,8 +103,8 @@ TEST(Synth, EnvelopeRisesHoldsAndReleases) {
     struct Case {
         float t, length, want;
     };
-    const Case cases[] = {{-0.1f, 1, 0}, {0.05f, 1, 0.5f}, {0.1f, 1, 1}, {0.15f, 1, 0.75f},
-                          {0.5f, 1, 0.5f}, {1.2f, 1, 0}, {5, 1, 0}};
+    const Case cases[] = {{-0.1f, 1, 0},   {0.05f, 1, 0.5f}, {0.1f, 1, 1}, {0.15f, 1, 0.75f},
+                          {0.5f, 1, 0.5f}, {1.2f, 1, 0},     {5, 1, 0}};
     for (const Case& c : cases) EXPECT_NEAR(e.At(c.t, c.length), c.want, 1e-3) << c.t;
 }
 

@@ -1,11 +1,12 @@
 // Icons and the UI skin: every named sprite resolves to a drawn texture with a clear background,
 // locked looks are grey, pressed buttons are darker and sit lower, unknown names are harmless.
+#include "art/ui_skin.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "art/icons_registry.hpp"
-#include "art/ui_skin.hpp"
 #include "engine/core/core.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/textures.hpp"
@@ -70,14 +71,17 @@ TEST_F(ArtSpritesTest, EveryNamedSpriteIsDrawnOnAClearBackground) {
 TEST_F(ArtSpritesTest, LockedLooksAreGreyAndPressedOnesDarker) {
     for (const char* b : {"attack", "block", "ki", "ultimate", "ultra", "dash", "charge", "switch"}) {
         std::string n = std::string("btn/") + b;
-        EXPECT_LT(Inspect(ArtSprites::Texture(n + "_locked")).saturation, Inspect(ArtSprites::Texture(n)).saturation * 0.5)
+        EXPECT_LT(Inspect(ArtSprites::Texture(n + "_locked")).saturation,
+                  Inspect(ArtSprites::Texture(n)).saturation * 0.5)
             << n;
     }
     for (const char* tone : {"warm", "cool"}) {
         std::string n = std::string("ui/btn_") + tone;
-        EXPECT_LT(Inspect(ArtSprites::Texture(n + "_pressed")).brightness, Inspect(ArtSprites::Texture(n)).brightness) << n;
+        EXPECT_LT(Inspect(ArtSprites::Texture(n + "_pressed")).brightness, Inspect(ArtSprites::Texture(n)).brightness)
+            << n;
     }
-    EXPECT_LT(Inspect(ArtSprites::Texture("ui/btn_locked")).saturation, Inspect(ArtSprites::Texture("ui/btn_warm")).saturation);
+    EXPECT_LT(Inspect(ArtSprites::Texture("ui/btn_locked")).saturation,
+              Inspect(ArtSprites::Texture("ui/btn_warm")).saturation);
 }
 
 TEST_F(ArtSpritesTest, UnknownNamesGiveThePlainWhiteSprite) {
