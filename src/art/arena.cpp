@@ -606,9 +606,16 @@ void VerdigrisPort(Canvas& c) {  // harbour city by night
     Floor dock{
         Color::Hex(0x5A4A40), Color::Hex(0x2A2228), Color::Hex(0x9A8270), Color::Hex(0x1A1418, 0.6f), 0.7f, 0, 9, true};
     PaintFloor(c.ground, dock);
-    for (int i = 0; i < 40; ++i) {  // plank ends
-        float x = c.rng.Range(-60, 60), y = c.rng.Range(-6, 0.2f);
-        c.ground.AddLine({x, y}, {x, y - 0.5f}, 0.05f, Color::Hex(0x1A1418, 0.6f));
+    // Plank joints, staggered from one row of boards to the next.
+    for (int i = 0; i < dock.rows; ++i) {
+        float k0 = static_cast<float>(i) / dock.rows, k1 = static_cast<float>(i + 1) / dock.rows;
+        float y0 = dock.top - k0 * k0 * 7.5f, y1 = dock.top - k1 * k1 * 7.5f;
+        float step = 2.2f + 1.6f * k1;
+        for (float x = -60 + (i % 2) * step * 0.5f + c.rng.Range(0, 0.4f); x < 60; x += step) {
+            c.ground.AddLine({x, y0 - 0.04f}, {x, y1 + 0.04f}, 0.04f + 0.03f * k1, Color::Hex(0x1A1418, 0.6f));
+            if (c.rng.Next() < 0.3f)  // nail heads
+                c.ground.AddCircle({x + 0.15f, (y0 + y1) * 0.5f}, 0.03f + 0.02f * k1, Color::Hex(0x8A8070, 0.6f), 6);
+        }
     }
     auto* lights = c.midObj->AddComponent<PulseGlow>();
     lights->SetSortingLayerName("BG");

@@ -432,9 +432,15 @@ const std::vector<std::string>& ArtSprites::BattleButtonNames() {
 
 bool ArtSprites::DrawIcon(DrawList& list, std::string_view name, Rect r) {
     for (auto& n : IconNames())
-        if (n == name) return DrawNamedIcon(list, name, r), true;
+        if (n == name) {
+            DrawNamedIcon(list, name, r);
+            return true;
+        }
     for (auto& n : BattleButtonNames())
-        if (n == name) return DrawNamedIcon(list, name, r), true;
+        if (n == name) {
+            DrawNamedIcon(list, name, r);
+            return true;
+        }
     return false;
 }
 

@@ -124,8 +124,11 @@ TEST_F(ArtFx, AuraWearsTheColourGivenToItsSprite) {
             sum[1] += (p >> 16) & 0xFF;
             sum[2] += (p >> 8) & 0xFF;
         }
-        for (int k = 0; k < 3; ++k)
-            if (k != c.channel) EXPECT_GT(sum[c.channel], sum[k] * 1.5) << "channel " << c.channel;
+        for (int k = 0; k < 3; ++k) {
+            if (k != c.channel) {
+                EXPECT_GT(sum[c.channel], sum[k] * 1.5) << "channel " << c.channel;
+            }
+        }
         engine::Destroy(aura);
         kf::test::Step();
     }
