@@ -38,11 +38,11 @@ std::shared_ptr<SkeletonData> CrowdRig() {
     AnimationBuilder run = d->Animate("run", 0.8f);
     for (int i = 0; i < kBones; ++i) {
         std::string n = "b" + std::to_string(i);
-        run.Rotate(n, {{0, -10, Ease::InOutSine}, {0.4f, 10, Ease::InOutSine}, {0.8f, -10}});
-        if (i % 4 == 0) run.Translate(n, {{0, 0, 0, Ease::OutQuad}, {0.4f, 0, 0.02f, Ease::InQuad}, {0.8f, 0, 0}});
+        run.Rotate(n, {{0, -10, KeyEase::InOutSine}, {0.4f, 10, KeyEase::InOutSine}, {0.8f, -10}});
+        if (i % 4 == 0) run.Translate(n, {{0, 0, 0, KeyEase::OutQuad}, {0.4f, 0, 0.02f, KeyEase::InQuad}, {0.8f, 0, 0}});
     }
     run.Event(0.4f, "Step");
-    d->Animate("idle", 1.2f).Rotate("b1", {{0, 0, Ease::InOutSine}, {0.6f, 5, Ease::InOutSine}, {1.2f, 0}});
+    d->Animate("idle", 1.2f).Rotate("b1", {{0, 0, KeyEase::InOutSine}, {0.6f, 5, KeyEase::InOutSine}, {1.2f, 0}});
     return d;
 }
 

@@ -11,7 +11,7 @@
 
 namespace kf::art {
 
-using engine::Ease;
+using engine::KeyEase;
 using engine::SkeletonData;
 using engine::Vector2;
 
@@ -68,7 +68,7 @@ struct Pose {
 struct Key {
     float time;
     Pose pose;
-    Ease ease = Ease::InOutSine;
+    KeyEase ease = KeyEase::InOutSine;
 };
 
 // The ready stance every move starts from and returns to.
@@ -164,11 +164,11 @@ std::vector<Key> Strike(const Pose& windUp, const Pose& blow, float tWind, float
     Pose held = blow;
     held.t[Hip].x += 0.6f;
     return {
-        {0, Stance(), Ease::OutQuad},
-        {tWind, windUp, Ease::OutCubic},
-        {tBlow, blow, Ease::Linear},
-        {tHold, held, Ease::InOutSine},
-        {tEnd, end, Ease::Linear},
+        {0, Stance(), KeyEase::OutQuad},
+        {tWind, windUp, KeyEase::OutCubic},
+        {tBlow, blow, KeyEase::Linear},
+        {tHold, held, KeyEase::InOutSine},
+        {tEnd, end, KeyEase::Linear},
     };
 }
 
@@ -190,7 +190,7 @@ void Locomotion(Emitter& e) {
         Pose b = a, c = a;
         b.Body(0, -1.4f, -4, 3, 8).Breath(1.2f).Arms(14, 36, 10, 30).Hair(6);
         c.Shut();
-        e.Emit("animation", {{0, a}, {1.0f, b}, {1.7f, a, Ease::Stepped}, {1.76f, c, Ease::Stepped}, {1.84f, a}, {2.0f, a}},
+        e.Emit("animation", {{0, a}, {1.0f, b}, {1.7f, a, KeyEase::Stepped}, {1.76f, c, KeyEase::Stepped}, {1.84f, a}, {2.0f, a}},
                -1, false);
     }
     {  // Run: leaning in, arms pumping against the legs.
@@ -217,7 +217,7 @@ void Locomotion(Emitter& e) {
         launch.Body(0, 3, -4, 0, 6).Legs(-4, -4, -18, -10).Stretch(0.08f).Arms(150, 20, 130, 30).Free();
         launch.r[FTf] = -30;
         launch.r[FTb] = -40;
-        e.Emit("Jump_Up_1", {{0, Stance(), Ease::OutQuad}, {0.08f, crouch, Ease::OutCubic}, {0.22f, launch}});
+        e.Emit("Jump_Up_1", {{0, Stance(), KeyEase::OutQuad}, {0.08f, crouch, KeyEase::OutCubic}, {0.22f, launch}});
     }
     {  // Rising: knees tucked, fists up.
         Pose a, b;
@@ -226,7 +226,7 @@ void Locomotion(Emitter& e) {
         a.r[FTb] = -25;
         b = a;
         b.Legs(75, -105, 35, -95).Hair(-12);
-        e.Emit("Jump_Up_1_1", {{0, a, Ease::OutQuad}, {0.45f, b}});
+        e.Emit("Jump_Up_1_1", {{0, a, KeyEase::OutQuad}, {0.45f, b}});
     }
     {  // Falling: legs reaching for the ground, arms out, hair lifted.
         Pose a, b;
@@ -241,7 +241,7 @@ void Locomotion(Emitter& e) {
         Pose touch, squash = Stance();
         touch.Body(0, 0, -6, 2, 2).Legs(22, -25, -8, -35).Arms(75, 30, 108, 25);
         squash.Body(0, -12, -24, 0, 12).Legs(55, -85, 25, -75).Stretch(-0.12f).Arms(20, 60, 60, 60);
-        e.Emit("Jump_Down_1", {{0, touch, Ease::OutQuad}, {0.07f, squash, Ease::InOutSine}, {0.3f, Stance()}});
+        e.Emit("Jump_Down_1", {{0, touch, KeyEase::OutQuad}, {0.07f, squash, KeyEase::InOutSine}, {0.3f, Stance()}});
     }
     {  // The victor drops from the air: calm, arms folded.
         Pose a, b;
@@ -295,7 +295,7 @@ void Dashes(Emitter& e) {
         a.r[FTb] = -40;
         b = a;
         b.Body(2, 0, -52, -6, 42).Stretch(0.06f).Hair(18);
-        e.Emit("Atk_Combo_1", {{0, a, Ease::OutCubic}, {0.12f, b, Ease::Linear}, {0.4f, b}}, 0.1f);
+        e.Emit("Atk_Combo_1", {{0, a, KeyEase::OutCubic}, {0.12f, b, KeyEase::Linear}, {0.4f, b}}, 0.1f);
     }
     {  // Rising knee and fist for a dash from below.
         Pose a, b;
@@ -303,7 +303,7 @@ void Dashes(Emitter& e) {
         a.r[FTb] = -30;
         b = a;
         b.Body(0, 4, 8, 2, 14).Stretch(0.06f).Hair(-16);
-        e.Emit("Atk_Combo_4", {{0, a, Ease::OutCubic}, {0.12f, b, Ease::Linear}, {0.4f, b}}, 0.1f);
+        e.Emit("Atk_Combo_4", {{0, a, KeyEase::OutCubic}, {0.12f, b, KeyEase::Linear}, {0.4f, b}}, 0.1f);
     }
     {  // Flying side kick.
         Pose a, b;
@@ -311,13 +311,13 @@ void Dashes(Emitter& e) {
         a.r[FTf] = -20;
         b = a;
         b.Body(2, 0, 16, 0, -6).Stretch(0.05f).Hair(16);
-        e.Emit("Atk_Combo_5", {{0, a, Ease::OutCubic}, {0.12f, b, Ease::Linear}, {0.4f, b}}, 0.1f);
+        e.Emit("Atk_Combo_5", {{0, a, KeyEase::OutCubic}, {0.12f, b, KeyEase::Linear}, {0.4f, b}}, 0.1f);
     }
     {  // Vanish: crouch, then a thin upward streak.
         Pose c = Stance(), v = Stance();
         c.Body(0, -8, -16, 0, 8).Legs(40, -60, 10, -50).Stretch(-0.08f);
         v.Body(0, 2, -4, 0, 4).Legs(0, 0, 0, 0).Arms(10, 10, 10, 10).S(Root, 0.12f, 1.5f);
-        e.Emit("Teleport", {{0, Stance(), Ease::OutQuad}, {0.08f, c, Ease::InCubic}, {0.22f, v}});
+        e.Emit("Teleport", {{0, Stance(), KeyEase::OutQuad}, {0.08f, c, KeyEase::InCubic}, {0.22f, v}});
     }
     {  // Shoulder-first charge of the strong attack; ends still driving forward.
         Pose w = Stance(), b = Stance();
@@ -325,7 +325,7 @@ void Dashes(Emitter& e) {
         b.Body(8, -7, -40, -4, 30).Arms(36, 132, 60, 100).Legs(58, -46, -44, -16).Stretch(0.07f).Shout();
         Pose h = b;
         h.t[Hip].x += 2;
-        e.Emit("Atk_Strong_Dash", {{0, Stance(), Ease::OutQuad}, {0.1f, w, Ease::OutCubic}, {0.18f, b, Ease::Linear},
+        e.Emit("Atk_Strong_Dash", {{0, Stance(), KeyEase::OutQuad}, {0.1f, w, KeyEase::OutCubic}, {0.18f, b, KeyEase::Linear},
                                    {0.45f, h}},
                0.2f);
     }
@@ -343,7 +343,7 @@ void Defence(Emitter& e) {
         g.Body(-1, -7, -8, -2, -8).Arms(78, 122, 84, 116).Legs(30, -40, -18, -26);
         h = g;
         h.Body(-1.5f, -7.5f, -9, -2, -9);
-        e.Emit("Block", {{0, Stance(), Ease::OutCubic}, {0.08f, g, Ease::InOutSine}, {0.25f, h}});
+        e.Emit("Block", {{0, Stance(), KeyEase::OutCubic}, {0.08f, g, KeyEase::InOutSine}, {0.25f, h}});
     }
     {  // Braced guard, then a palm thrust that can itself strike.
         Pose g = Stance(), b = Stance();
@@ -361,13 +361,13 @@ void Defence(Emitter& e) {
         Pose a = Stance(), b = Stance();
         a.Body(-4, -3, 18, 6, 20).Arms(40, 20, 70, 30).Legs(14, -14, -20, -20).Shut().Stretch(0.05f);
         b.Body(-2, -4, 4, 2, 8).Arms(45, 80, 40, 90);
-        e.Emit("Hit_Normal_0", {{0, Stance(), Ease::OutCubic}, {0.05f, a, Ease::InOutSine}, {0.35f, b}});
+        e.Emit("Hit_Normal_0", {{0, Stance(), KeyEase::OutCubic}, {0.05f, a, KeyEase::InOutSine}, {0.35f, b}});
     }
     {  // Doubled over by a blow to the body.
         Pose a = Stance(), b = Stance();
         a.Body(-5, -6, -32, -12, -18).Arms(70, 30, 50, 40).Legs(30, -40, -10, -40).Shut().Stretch(-0.08f);
         b.Body(-3, -5, -20, -6, -6).Arms(60, 70, 40, 80).Legs(26, -34, -12, -30);
-        e.Emit("Hit_Normal_1", {{0, Stance(), Ease::OutCubic}, {0.06f, a, Ease::InOutSine}, {0.4f, b}});
+        e.Emit("Hit_Normal_1", {{0, Stance(), KeyEase::OutCubic}, {0.06f, a, KeyEase::InOutSine}, {0.4f, b}});
     }
     {  // Knocked down: thrown back, hits the ground, one small bounce, lies still.
         Pose a = Stance(), land, bounce, rest;
@@ -377,8 +377,8 @@ void Defence(Emitter& e) {
         bounce.R(Root, 82).T(Root, -3, 9).Arms(110, 40, 150, 30).Legs(28, -40, 16, -30);
         rest = land;
         rest.R(Root, 87).T(Root, -4, 6).Arms(126, 20, 164, 10).Legs(16, -24, 8, -16);
-        e.Emit("Hit_die", {{0, Stance(), Ease::OutQuad}, {0.15f, a, Ease::InQuad}, {0.35f, land, Ease::OutQuad},
-                           {0.45f, bounce, Ease::InQuad}, {0.6f, rest}});
+        e.Emit("Hit_die", {{0, Stance(), KeyEase::OutQuad}, {0.15f, a, KeyEase::InQuad}, {0.35f, land, KeyEase::OutQuad},
+                           {0.45f, bounce, KeyEase::InQuad}, {0.6f, rest}});
     }
 }
 
@@ -391,7 +391,7 @@ void Power(Emitter& e) {
         c = a;
         c.Body(-0.4f, -6.8f, 1, 4, 12).Arms(20, 60, 16, 62).Hair(-18);
         e.Emit("buff_power_2_2_2",
-               {{0, Stance(), Ease::OutCubic}, {0.2f, a}, {0.35f, b}, {0.5f, c}, {0.65f, b}, {0.8f, a}});
+               {{0, Stance(), KeyEase::OutCubic}, {0.2f, a}, {0.35f, b}, {0.5f, c}, {0.65f, b}, {0.8f, a}});
     }
     {  // Transformation: curl in, burst open, settle into a power stance.
         Pose curl = Stance(), burst, settle;
@@ -399,15 +399,15 @@ void Power(Emitter& e) {
         burst.Body(0, -3, 12, 6, 18).Arms(118, 24, -150, -20).Legs(24, -10, -26, -6).Breath(2).Stretch(0.08f).Shout().Open(true, true);
         settle = burst;
         settle.Body(0, -6, 2, 4, 10).Arms(24, 60, 20, 60).Legs(22, -22, -22, -18).Breath(1).Open(false, false);
-        e.Emit("Tranform_1_1", {{0, Stance(), Ease::InOutSine}, {0.25f, curl, Ease::OutCubic}, {0.45f, burst, Ease::Linear},
-                                {0.8f, burst, Ease::InOutSine}, {1.0f, settle}});
+        e.Emit("Tranform_1_1", {{0, Stance(), KeyEase::InOutSine}, {0.25f, curl, KeyEase::OutCubic}, {0.45f, burst, KeyEase::Linear},
+                                {0.8f, burst, KeyEase::InOutSine}, {1.0f, settle}});
     }
     {  // Victory: a fist to the sky.
         Pose up = Stance(), hold;
         up.Body(0, -1, 4, 4, 12).Arms(168, 30, 18, 70).Legs(12, -8, -10, -6).Breath(1).Shout();
         hold = up;
         hold.Body(0, -1.6f, 5, 5, 14).Arms(172, 24, 20, 72).Hair(6);
-        e.Emit("Tranform_2_2", {{0, Stance(), Ease::OutBack}, {0.2f, up}, {0.6f, hold}, {1.0f, up}});
+        e.Emit("Tranform_2_2", {{0, Stance(), KeyEase::OutBack}, {0.2f, up}, {0.6f, hold}, {1.0f, up}});
     }
 }
 
@@ -446,35 +446,35 @@ void Skills(Emitter& e) {
     Pose spread = Stance();
     spread.Body(0, -5, 10, 6, 18).Arms(140, 20, 150, 20).Legs(26, -16, -26, -10).Open(true, true).Breath(2).Shout();
 
-    e.Emit("Skill_Ultimate_1", {{0, Stance(), Ease::InOutSine}, {0.25f, cupped}, {0.5f, cupped2}, {0.8f, cupped, Ease::OutCubic},
-                                {0.95f, thrust, Ease::Linear}, {1.6f, thrust2}});
-    e.Emit("Skill_Ultimate_2", {{0, Stance(), Ease::OutQuad}, {0.3f, overhead}, {0.6f, overhead2}, {0.9f, overhead, Ease::OutCubic},
-                                {1.05f, hurl, Ease::Linear}, {1.6f, hurl}});
-    e.Emit("Skill_Ultimate_3", {{0, Stance(), Ease::OutQuad}, {0.25f, pointUp}, {0.6f, pointUp, Ease::OutCubic},
-                                {0.8f, point, Ease::Linear}, {1.4f, point}});
-    e.Emit("Skill_Ultra_1", {{0, Stance(), Ease::InOutSine}, {0.3f, overhead}, {0.7f, overhead2}, {1.0f, overhead, Ease::OutCubic},
-                             {1.15f, thrust, Ease::Linear}, {1.8f, thrust2}});
-    e.Emit("Skill_Ultra_2", {{0, Stance(), Ease::OutQuad}, {0.3f, cupped}, {0.6f, cupped2, Ease::OutBack},
-                             {0.85f, spread, Ease::Linear}, {1.8f, spread}});
-    e.Emit("Skill_Ultimate_Aster", {{0, Stance(), Ease::OutQuad}, {0.3f, overhead}, {0.7f, overhead2, Ease::OutCubic},
-                                    {0.85f, hurl, Ease::Linear}, {1.5f, hurl}});
-    e.Emit("Skill_Wave_Aster", {{0, Stance(), Ease::InOutSine}, {0.3f, cupped}, {0.6f, cupped2, Ease::OutCubic},
-                                {0.75f, thrust, Ease::Linear}, {1.4f, thrust2}});
+    e.Emit("Skill_Ultimate_1", {{0, Stance(), KeyEase::InOutSine}, {0.25f, cupped}, {0.5f, cupped2}, {0.8f, cupped, KeyEase::OutCubic},
+                                {0.95f, thrust, KeyEase::Linear}, {1.6f, thrust2}});
+    e.Emit("Skill_Ultimate_2", {{0, Stance(), KeyEase::OutQuad}, {0.3f, overhead}, {0.6f, overhead2}, {0.9f, overhead, KeyEase::OutCubic},
+                                {1.05f, hurl, KeyEase::Linear}, {1.6f, hurl}});
+    e.Emit("Skill_Ultimate_3", {{0, Stance(), KeyEase::OutQuad}, {0.25f, pointUp}, {0.6f, pointUp, KeyEase::OutCubic},
+                                {0.8f, point, KeyEase::Linear}, {1.4f, point}});
+    e.Emit("Skill_Ultra_1", {{0, Stance(), KeyEase::InOutSine}, {0.3f, overhead}, {0.7f, overhead2}, {1.0f, overhead, KeyEase::OutCubic},
+                             {1.15f, thrust, KeyEase::Linear}, {1.8f, thrust2}});
+    e.Emit("Skill_Ultra_2", {{0, Stance(), KeyEase::OutQuad}, {0.3f, cupped}, {0.6f, cupped2, KeyEase::OutBack},
+                             {0.85f, spread, KeyEase::Linear}, {1.8f, spread}});
+    e.Emit("Skill_Ultimate_Aster", {{0, Stance(), KeyEase::OutQuad}, {0.3f, overhead}, {0.7f, overhead2, KeyEase::OutCubic},
+                                    {0.85f, hurl, KeyEase::Linear}, {1.5f, hurl}});
+    e.Emit("Skill_Wave_Aster", {{0, Stance(), KeyEase::InOutSine}, {0.3f, cupped}, {0.6f, cupped2, KeyEase::OutCubic},
+                                {0.75f, thrust, KeyEase::Linear}, {1.4f, thrust2}});
     {  // A flurry of alternating punches.
-        std::vector<Key> keys{{0, Stance(), Ease::OutQuad}};
+        std::vector<Key> keys{{0, Stance(), KeyEase::OutQuad}};
         Pose l = Stance(), r = Stance();
         l.Body(5, -6, -20, -6, 18).Arms(116, 2, 10, 120).Legs(36, -30, -20, -8).Shout();
         r.Body(6, -6, -22, -10, 20).Arms(16, 122, 122, 0).Legs(36, -30, -20, -8).Shout();
-        for (int i = 0; i < 8; ++i) keys.push_back({0.1f + i * 0.1f, i % 2 ? r : l, Ease::OutCubic});
+        for (int i = 0; i < 8; ++i) keys.push_back({0.1f + i * 0.1f, i % 2 ? r : l, KeyEase::OutCubic});
         keys.push_back({1.2f, Stance()});
         e.Emit("Skill_Ultimate_Rush", std::move(keys));
     }
-    e.Emit("2Skill_Wave_Rain4567", {{0, Stance(), Ease::OutQuad}, {0.3f, spread}, {0.6f, overhead, Ease::OutCubic},
-                                    {0.75f, hurl, Ease::Linear}, {1.4f, hurl}});
-    e.Emit("Normal_Skill_Duo", {{0, Stance(), Ease::OutQuad}, {0.1f, cupped, Ease::OutCubic}, {0.2f, thrust, Ease::Linear},
-                                {0.34f, thrust2, Ease::InOutSine}, {0.5f, Stance()}});
-    e.Emit("Normal_Skill_Duo2", {{0, Stance(), Ease::OutQuad}, {0.1f, overhead, Ease::OutCubic}, {0.2f, hurl, Ease::Linear},
-                                 {0.34f, hurl, Ease::InOutSine}, {0.5f, Stance()}});
+    e.Emit("2Skill_Wave_Rain4567", {{0, Stance(), KeyEase::OutQuad}, {0.3f, spread}, {0.6f, overhead, KeyEase::OutCubic},
+                                    {0.75f, hurl, KeyEase::Linear}, {1.4f, hurl}});
+    e.Emit("Normal_Skill_Duo", {{0, Stance(), KeyEase::OutQuad}, {0.1f, cupped, KeyEase::OutCubic}, {0.2f, thrust, KeyEase::Linear},
+                                {0.34f, thrust2, KeyEase::InOutSine}, {0.5f, Stance()}});
+    e.Emit("Normal_Skill_Duo2", {{0, Stance(), KeyEase::OutQuad}, {0.1f, overhead, KeyEase::OutCubic}, {0.2f, hurl, KeyEase::Linear},
+                                 {0.34f, hurl, KeyEase::InOutSine}, {0.5f, Stance()}});
 }
 
 }  // namespace

@@ -12,16 +12,16 @@ namespace {
 
 constexpr float kBack = 1.70158f;
 
-struct EaseEntry {
-    Ease ease;
+struct KeyEaseEntry {
+    KeyEase ease;
     std::string_view name;
 };
-constexpr EaseEntry kEaseNames[] = {
-    {Ease::Linear, "linear"},       {Ease::Stepped, "stepped"},     {Ease::InQuad, "inQuad"},
-    {Ease::OutQuad, "outQuad"},     {Ease::InOutQuad, "inOutQuad"}, {Ease::InCubic, "inCubic"},
-    {Ease::OutCubic, "outCubic"},   {Ease::InOutCubic, "inOutCubic"}, {Ease::InSine, "inSine"},
-    {Ease::OutSine, "outSine"},     {Ease::InOutSine, "inOutSine"}, {Ease::InBack, "inBack"},
-    {Ease::OutBack, "outBack"},     {Ease::InOutBack, "inOutBack"},
+constexpr KeyEaseEntry kEaseNames[] = {
+    {KeyEase::Linear, "linear"},       {KeyEase::Stepped, "stepped"},     {KeyEase::InQuad, "inQuad"},
+    {KeyEase::OutQuad, "outQuad"},     {KeyEase::InOutQuad, "inOutQuad"}, {KeyEase::InCubic, "inCubic"},
+    {KeyEase::OutCubic, "outCubic"},   {KeyEase::InOutCubic, "inOutCubic"}, {KeyEase::InSine, "inSine"},
+    {KeyEase::OutSine, "outSine"},     {KeyEase::InOutSine, "inOutSine"}, {KeyEase::InBack, "inBack"},
+    {KeyEase::OutBack, "outBack"},     {KeyEase::InOutBack, "inOutBack"},
 };
 
 float WrapDegrees(float d) {
@@ -129,23 +129,23 @@ void OffsetHull(std::vector<Vector2>& out, const std::vector<Vector2>& p, float 
 
 }  // namespace
 
-float ApplyEase(Ease ease, float t) {
+float ApplyEase(KeyEase ease, float t) {
     t = mathf::Clamp01(t);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::Stepped: return t >= 1 ? 1.0f : 0.0f;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: { float u = 1 - t; return 1 - u * u * u; }
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
-        case Ease::InSine: return 1 - std::cos(t * mathf::PI / 2);
-        case Ease::OutSine: return std::sin(t * mathf::PI / 2);
-        case Ease::InOutSine: return 0.5f * (1 - std::cos(t * mathf::PI));
-        case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
-        case Ease::OutBack: { float u = t - 1; return 1 + u * u * ((kBack + 1) * u + kBack); }
-        case Ease::InOutBack: {
+        case KeyEase::Linear: return t;
+        case KeyEase::Stepped: return t >= 1 ? 1.0f : 0.0f;
+        case KeyEase::InQuad: return t * t;
+        case KeyEase::OutQuad: return 1 - (1 - t) * (1 - t);
+        case KeyEase::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case KeyEase::InCubic: return t * t * t;
+        case KeyEase::OutCubic: { float u = 1 - t; return 1 - u * u * u; }
+        case KeyEase::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
+        case KeyEase::InSine: return 1 - std::cos(t * mathf::PI / 2);
+        case KeyEase::OutSine: return std::sin(t * mathf::PI / 2);
+        case KeyEase::InOutSine: return 0.5f * (1 - std::cos(t * mathf::PI));
+        case KeyEase::InBack: return t * t * ((kBack + 1) * t - kBack);
+        case KeyEase::OutBack: { float u = t - 1; return 1 + u * u * ((kBack + 1) * u + kBack); }
+        case KeyEase::InOutBack: {
             float s = kBack * 1.525f;
             float u = t * 2;
             if (u < 1) return 0.5f * (u * u * ((s + 1) * u - s));
@@ -156,13 +156,13 @@ float ApplyEase(Ease ease, float t) {
     return t;
 }
 
-std::string_view EaseName(Ease ease) {
+std::string_view EaseName(KeyEase ease) {
     for (auto& e : kEaseNames)
         if (e.ease == ease) return e.name;
     return "linear";
 }
 
-bool ParseEase(std::string_view name, Ease& out) {
+bool ParseEase(std::string_view name, KeyEase& out) {
     for (auto& e : kEaseNames)
         if (e.name == name) { out = e.ease; return true; }
     return false;

@@ -14,7 +14,7 @@
 namespace kf::engine {
 
 // Shape of the curve from one key to the next.
-enum class Ease {
+enum class KeyEase {
     Linear,
     Stepped,
     InQuad,
@@ -31,10 +31,10 @@ enum class Ease {
     InOutBack,
 };
 // Maps t in [0,1] through the curve (Stepped gives 0 until t reaches 1).
-float ApplyEase(Ease ease, float t);
-std::string_view EaseName(Ease ease);
+float ApplyEase(KeyEase ease, float t);
+std::string_view EaseName(KeyEase ease);
 // False when the name is unknown.
-bool ParseEase(std::string_view name, Ease& out);
+bool ParseEase(std::string_view name, KeyEase& out);
 
 struct BoneData {
     std::string name;
@@ -120,17 +120,17 @@ private:
 struct RotateKey {
     float time = 0;
     float angle = 0;  // degrees added to the setup rotation
-    Ease ease = Ease::Linear;
+    KeyEase ease = KeyEase::Linear;
 };
 struct VectorKey {
     float time = 0;
     float x = 0, y = 0;  // translate: added to the setup position; scale: multiplies the setup scale
-    Ease ease = Ease::Linear;
+    KeyEase ease = KeyEase::Linear;
 };
 struct ColorKey {
     float time = 0;
     Color color = Color::white();  // replaces the slot's setup colour
-    Ease ease = Ease::Linear;
+    KeyEase ease = KeyEase::Linear;
 };
 struct AttachmentKey {
     float time = 0;

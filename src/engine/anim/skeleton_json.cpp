@@ -103,8 +103,8 @@ std::string ColorText(Color c) {
     return buf;
 }
 
-Ease EaseMember(const json& o, const std::string& where) {
-    Ease e = Ease::Linear;
+KeyEase EaseMember(const json& o, const std::string& where) {
+    KeyEase e = KeyEase::Linear;
     std::string name = Str(o, "ease", "linear", where);
     if (!ParseEase(name, e)) Fail(where + ".ease", "unknown ease '" + name + "'");
     return e;
@@ -449,7 +449,7 @@ std::string SkeletonData::ToJson() const {
                     ko["time"] = k.time;
                     if (tl.property == BoneProperty::Rotate) ko["angle"] = k.x;
                     else ko["x"] = k.x, ko["y"] = k.y;
-                    if (k.ease != Ease::Linear) ko["ease"] = std::string(EaseName(k.ease));
+                    if (k.ease != KeyEase::Linear) ko["ease"] = std::string(EaseName(k.ease));
                     keys.push_back(ko);
                 }
                 ojson& dst = bo[bones_[tl.bone].name][key];
@@ -465,7 +465,7 @@ std::string SkeletonData::ToJson() const {
                 if (!dst.is_array()) dst = ojson::array();
                 for (auto& k : tl.keys) {
                     ojson ko{{"time", k.time}, {"color", ColorText(k.color)}};
-                    if (k.ease != Ease::Linear) ko["ease"] = std::string(EaseName(k.ease));
+                    if (k.ease != KeyEase::Linear) ko["ease"] = std::string(EaseName(k.ease));
                     dst.push_back(ko);
                 }
             }

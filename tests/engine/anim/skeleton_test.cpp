@@ -39,9 +39,9 @@ std::shared_ptr<SkeletonData> SmallRig() {
                                                  .Fill(Color::red()).Outline(Color::black(), 0.03f));
     d->SetAttachment("default", "head", "mask", Attachment::Region("fx/mask", {0.5f, 0, 0.5f, 0.25f}, {0, 0}, 0.4f, 0.2f));
     d->Animate("nod")
-        .Rotate("head", {{0, 0, Ease::InOutSine}, {0.5f, 20, Ease::OutBack}, {1, 0}})
+        .Rotate("head", {{0, 0, KeyEase::InOutSine}, {0.5f, 20, KeyEase::OutBack}, {1, 0}})
         .Translate("hip", {{0, 0, 0}, {0.5f, 0, -0.1f}})
-        .Scale("torso", {{0, 1, 1}, {0.5f, 1.05f, 0.95f, Ease::Stepped}})
+        .Scale("torso", {{0, 1, 1}, {0.5f, 1.05f, 0.95f, KeyEase::Stepped}})
         .Colour("glow", {{0, Color::white()}, {1, Color(1, 1, 1, 0)}})
         .Attach("head", {{0, "head"}, {0.6f, "head_box"}, {0.9f, ""}})
         .Event(0.5f, "Hit", {.intValue = 3, .floatValue = 0.25f, .stringValue = "heavy"});
@@ -95,14 +95,14 @@ TEST(SkeletonPose, BuilderRefusesBonesAndSlotsThatDoNotFit) {
 
 TEST(SkeletonPose, AnimationKeysFollowTheirEase) {
     struct Case {
-        Ease ease;
+        KeyEase ease;
         float time;
         float expected;  // degrees over setup
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f, 45},       {Ease::Stepped, 0.5f, 0},   {Ease::Stepped, 0.999f, 0},
-        {Ease::InOutQuad, 0.25f, 11.25f}, {Ease::OutQuad, 0.5f, 67.5f}, {Ease::InOutSine, 0.5f, 45},
-        {Ease::Linear, 3.0f, 90},       {Ease::Linear, 0, 0},
+        {KeyEase::Linear, 0.5f, 45},       {KeyEase::Stepped, 0.5f, 0},   {KeyEase::Stepped, 0.999f, 0},
+        {KeyEase::InOutQuad, 0.25f, 11.25f}, {KeyEase::OutQuad, 0.5f, 67.5f}, {KeyEase::InOutSine, 0.5f, 45},
+        {KeyEase::Linear, 3.0f, 90},       {KeyEase::Linear, 0, 0},
     };
     for (const Case& c : cases) {
         auto d = std::make_shared<SkeletonData>("ease");
@@ -113,8 +113,8 @@ TEST(SkeletonPose, AnimationKeysFollowTheirEase) {
         EXPECT_NEAR(sk.bones()[0].rotation, 5 + c.expected, 1e-3f) << EaseName(c.ease) << " at " << c.time;
     }
     // Back overshoots its target before settling.
-    EXPECT_GT(ApplyEase(Ease::OutBack, 0.7f), 1.0f);
-    EXPECT_LT(ApplyEase(Ease::InBack, 0.2f), 0.0f);
+    EXPECT_GT(ApplyEase(KeyEase::OutBack, 0.7f), 1.0f);
+    EXPECT_LT(ApplyEase(KeyEase::InBack, 0.2f), 0.0f);
 }
 
 TEST(SkeletonPose, AlphaMovesPartWayAndRotationTakesTheShortWay) {
