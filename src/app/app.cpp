@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "app/gallery.hpp"
+#include "art/art_gallery.hpp"
+#include "art/art_library.hpp"
+#include "art/gallery.hpp"
 #include "app/scenes.hpp"
 #include "engine/audio/audio_backend.hpp"
 #include "engine/base/clock.hpp"
@@ -67,6 +70,16 @@ int Run(const Options& opt) {
     int notifyHook = Engine::I().AddHook(FrameStep::Input, [] {
         if (Time::frameCount() % 60 == 0) Notifications::I().Poll();
     });
+
+    // Every rig, look and sprite of the art kit, before any fighter or portrait is built.
+    kf::art::ArtLibrary::Install();
+    int page = opt.galleryPage;
+    ArtGalleryHook() = [page] {
+        if (page == 0)
+            kf::art::BuildRosterGallery();
+        else
+            kf::art::BuildArtGallery(page - 1);
+    };
 
     RegisterScenes();
     // A review screen stands in for the boot scene.

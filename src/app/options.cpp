@@ -37,6 +37,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                                    return "expected ui or art, got \"" + v + "\"";
                                },
                                "ui|art"));
+    app.add_option("--page", o.galleryPage,
+                   "Page of the art review screen: 0 the roster, 1 and up effects, arenas and icons")
+        ->check(wholeNumber);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

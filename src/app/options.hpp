@@ -18,6 +18,7 @@ struct Options {
     std::string screenshot;  // write a PNG of this frame (with atFrame) or of the last frame
     int atFrame = -1;
     Gallery gallery = Gallery::None;
+    int galleryPage = 0;      // page of the art review screen
 };
 
 struct ParseResult {
