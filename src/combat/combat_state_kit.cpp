@@ -22,7 +22,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/localization/localization.hpp"
 #include "flow/game_manager.hpp"
+#include "foundation/config_data_manager.hpp"
 #if __has_include("combat/player_control.hpp")
 #include "combat/player_control.hpp"
 #define KF_STATES_HAVE_PLAYER_CONTROL 1
@@ -241,13 +243,14 @@ void StateContext::Notice(std::string_view key) const {
         links.showNotice(key);
         return;
     }
+    const std::string text = engine::Localization::Get(key);
 #ifdef KF_STATES_HAVE_INPUT_NOTE
-    if constexpr (requires { InputNote::I().ShowNoti(std::string(key)); }) {
-        InputNote::I().ShowNoti(std::string(key));
+    if constexpr (requires { InputNote::I().ShowNoti(text); }) {
+        InputNote::I().ShowNoti(text);
         return;
     }
 #endif
-    log::Infof("[ChargeEnergyState] {}", key);
+    log::Infof("[ChargeEnergyState] {}", text);
 }
 
 void StateContext::ShowDeadOne() const {
@@ -276,7 +279,7 @@ float StateContext::MaxKI() const {
 
 engine::Color StateContext::TrailColor() const {
     if (!isPlayer) return f.currentPowerData().ghostColor;
-    if (!engine::FindObjectOfType<GameManager>()) return engine::Color::white();
+    if (!engine::FindObjectOfType<GameManager>() || !ConfigDataManager::configHeroData) return engine::Color::white();
     const GameManager& gm = GameManager::I();
     const HeroDataRecord* h = HeroProgress::Hero(gm.player());
     if (!h) return engine::Color::white();
