@@ -90,6 +90,23 @@ void TonguePoints(std::vector<Vector2>& out, Vector2 base, Vector2 dir, float le
     out.push_back(base - dir * (w * 0.35f));
 }
 
+// The soft light around a flame tongue: a strip whose edges fade out and whose tip melts away.
+void TongueHalo(DrawList& list, Vector2 base, Vector2 dir, float len, float w, float sway, Color col) {
+    constexpr int kN = 6;
+    Vector2 pts[kN];
+    float widths[kN];
+    Color cols[kN];
+    const Vector2 n{-dir.y, dir.x};
+    for (int j = 0; j < kN; ++j) {
+        float s = static_cast<float>(j) / (kN - 1);
+        pts[j] = base + dir * (s * len * 1.1f) + n * (sway * s * s);
+        widths[j] = 4.2f * w * std::pow(1 - s, 0.7f) * std::sqrt(s * 0.85f + 0.15f) + 0.002f;
+        cols[j] = col.WithAlpha(col.a * (1 - 0.8f * s * s));
+    }
+    list.AddRibbon(pts, widths, cols, FxTextures::BeamProfile(), 0.01f, 0.9f / std::max(len, 0.01f),
+                   BlendMode::Additive);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -232,8 +249,10 @@ void AuraFlames::Draw(DrawList& list) {
                 float len = h * (0.22f + 0.16f * seed) * (0.55f + 0.6f * life) * grow;
                 float bw = w * 0.16f * grow;
                 float sway = std::sin(t * 7.0f * flicker + seed * 20) * bw * 0.9f;
+                const Color tc = col.WithAlpha(col.a * (0.45f + 0.55f * life));
+                if (pass == 0) TongueHalo(list, {x, y}, dir, len, bw, sway, tc.WithAlpha(tc.a * 0.6f));
                 TonguePoints(pts, {x, y}, dir, len, bw, sway);
-                list.AddPolygon(pts, col.WithAlpha(col.a * (0.45f + 0.55f * life)));
+                list.AddPolygon(pts, tc);
             }
         }
         // Crown: tall tongues over the head.

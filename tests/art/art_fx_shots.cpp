@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
             if (c == ' ') c = '_';
         const std::string path = dir + "/" + std::to_string(page) + "_" + name + ".png";
         if (!engine::RenderSystem::Screenshot(path)) return 1;
-        std::printf("%s\n", path.c_str());
+        const auto stats = engine::RenderSystem::LastStats();
+        std::printf("%s  (%zu triangles in %zu batches)\n", path.c_str(), stats.triangles, stats.batches);
     }
     return 0;
 }
