@@ -71,13 +71,15 @@ void Track::Tone(float start, float length, float f0, float f1, Wave w, float am
     NoiseGen noise(static_cast<uint32_t>(i0 * 31 + 7));
     float phase = 0, lp = 0;
     const float a = cutoff > 0 ? Coef(cutoff, rate_) : 1.0f;
+    const bool glide = f0 != f1;
+    const float ratio = glide ? std::log(f1 / f0) : 0.0f;
     for (int k = 0; k < n; ++k) {
         int i = i0 + k;
         if (i < 0) continue;
         if (i >= static_cast<int>(s_.size())) break;
         float t = static_cast<float>(k) / rate_;
-        float g = std::min(t / std::max(length, 1e-4f), 1.0f);
-        float f = f0 * std::pow(f1 / f0, g);
+        float f = f0;
+        if (glide) f = f0 * std::exp(ratio * std::min(t / std::max(length, 1e-4f), 1.0f));
         if (vibrato > 0) f *= 1 + vibrato * std::sin(kTwoPi * 5.5f * t);
         phase += f / rate_;
         float x = Wav(w, phase, noise);
@@ -92,14 +94,19 @@ void Track::Noise(float start, float length, float amp, const Env& env, float lp
     NoiseGen noise(seed * 2654435761u + static_cast<uint32_t>(i0));
     float y1 = 0, y2 = 0, low = 0;
     const float ah = hp > 0 ? Coef(hp, rate_) : 0;
+    float fc = lp0, a = Coef(fc, rate_), gain = 1;
     for (int k = 0; k < n; ++k) {
         int i = i0 + k;
         if (i < 0) continue;
         if (i >= static_cast<int>(s_.size())) break;
         float t = static_cast<float>(k) / rate_;
-        float g = std::min(t / std::max(length, 1e-4f), 1.0f);
-        float fc = lp0 * std::pow(lp1 / lp0, g);
-        float a = Coef(fc, rate_);
+        if ((k & 31) == 0) {  // the sweep moves slowly enough to update it every few samples
+            float g = std::min(t / std::max(length, 1e-4f), 1.0f);
+            fc = lp0 * std::pow(lp1 / lp0, g);
+            a = Coef(fc, rate_);
+            // Make up for the level the filters take away at low cutoffs.
+            gain = std::min(4.0f, std::sqrt(static_cast<float>(rate_) / (2 * fc)));
+        }
         float x = noise.Next();
         y1 += a * (x - y1);
         y2 += a * (y1 - y2);
@@ -108,8 +115,6 @@ void Track::Noise(float start, float length, float amp, const Env& env, float lp
             low += ah * (y - low);
             y -= low;
         }
-        // Make up for the level the filters take away at low cutoffs.
-        float gain = std::min(4.0f, std::sqrt(static_cast<float>(rate_) / (2 * fc)));
         s_[static_cast<size_t>(i)] += y * amp * gain * env.At(t, length);
     }
 }
