@@ -45,6 +45,64 @@ PanelStyle GreyStyle(PanelStyle s) {
     return s;
 }
 
+// The strokes of a bold digit in a unit box (y down).
+std::vector<std::vector<Vector2>> DigitStrokes(int d) {
+    auto arc = [](float cx, float cy, float rx, float ry, float a0, float a1) {
+        std::vector<Vector2> p;
+        const int n = 18;
+        for (int i = 0; i <= n; ++i) {
+            float a = (a0 + (a1 - a0) * i / n) * engine::mathf::Deg2Rad;
+            p.push_back({cx + std::cos(a) * rx, cy + std::sin(a) * ry});
+        }
+        return p;
+    };
+    auto join = [](std::vector<Vector2> a, std::initializer_list<Vector2> b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    switch (d) {
+        case 0:
+            return {arc(0.5f, 0.5f, 0.28f, 0.37f, 0, 360)};
+        case 1:
+            return {{{0.32f, 0.27f}, {0.56f, 0.13f}, {0.56f, 0.87f}}};
+        case 2:
+            return {join(arc(0.5f, 0.34f, 0.27f, 0.21f, 190, 380), {{0.22f, 0.87f}, {0.8f, 0.87f}})};
+        case 3:
+            return {arc(0.5f, 0.31f, 0.25f, 0.18f, 200, 450), arc(0.5f, 0.67f, 0.29f, 0.2f, 270, 520)};
+        case 4:
+            return {{{0.64f, 0.87f}, {0.64f, 0.13f}, {0.2f, 0.64f}, {0.84f, 0.64f}}};
+        case 5: {
+            std::vector<Vector2> top = {{0.76f, 0.13f}, {0.32f, 0.13f}, {0.28f, 0.46f}};
+            auto bowl = arc(0.5f, 0.65f, 0.28f, 0.23f, 235, 500);
+            top.insert(top.end(), bowl.begin(), bowl.end());
+            return {top};
+        }
+        case 6:
+            return {{{0.7f, 0.13f}, {0.3f, 0.55f}}, arc(0.5f, 0.66f, 0.25f, 0.22f, 0, 360)};
+        case 7:
+            return {{{0.2f, 0.13f}, {0.8f, 0.13f}, {0.42f, 0.87f}}};
+        case 8:
+            return {arc(0.5f, 0.3f, 0.21f, 0.17f, 0, 360), arc(0.5f, 0.68f, 0.27f, 0.2f, 0, 360)};
+        default:
+            return {arc(0.5f, 0.34f, 0.25f, 0.22f, 0, 360), {{0.75f, 0.36f}, {0.38f, 0.87f}}};
+    }
+}
+
+void DrawDigit(DrawList& l, int d, Rect box) {
+    auto map = [&](const std::vector<Vector2>& s) {
+        std::vector<Vector2> out;
+        for (auto p : s) out.push_back({box.x + p.x * box.width, box.y + p.y * box.height});
+        return out;
+    };
+    const float h = box.height;
+    const auto strokes = DigitStrokes(d);
+    for (auto& s : strokes) l.AddPolyline(map(s), h * 0.27f, Color::Hex(0x2A0E08));
+    for (auto& s : strokes) l.AddPolyline(map(s), h * 0.15f, Color::Hex(0xFF7A1A));
+    l.PushClip({box.x - h, box.y - h, box.width + 2 * h, h + box.height * 0.5f});
+    for (auto& s : strokes) l.AddPolyline(map(s), h * 0.15f, Color::Hex(0xFFE04A));
+    l.PopClip();
+}
+
 }  // namespace
 
 PanelStyle UiSkin::Panel() { return {}; }
@@ -187,6 +245,8 @@ void UiSkin::BakeSprites() {
     };
     toggle("ui/toggle_on", true);
     toggle("ui/toggle_off", false);
+    for (int d = 0; d < 10; ++d)
+        ArtSprites::Bake("ui/num_" + std::to_string(d), 64, 80, [d](DrawList& l) { DrawDigit(l, d, {8, 8, 48, 64}); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -344,6 +404,11 @@ void UiSkin::BuildSampleScreen(Transform* c) {
     const Vector2 brAt[] = {{1040, 60}, {1060, 190}, {1170, 250}, {960, 150}};
     for (int i = 0; i < 4; ++i) Picture(c, br[i], brAt[i], {96, 96});
     Words(c, "UI SKIN", {90, 560}, 24);
+    // A hit counter reading 27, and the digits.
+    Picture(c, "ui/num_2", {1100, 470}, {64, 80});
+    Picture(c, "ui/num_7", {1150, 470}, {64, 80});
+    Words(c, "HITS", {1220, 450}, 26, Color::Hex(0xFFE04A), {120, 40});
+    for (int d = 0; d < 10; ++d) Picture(c, "ui/num_" + std::to_string(d), {60.0f + d * 26.0f, 480}, {32, 40});
 }
 
 }  // namespace kf::art

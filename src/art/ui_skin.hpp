@@ -6,7 +6,7 @@
 //   "ui/panel", "ui/panel_dark", "ui/btn_warm", "ui/btn_warm_pressed", "ui/btn_cool",
 //   "ui/btn_cool_pressed", "ui/btn_locked", "ui/bar_track", "ui/bar_hp", "ui/bar_hp_delay",
 //   "ui/bar_ki", "ui/frame", "ui/frame_dead", "ui/tab_on", "ui/tab_off", "ui/toggle_on",
-//   "ui/toggle_off".
+//   "ui/toggle_off", and the hit counter's digits "ui/num_0" … "ui/num_9".
 #include <string>
 #include <vector>
 
