@@ -43,8 +43,8 @@ TEST_F(BlockCounterTest, EachKindOfBlowAgainstBlockAndCounter) {
          StateID::HitNormalStateID, 25, 0, false},
         {"uncounterable hard blow throws a counterer", StateSlot::counter, HitType::Hard, false, false,
          StateID::HitHardStateID, 25, 0, false},
-        {"broken blow ignores the counter", StateSlot::counter, HitType::Broken, true, false,
-         StateID::HitNormalStateID, 25, 0, false},
+        {"broken blow ignores the counter", StateSlot::counter, HitType::Broken, true, false, StateID::HitNormalStateID,
+         25, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,7 +60,8 @@ TEST_F(BlockCounterTest, EachKindOfBlowAgainstBlockAndCounter) {
         EXPECT_EQ(hp - player->HP(), c.victimLoss);
         EXPECT_EQ(enemyHp - enemy->HP(), c.attackerLoss);
         if (c.attackerLoss > 0) EXPECT_EQ(enemy->stateID(), StateID::HitNormalStateID);  // struck back
-        if (auto* counter = player->As<CounterStateBase>(StateSlot::counter)) EXPECT_EQ(counter->counterActive, c.strike);
+        if (auto* counter = player->As<CounterStateBase>(StateSlot::counter))
+            EXPECT_EQ(counter->counterActive, c.strike);
         if (c.strike) EXPECT_EQ(player->LastAnim(), "Push");
     }
 }
@@ -153,11 +154,11 @@ TEST_F(BlockCounterTest, CounterStrikeSpawnsEachEntryOnceAtItsTime) {
         go->AddComponent<CounterKi>();
         return go;
     });
-    engine::Templates::Register("Test/Spark", [](engine::Transform* parent) {
-        return engine::GameObject::Create("Spark", parent);
-    });
+    engine::Templates::Register("Test/Spark",
+                                [](engine::Transform* parent) { return engine::GameObject::Create("Spark", parent); });
     CharacterInfo d = Data("P");
-    d.counterStateData.projectile = {{"Test/CounterKi", 0.1f, {20, 0, 0}, true}, {"Test/CounterKi", 0.3f, {20, 0, 0}, true}};
+    d.counterStateData.projectile = {{"Test/CounterKi", 0.1f, {20, 0, 0}, true},
+                                     {"Test/CounterKi", 0.3f, {20, 0, 0}, true}};
     d.counterStateData.particleFx = {{"Test/Spark", 0.0f, {}, false}};
     SetData(player, {d});
     test::Step(1);

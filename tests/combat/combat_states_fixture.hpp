@@ -100,14 +100,12 @@ protected:
 
     // Combat data with every hit a fighter deals in these tests and the given state records.
     static CharacterInfo Data(const std::string& name) {
-        CharacterInfo c = MakeInfo(name, 500,
-                                   {MakeHit(HitDataIndexName::ATK_COMBO_1, 20),
-                                    MakeHit(HitDataIndexName::COUNTER, 30, HitType::Normal),
-                                    MakeHit(HitDataIndexName::COUNTER_ATK, 12),
-                                    MakeHit(HitDataIndexName::NORMAL_MOVE, 15),
-                                    MakeHit(HitDataIndexName::SUPER_ATK_PUSH, 10, HitType::Normal, true),
-                                    MakeHit(HitDataIndexName::SUPER_ATK_1, 40, HitType::Hard),
-                                    MakeHit(HitDataIndexName::DASH_ATK, 18)});
+        CharacterInfo c = MakeInfo(
+            name, 500,
+            {MakeHit(HitDataIndexName::ATK_COMBO_1, 20), MakeHit(HitDataIndexName::COUNTER, 30, HitType::Normal),
+             MakeHit(HitDataIndexName::COUNTER_ATK, 12), MakeHit(HitDataIndexName::NORMAL_MOVE, 15),
+             MakeHit(HitDataIndexName::SUPER_ATK_PUSH, 10, HitType::Normal, true),
+             MakeHit(HitDataIndexName::SUPER_ATK_1, 40, HitType::Hard), MakeHit(HitDataIndexName::DASH_ATK, 18)});
         c.dashStateData = {0.2f, 0.4f, 0.6f, 30};
         c.chargeEnergyData = {60, 0.1f, 0.5f};
         c.superMoveData.spdMax = 600;

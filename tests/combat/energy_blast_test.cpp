@@ -33,12 +33,13 @@ protected:
             return go;
         });
         for (const char* path : {"Test/Muzzle", "Test/Boom"})
-            engine::Templates::Register(path, [path](engine::Transform* parent) {
-                return engine::GameObject::Create(path, parent);
-            });
+            engine::Templates::Register(
+                path, [path](engine::Transform* parent) { return engine::GameObject::Create(path, parent); });
         // Skills see the other side's skills as well as its bodies.
-        player->opMask = engine::LayerMask::Of(engine::layers::Enemy) | engine::LayerMask::Of(engine::layers::EnemySkill);
-        enemy->opMask = engine::LayerMask::Of(engine::layers::Player) | engine::LayerMask::Of(engine::layers::PlayerSkill);
+        player->opMask =
+            engine::LayerMask::Of(engine::layers::Enemy) | engine::LayerMask::Of(engine::layers::EnemySkill);
+        enemy->opMask =
+            engine::LayerMask::Of(engine::layers::Player) | engine::LayerMask::Of(engine::layers::PlayerSkill);
         SetData(player, {BlastData("P", "Test/KiBlast")});
         SetData(enemy, {BlastData("E", "Test/EnemyKiBlast")});
         player->SetKI(100);
@@ -52,7 +53,8 @@ protected:
         d.normalMoveData.endTime = 0.3f;
         d.normalMoveData.kiCost = 20;
         for (HitData& h : d.hitDataList)
-            if (h.index == HitDataIndexName::NORMAL_MOVE || h.index == HitDataIndexName::COUNTER_ATK) h.hitFx = "Test/Boom";
+            if (h.index == HitDataIndexName::NORMAL_MOVE || h.index == HitDataIndexName::COUNTER_ATK)
+                h.hitFx = "Test/Boom";
         return d;
     }
     KiBlast* Fire(const char* path, BaseCharacter* owner, Vector3 at, float rotationZ) {
@@ -67,7 +69,7 @@ TEST_F(EnergyBlastTest, BlastStatePaysAlternatesHandsAndSpawnsAtItsTimes) {
     player->Enter(StateSlot::normalMove);
     EXPECT_FLOAT_EQ(player->KI(), 80);
     EXPECT_EQ(player->LastAnim(), "Normal_Skill_1");  // the first blast of a fight
-    test::Step(3);  // 0.05 s: the muzzle effect
+    test::Step(3);                                    // 0.05 s: the muzzle effect
     EXPECT_EQ(pool->CountSpawned("Test/Muzzle"), 1);
     EXPECT_EQ(pool->CountSpawned("Test/KiBlast"), 0);
     test::Step(4);  // 0.1 s: the blast, placed at the body offset and turned toward the opponent

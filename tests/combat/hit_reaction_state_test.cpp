@@ -95,7 +95,7 @@ TEST_F(HitReactionTest, HardHitBouncesOffTheWall) {
         test::Step(1);
         furthest = std::max(furthest, player->transform()->position().x);
     }
-    EXPECT_LE(furthest, 480.0f);  // stopped at the wall's edge
+    EXPECT_LE(furthest, 480.0f);                                  // stopped at the wall's edge
     EXPECT_LT(player->transform()->position().x, furthest - 30);  // and thrown back the other way
     EXPECT_LT(player->As<HitStateBase>(StateSlot::hitHard)->hitDirection.x, 0);
 }

@@ -16,7 +16,8 @@ class StateScopeTest : public test::CombatStatesTest {};
 // A state that slides its fighter with a tween and spawns something after a delay.
 class SlidingState : public BasicState {
 public:
-    SlidingState(BaseCharacter& f, int* spawns) : BasicState(StateID::UltimateMoveStateID), f_(f), scope(f), spawns_(spawns) {}
+    SlidingState(BaseCharacter& f, int* spawns)
+        : BasicState(StateID::UltimateMoveStateID), f_(f), scope(f), spawns_(spawns) {}
     void EnterState() override {
         Vector3 to = f_.transform()->position() + Vector3{200, 0, 0};
         scope.Own(Tweens::Move(f_.transform(), to, 1.0f));
@@ -43,9 +44,15 @@ TEST_F(StateScopeTest, MovesAndDelayedCallsEndWithTheVisit) {
         const float x = player->transform()->position().x;
         EXPECT_GT(x, -100.0f);  // the slide runs while the state does
         switch (end) {
-            case End::Exit: player->Enter(StateSlot::idle); break;
-            case End::SwitchedOff: player->gameObject()->SetActive(false); break;
-            case End::Destroyed: engine::Destroy(player->gameObject()); break;
+            case End::Exit:
+                player->Enter(StateSlot::idle);
+                break;
+            case End::SwitchedOff:
+                player->gameObject()->SetActive(false);
+                break;
+            case End::Destroyed:
+                engine::Destroy(player->gameObject());
+                break;
         }
         test::Step(60);
         EXPECT_EQ(spawns, 0);

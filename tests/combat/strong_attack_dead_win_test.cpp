@@ -26,12 +26,13 @@ TEST_F(StrongAttackTest, SecondBlowOnlyWhenThePushConnects) {
         StateSlot opponentStance;
         bool connects;
         bool secondBlow;
+        StateID after;  // once the attack is over
     } cases[] = {
-        {"push lands", StateSlot::idle, true, true},
-        {"push is blocked", StateSlot::block, true, true},
-        {"push is countered", StateSlot::counter, true, true},
-        {"push passes through a combo step", StateSlot::atkCombo0, true, false},
-        {"push reaches nobody", StateSlot::idle, false, false},
+        {"push lands", StateSlot::idle, true, true, StateID::IdleStateID},
+        {"push is blocked", StateSlot::block, true, true, StateID::IdleStateID},
+        {"push is countered: struck back", StateSlot::counter, true, true, StateID::HitNormalStateID},
+        {"push passes through a combo step", StateSlot::atkCombo0, true, false, StateID::IdleStateID},
+        {"push reaches nobody", StateSlot::idle, false, false, StateID::IdleStateID},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,9 +50,9 @@ TEST_F(StrongAttackTest, SecondBlowOnlyWhenThePushConnects) {
         EXPECT_EQ(s->_isHitOP, c.secondBlow);
         EXPECT_EQ(player->Played("Atk_Strong_1"), c.secondBlow);
         const int frames = StepUntil([&] { return player->stateID() != StateID::SuperMoveStateID; });
-        EXPECT_EQ(player->stateID(), StateID::IdleStateID);
+        EXPECT_EQ(player->stateID(), c.after);
         // The second blow lasts endAtkTime from the connection; a miss ends at endMoveTime.
-        EXPECT_NEAR(c.secondBlow ? frames : 5 + frames, c.secondBlow ? 25 : 31, 1);
+        if (c.after == StateID::IdleStateID) EXPECT_NEAR(c.secondBlow ? frames : 5 + frames, c.secondBlow ? 25 : 31, 1);
     }
 }
 
@@ -139,6 +140,7 @@ TEST_F(DefeatVictoryTest, DefeatInTheAirIsThrownBackAndLandsOnce) {
 }
 
 TEST_F(DefeatVictoryTest, VictorySetsTheGameStateResult) {
+    test::Step(1);
     auto& gm = GameManager::I();
     gm.isWin = false;
     player->SetHP(321);
@@ -153,6 +155,7 @@ TEST_F(DefeatVictoryTest, VictorySetsTheGameStateResult) {
 
 TEST_F(DefeatVictoryTest, VictorInTheAirFallsThenPoses) {
     player->transform()->SetPosition({-100, 250, 0});
+    player->moveHandler->gravity = 0;  // the pose's own fall only
     test::Step(1);
     player->Enter(StateSlot::win);
     EXPECT_EQ(player->LastAnim(), "Move_Down");
