@@ -150,6 +150,16 @@ TEST_F(EnergyBlastTest, BlastFromInsideTheOpponentHitsAtOnce) {
     EXPECT_EQ(hp - enemy->HP(), 15);
 }
 
+TEST_F(EnergyBlastTest, BlastInFlightOutlivesItsOwner) {
+    const int hp = enemy->HP();
+    Fire("Test/KiBlast", player, {-50, kRestY, 0}, 0);
+    engine::Destroy(player->gameObject());
+    test::Step(20);
+    EXPECT_EQ(hp - enemy->HP(), 15);
+    EXPECT_EQ(pool->CountSpawned("Test/KiBlast"), 0);  // the pool took it back
+    EXPECT_EQ(pool->CountSpawned("Test/Boom"), 1);
+}
+
 TEST_F(EnergyBlastTest, EnemySeriesRepeatsWithTheFixedAnimationsAndAsksTheAi) {
     enemy->brain.holdTasks = true;
     enemy->Enter(StateSlot::normalMove);
