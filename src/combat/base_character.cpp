@@ -26,7 +26,7 @@ namespace Wait = engine::Wait;
 namespace log = engine::log;
 
 namespace {
-int Trunc(float v) { return static_cast<int>(v); }
+int Trunc(float v) { return CombatTrunc(v); }
 
 // Combat data of a member whose asset could not be read: a plain fighter that can still take part.
 CharacterInfo StandInData(std::string_view name) {

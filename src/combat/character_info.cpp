@@ -1,14 +1,18 @@
 #include "combat/character_info.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace kf {
 
 using Option = HeroDataRecord::Option;
 
 namespace {
-// Conversion of a combat number to an integer: toward zero.
-int Trunc(float v) { return static_cast<int>(v); }
+int Trunc(float v) { return CombatTrunc(v); }
+
+// An integer product (level x base) as the float the formulas go on with; never overflows.
+float Prod(int a, int b) { return static_cast<float>(static_cast<int64_t>(a) * static_cast<int64_t>(b)); }
 
 template <class T>
 const T& RankEntry(const std::vector<T>& list, int rankUp, const T& single) {
@@ -39,7 +43,7 @@ int HitData::getDamage(int level, int ID, const FightContext& ctx) const {
     const float r = static_cast<float>(ctx.RankUps(ID));
     const float power = ctx.Talent(ETalent::POWER);
     const float bonus = static_cast<float>(Trunc(ctx.Bonus(ID, d, Option::Damge)));
-    const float levelPart = 0.1f * static_cast<float>(level * dame) + d;
+    const float levelPart = 0.1f * Prod(level, dame) + d;
     return Trunc(power * d + ((0.3f * d) * r + (levelPart + bonus)));
 }
 
@@ -51,7 +55,7 @@ int HitData::getDamage_NextRank(int level, int ID, const FightContext& ctx) cons
     const float d = static_cast<float>(dame);
     const float r = static_cast<float>(ctx.RankUps(ID) + 1);
     const float bonus = static_cast<float>(Trunc(ctx.Bonus(ID, d, Option::Damge)));
-    const float levelPart = 0.1f * static_cast<float>(level * dame) + d;
+    const float levelPart = 0.1f * Prod(level, dame) + d;
     return Trunc((0.3f * d) * r + (levelPart + bonus));
 }
 
@@ -67,7 +71,7 @@ int HitData::getDamage_NPC(const FightContext& ctx) const {
     }
     const int s = ctx.Stage();
     const float f = 0.02f * static_cast<float>(s / 5) + (ctx.IsBossLevel() ? 0.1f : 0.075f);
-    int damage = dame + Trunc(f * static_cast<float>(s * dame));
+    int damage = dame + Trunc(f * Prod(s, dame));
     if (ctx.hard) damage *= 5;
     return damage;
 }
@@ -106,18 +110,16 @@ int CharacterInfo::getMaxHP(int level) const { return getMaxHP(level, FightConte
 
 int CharacterInfo::getMaxHP(int level, const FightContext& ctx) const {
     const int r = ctx.RankUps(ID);
-    return Trunc(0.1f * static_cast<float>(level * maxHP)) +
-           Trunc(ctx.Bonus(ID, static_cast<float>(maxHP), Option::HP)) + Trunc(0.3f * static_cast<float>(r * maxHP)) +
-           maxHP + Trunc(ctx.Talent(ETalent::STRENGTH));
+    return Trunc(0.1f * Prod(level, maxHP)) + Trunc(ctx.Bonus(ID, static_cast<float>(maxHP), Option::HP)) +
+           Trunc(0.3f * Prod(r, maxHP)) + maxHP + Trunc(ctx.Talent(ETalent::STRENGTH));
 }
 
 int CharacterInfo::getMaxHP_NextRank(int level) const { return getMaxHP_NextRank(level, FightContext::FromGame()); }
 
 int CharacterInfo::getMaxHP_NextRank(int level, const FightContext& ctx) const {
     const int r = ctx.RankUps(ID);
-    return Trunc(0.1f * static_cast<float>(level * maxHP)) +
-           Trunc(ctx.Bonus(ID, static_cast<float>(maxHP), Option::HP)) + maxHP +
-           Trunc(0.3f * static_cast<float>((r + 1) * maxHP));
+    return Trunc(0.1f * Prod(level, maxHP)) + Trunc(ctx.Bonus(ID, static_cast<float>(maxHP), Option::HP)) + maxHP +
+           Trunc(0.3f * Prod(r + 1, maxHP));
 }
 
 float CharacterInfo::getMaxKI() const { return getMaxKI(FightContext::FromGame()); }
@@ -177,7 +179,7 @@ int CharacterInfo::getMaxHP_NPC(const FightContext& ctx) const {
     if (s <= 1) return ctx.tutorial ? 400 : 100;
     const float f =
         ctx.IsBossLevel() ? 0.1f + 0.03f * static_cast<float>(s / 5) : 0.075f + 0.025f * static_cast<float>(s / 5);
-    int hp = std::max(100, maxHP + Trunc(f * static_cast<float>(maxHP * s)));
+    int hp = std::max(100, maxHP + Trunc(f * Prod(maxHP, s)));
     if (ctx.hard) hp *= 2;
     return hp;
 }

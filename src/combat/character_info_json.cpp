@@ -1,5 +1,6 @@
 // Reading combat data from its JSON asset. Members are read by their field names; enums are numbers,
 // vectors objects {"x", "y", "z"}, colours "#RRGGBB" / "#RRGGBBAA" texts or objects {"r", "g", "b", "a"}.
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "combat/character_info.hpp"
@@ -204,6 +205,18 @@ std::optional<CharacterInfo> CharacterInfo::FromJson(std::string_view text, std:
     JsonFields f;
     CharacterInfo info;
     detail::ReadRecord(f, j, info);
+    // Numbers far outside any fight are authoring slips: held to a range the formulas can carry.
+    int clamped = 0;
+    auto hold = [&clamped](int& v, int lo, int hi) {
+        if (v < lo || v > hi) {
+            v = std::clamp(v, lo, hi);
+            ++clamped;
+        }
+    };
+    hold(info.maxHP, 0, 1000000);
+    for (HitData& h : info.hitDataList) hold(h.dame, 0, 100000);
+    if (clamped > 0)
+        log::Warnf("[CharacterInfo] '{}': {} number(s) outside the fight's range were held to it", source, clamped);
     if (f.faults > 0)
         log::Warnf("[CharacterInfo] '{}': {} member(s) of the wrong type kept their defaults", source, f.faults);
     return info;

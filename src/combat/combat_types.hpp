@@ -1,7 +1,18 @@
 #pragma once
 // Enumerations of the fight: which attack a hit belongs to, how the victim reacts, which way it is
 // thrown, and the identifiers of the fighter states. Their numbers are stored in the combat data.
+#include <limits>
+
 namespace kf {
+
+// Conversion of a combat number (a stat, a damage) to an integer: toward zero, held inside the int
+// range, NaN as 0.
+inline int CombatTrunc(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.0f) return std::numeric_limits<int>::max();
+    if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
 
 enum class HitDataIndexName {
     NONE = 0,

@@ -1,6 +1,8 @@
 #include "combat/hit_resolution.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "combat/base_character.hpp"
 #include "combat/battle_links.hpp"
@@ -24,6 +26,13 @@ void SpawnAt(BaseCharacter& owner, const std::string& prefab, Vector3 position) 
     FighterEffectSpam* fx = owner.effectSpam.Get();
     if (!fx) return;
     if (engine::Transform* t = fx->SpawnPrefab(prefab)) t->SetPosition(position);
+}
+
+// HP after a loss, held inside the int range however often a fallen member is struck.
+int Lose(int hp, int loss) {
+    const int64_t left = static_cast<int64_t>(hp) - loss;
+    return static_cast<int>(
+        std::clamp<int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool IsCountering(const BaseCharacter& f, const HitData& hit) {
@@ -132,12 +141,12 @@ HitResolution::Reaction HitResolution::OnGetHit(BaseCharacter& victim, const Hit
 
 int HitResolution::PlayerHpLoss(int d, bool isHitBlock) {
     const float b = isHitBlock ? 0.1f : 1.0f;
-    return static_cast<int>(std::max(b * static_cast<float>(d), 1.0f));
+    return CombatTrunc(std::max(b * static_cast<float>(d), 1.0f));
 }
 
 int HitResolution::EnemyHpLoss(int d, bool isHitBlock, float g) {
     const float b = isHitBlock ? 0.1f : 1.0f;
-    return static_cast<int>(std::max(b * static_cast<float>(d) * g, 1.0f));
+    return CombatTrunc(std::max(b * static_cast<float>(d) * g, 1.0f));
 }
 
 float HitResolution::BoosterFactor(bool isBoosterPower, float dmgBoosterTalent) {
@@ -149,7 +158,7 @@ void HitResolution::ApplyPlayerDamage(BaseCharacter& player, const HitData& hit,
     if (player.trainingMode) return;
     if (ctx.tutorial && player.HP() < player.MaxHP() / 2) return;
     const int d = hit.getDamage_NPC(ctx);
-    player.SetHP(player.HP() - PlayerHpLoss(d, isHitBlock));
+    player.SetHP(Lose(player.HP(), PlayerHpLoss(d, isHitBlock)));
 }
 
 void HitResolution::ApplyEnemyDamage(BaseCharacter& enemy, const HitData& hit, bool isHitBlock, bool isBoosterPower,
@@ -157,7 +166,7 @@ void HitResolution::ApplyEnemyDamage(BaseCharacter& enemy, const HitData& hit, b
     const int d = hit.getDamage(ctx.playerLevel, ctx.playerHeroId, ctx);
     if (enemy.trainingMode) return;
     const float g = BoosterFactor(isBoosterPower, ctx.Talent(ETalent::DMG_BOOSTER));
-    enemy.SetHP(enemy.HP() - EnemyHpLoss(d, isHitBlock, g));
+    enemy.SetHP(Lose(enemy.HP(), EnemyHpLoss(d, isHitBlock, g)));
 }
 
 }  // namespace kf

@@ -247,6 +247,17 @@ TEST(CharacterInfoData, ReadsJsonAndReportsMalformedData) {
     ASSERT_TRUE(wrong);
     EXPECT_EQ(wrong->maxHP, 0);
     EXPECT_TRUE(cap.Contains("wrong type"));
+    auto huge =
+        CharacterInfo::FromJson(R"({"maxHP":2000000000,"hitDataList":[{"index":1,"dame":2000000000}]})", "huge");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->maxHP, 1000000);  // held to the fight's range, logged
+    EXPECT_TRUE(cap.Contains("outside the fight's range"));
+    FightContext late;
+    late.levelSelected = 14;
+    late.mapSelected = 10;
+    late.hard = true;
+    EXPECT_GT(huge->getMaxHP_NPC(late), 0);
+    EXPECT_GT(huge->FindHit(HitDataIndexName::ATK_COMBO_1)->getDamage(1000, 0, late), 0);
     EXPECT_FALSE(CharacterInfo::Load("CharacterInfo/Hero/NoSuchHero"));
     EXPECT_TRUE(cap.Contains("Not found"));
 }

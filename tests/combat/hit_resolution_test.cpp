@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "combat_test_support.hpp"
 #include "engine/base/log.hpp"
 #include "engine/prefs/prefs.hpp"
@@ -102,6 +104,8 @@ TEST(HitResolutionRules, MinimumDamageAndBooster) {
         EXPECT_EQ(HitResolution::PlayerHpLoss(c.d, c.blocked), c.player) << c.d;
         EXPECT_EQ(HitResolution::EnemyHpLoss(c.d, c.blocked, c.g), c.enemy) << c.d;
     }
+    // Out-of-range products saturate instead of wrapping.
+    EXPECT_EQ(HitResolution::EnemyHpLoss(2000000000, false, 1.5f), std::numeric_limits<int>::max());
     EXPECT_FLOAT_EQ(HitResolution::BoosterFactor(true, 0.1f), 1.3f);
     EXPECT_FLOAT_EQ(HitResolution::BoosterFactor(false, 0.1f), 1.0f);
 }
