@@ -1,10 +1,19 @@
 #include "flow/game_manager.hpp"
 
+#include <algorithm>
+
+#include "combat/battle_links.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/random.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "flow/global_gui.hpp"
+#include "flow/load_main_menu.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "foundation/data_manager.hpp"
+#include "foundation/view_manager.hpp"
+#include "services/analytics_manager.hpp"
 
 namespace kf {
 
@@ -21,6 +30,197 @@ GameManager::GameManager() {
     }
     // Enemy portraits follow the roster's image names ("enemy_<row counted from one>").
     for (int id = 0; id < 70; ++id) spriteChars.push_back("enemy_" + std::to_string(id + 1));
+}
+
+GameManager::~GameManager() {
+    if (sceneListener_) engine::SceneManager::RemoveSceneLoadedListener(sceneListener_);
+}
+
+void GameManager::Awake() {
+    if (sceneListener_) return;
+    engine::Ref<GameManager> self = this;
+    sceneListener_ = engine::SceneManager::AddSceneLoadedListener([self](int buildIndex) {
+        if (GameManager* gm = self.Get()) gm->OnLevelFinishedLoading(buildIndex);
+    });
+}
+
+void GameManager::OnLevelFinishedLoading(int buildIndex) {
+    if (buildIndex != SceneIndex::MainScene) return;
+    ViewManager::SwitchView(static_cast<ViewIndex>(defaultViewIndex), viewParams, [] {
+        if (GlobalGUI::IsInstanceValid())
+            if (LoadMainMenu* cover = GlobalGUI::I().loadMainMenu.Get()) cover->HideBackground();
+    });
+    viewParams.reset();
+}
+
+void GameManager::OnPlay() {
+    switch (gameMode) {
+        case GameMode::ARCADE:
+        case GameMode::SURVIVAL:
+            RandomNewEnemy();
+            break;
+        case GameMode::VERSUS:
+            SetEnemyAI();
+            break;
+        default:
+            break;
+    }
+    ViewManager::SwitchView(ViewIndex::PrepareFightView);
+}
+
+void GameManager::ClearToMenu() {
+    currentHP = 0;
+    totalBonus = 0;
+    arcadeLastEnemy.clear();
+    defaultViewIndex = static_cast<int>(ViewIndex::SelectMapView);
+}
+
+void GameManager::ClearToMenu(ViewIndex viewIndex, std::shared_ptr<ViewParams> params) {
+    ClearToMenu();
+    defaultViewIndex = static_cast<int>(viewIndex);
+    viewParams = std::move(params);
+}
+
+void GameManager::ResetNewMatch() {
+    currentHP = 0;
+    arcadeLastEnemy.clear();
+    RandomNewEnemy();
+    RandomMap();
+    defaultViewIndex = static_cast<int>(ViewIndex::PrepareFightView);
+}
+
+void GameManager::ResetVernusMatch() {
+    currentHP = 0;
+    arcadeLastEnemy.clear();
+    defaultViewIndex = static_cast<int>(ViewIndex::PrepareFightView);
+}
+
+void GameManager::NextEnemy() {
+    arcadeLastEnemy.push_back(npc);
+    RandomNewEnemy();
+    RandomMap();
+    defaultViewIndex = static_cast<int>(ViewIndex::PrepareFightView);
+}
+
+void GameManager::RandomNewEnemy() {
+    const auto& table = ConfigDataManager::configFighterNPC;
+    std::vector<int> candidates;
+    const int count = table ? static_cast<int>(table->records.size()) : 0;
+    const int me = player();
+    for (int i = 0; i < count; ++i) {
+        if (i == me) continue;
+        bool beaten = false;
+        for (int id : arcadeLastEnemy) beaten = beaten || id == i;
+        if (!beaten) candidates.push_back(i);
+    }
+    if (candidates.empty()) {
+        engine::log::Error("[GameManager] No enemy left to draw; the enemy stays");
+    } else {
+        npc = candidates[static_cast<size_t>(engine::Random::Game().Range(0, static_cast<int>(candidates.size())))];
+    }
+    SetEnemyAI();
+}
+
+void GameManager::RandomMap() {
+    const auto& table = ConfigDataManager::configBattleMap;
+    const int count = table ? static_cast<int>(table->records.size()) : 0;
+    map = count > 0 ? engine::Random::Game().Range(0, count) : 0;
+}
+
+int GameManager::EnemyAIFor(int mapSelected, int difValue) {
+    int lv = mapSelected >= 2 ? 2 * mapSelected : mapSelected;
+    if (difValue != 0) lv += 1;
+    return std::clamp(lv, 0, 9);
+}
+
+void GameManager::SetEnemyAI() { enemyAILv = EnemyAIFor(BattleLinks::MapSelected(), dif()); }
+
+int GameManager::GetCoinReward(int level, int mapIndex) const {
+    const RemoteValues& r = AnalyticsManager::Remote();
+    int coin = r.base_CoinWin() + mapIndex * r.base_CoinMapWin() + GetLevelCurrent(level, mapIndex) * r.xCoin_Win();
+    if (DataManager::I().GetCompletedLevel(level, dif(), mapIndex)) coin /= 10;
+    return coin;
+}
+
+int GameManager::GetHeroReward(int level, int mapIndex) const {
+    if (DataManager::I().GetCompletedLevel(level, dif(), mapIndex)) return 0;
+    return engine::Random::Game().Range(2, 5);
+}
+
+int GameManager::GetGoldReward() const {
+    const auto& table = ConfigDataManager::configGameMode;
+    const int id = static_cast<int>(gameMode) + 4 * static_cast<int>(gameDifficult);
+    const ConfigGameModeRecord* rec = nullptr;
+    if (table)
+        for (const auto& row : table->records)
+            if (row.id == id) {
+                rec = &row;
+                break;
+            }
+    if (!rec) {
+        engine::log::Warnf("[GameManager] No game-mode record {}; no mode reward", id);
+        return 0;
+    }
+    const int r = rec->reward;
+    if (gameMode != GameMode::SURVIVAL) return r;
+    const int c = static_cast<int>(arcadeLastEnemy.size());
+    if (c == 0) return 0;
+    if (c == 1) return r / 2;
+    if (c == 2) return 2 * r;
+    return r * (2 * c - 2);
+}
+
+int WeightedIndex(const std::vector<float>& weights, float v) {
+    if (weights.empty()) return 0;
+    float sum = 0;
+    for (float w : weights) sum += w;
+    v *= sum;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (v < weights[i]) return static_cast<int>(i);
+        v -= weights[i];
+    }
+    return static_cast<int>(weights.size()) - 1;
+}
+
+namespace {
+int Draw(const std::vector<float>& weights) { return WeightedIndex(weights, engine::Random::Game().Range(0.0f, 1.0f)); }
+}  // namespace
+
+int GameManager::RandomStoneCommon() const { return Draw({60, 30, 10}); }
+int GameManager::RandomStoneEpic() const { return Draw({40, 30, 20, 15, 10, 5, 2}); }
+
+int GameManager::RandomHero() const {
+    std::vector<float> w(15, 10.0f);
+    if (GetTotalLevel() < 16) w[0] = w[10] = w[14] = 500.0f;
+    return Draw(w);
+}
+
+int GameManager::RandomHeroUnlock() const {
+    std::vector<float> w = {0, 10, 50, 5, 20, 20, 10, 1, 1, 100, 100, 1, 1, 1};
+    if (const auto& table = ConfigDataManager::configHeroData)
+        for (size_t i = 0; i < w.size() && i < table->records.size(); ++i)
+            if (table->records[i].getUnlocked()) w[i] = 0;
+    return Draw(w);
+}
+
+int GameManager::RandomHeroConvert(int id) const {
+    std::vector<float> w(14, 100.0f);
+    for (int i = 0; i < 14; ++i) {
+        if (i > id) w[static_cast<size_t>(i)] += 20.0f;
+        if (i == id) w[static_cast<size_t>(i)] = 0.0f;
+    }
+    return Draw(w);
+}
+
+int GameManager::RandomTalentID() const {
+    std::vector<float> w(kTalentKinds, 0.0f);
+    const auto& talents = ConfigDataManager::configTalentData;
+    for (int i = 0; i < kTalentKinds; ++i) {
+        const auto t = static_cast<ETalent>(i);
+        const bool atMax = talents && talents->IsTalentMaxLevel(t);
+        w[static_cast<size_t>(i)] = atMax ? 0.0f : static_cast<float>(10 - DataManager::I().GetTalentLevel(t));
+    }
+    return Draw(w);
 }
 
 int GameManager::player() const { return Prefs::GetInt("player.current", 0); }

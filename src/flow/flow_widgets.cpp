@@ -1,0 +1,75 @@
+#include "flow/flow_widgets.hpp"
+
+#include "art/ui_skin.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/ui/widgets.hpp"
+
+namespace kf::flowui {
+
+using engine::GameObject;
+using engine::Vector2;
+
+GameObject* Node(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 pos) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    auto* rt = go->rectTransform();
+    rt->sizeDelta = size;
+    rt->anchoredPosition = pos;
+    return go;
+}
+
+GameObject* Fill(const std::string& name, engine::Transform* parent) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    go->rectTransform()->StretchToParent();
+    return go;
+}
+
+engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 pos, float fontSize,
+                    bool bold) {
+    GameObject* go = Node(name, parent, size, pos);
+    auto* t = go->AddComponent<engine::Text>();
+    t->fontSize = fontSize;
+    t->fontStyle = bold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
+    t->color = engine::Color::white();
+    t->shadow = true;
+    t->bestFit = true;
+    t->maxSize = fontSize;
+    t->minSize = 12.0f;
+    return t;
+}
+
+engine::Button* MakeButton(const std::string& name, engine::Transform* parent, Vector2 pos, bool warm,
+                           engine::Text** label, Vector2 size) {
+    GameObject* go = Node(name, parent, size, pos);
+    auto* face = go->AddComponent<art::SkinButton>();
+    face->tone = warm ? art::ButtonTone::Warm : art::ButtonTone::Cool;
+    auto* b = go->AddComponent<engine::Button>();
+    b->transition = engine::SelectionTransition::Scale;
+    engine::Text* t = Label("Text", go->transform(), size - Vector2{16, 8}, {}, 30.0f, true);
+    t->outline = true;
+    t->shadow = false;
+    if (label) *label = t;
+    return b;
+}
+
+engine::Image* Plate(GameObject* go, engine::Color color, float radius) {
+    auto* img = go->AddComponent<engine::Image>();
+    img->color = color;
+    if (radius > 0) {
+        img->shape = engine::ImageShape::RoundedRect;
+        img->cornerRadius = radius;
+    }
+    return img;
+}
+
+engine::Image* Bar(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 pos, engine::Color fill) {
+    GameObject* track = Node(name, parent, size, pos);
+    Plate(track, engine::Color{0.05f, 0.06f, 0.1f, 0.85f})->raycastTarget = false;
+    GameObject* inner = Node("Fill", track->transform(), size - Vector2{6, 6});
+    auto* img = Plate(inner, fill);
+    img->type = engine::ImageType::Filled;
+    img->fillMethod = engine::FillMethod::Horizontal;
+    img->raycastTarget = false;
+    return img;
+}
+
+}  // namespace kf::flowui

@@ -1,0 +1,64 @@
+#include "flow/menu_placeholder_view.hpp"
+
+#include "art/ui_skin.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/templates.hpp"
+#include "engine/ui/widgets.hpp"
+#include "flow/flow_widgets.hpp"
+#include "flow/game_manager.hpp"
+#include "flow/global_gui.hpp"
+#include "flow/load_battle.hpp"
+#include "foundation/view_manager.hpp"
+
+namespace kf {
+
+void MenuPlaceholderView::OnQuickBattle() {
+    auto& gm = GameManager::I();
+    gm.gameMode = GameMode::VERSUS;
+    gm.SetEnemyAI();
+    if (LoadBattle* cover = GlobalGUI::I().loadBattle.Get()) cover->EnterBattle(nullptr);
+}
+
+namespace {
+using engine::GameObject;
+
+LocalizeMono Key(engine::Text* t, const char* key) {
+    LocalizeMono l;
+    l.textsLocalize = t;
+    l.key = key;
+    l.typeText = TypeText::Abc;
+    return l;
+}
+
+GameObject* BuildMenuPlaceholder(engine::Transform* parent) {
+    GameObject* root = flowui::Fill("MenuView", parent);
+    auto* bg = flowui::Plate(root, engine::Color::Hex(0x1b2444));
+    bg->useGradient = true;
+    bg->gradientTop = engine::Color::Hex(0x2b3a6b);
+    bg->gradientBottom = engine::Color::Hex(0x0b0f1c);
+    bg->shape = engine::ImageShape::RoundedRect;
+    bg->cornerRadius = 0;
+    auto* view = root->AddComponent<MenuPlaceholderView>();
+    GameObject* panel = flowui::Node("Content", root->transform(), {820, 380});
+    panel->AddComponent<art::SkinPanel>();
+    engine::Text* title = flowui::Label("Title", panel->transform(), {760, 70}, {0, 120}, 48.0f, true);
+    title->SetText("KESTRAFEL");
+    engine::Text* note = flowui::Label("Note", panel->transform(), {740, 120}, {0, 20}, 28.0f);
+    view->localizeMonos.push_back(Key(note, "Menu.Placeholder"));
+    engine::Text* label = nullptr;
+    engine::Button* b = flowui::MakeButton("BtnQuickBattle", panel->transform(), {0, -110}, true, &label, {340, 84});
+    view->localizeMonos.push_back(Key(label, "Menu.QuickBattle"));
+    engine::Ref<MenuPlaceholderView> ref = view;
+    b->onClick.AddListener([ref] {
+        if (MenuPlaceholderView* v = ref.Get()) v->OnQuickBattle();
+    });
+    return root;
+}
+}  // namespace
+
+void MenuPlaceholderView::RegisterTemplate() {
+    const std::string path = std::string(ViewManager::kViewRoot) + "/MenuView";
+    if (!engine::Templates::Has(path)) engine::Templates::Register(path, BuildMenuPlaceholder);
+}
+
+}  // namespace kf
