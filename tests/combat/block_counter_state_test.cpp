@@ -59,10 +59,15 @@ TEST_F(BlockCounterTest, EachKindOfBlowAgainstBlockAndCounter) {
         EXPECT_EQ(player->stateID(), c.after);
         EXPECT_EQ(hp - player->HP(), c.victimLoss);
         EXPECT_EQ(enemyHp - enemy->HP(), c.attackerLoss);
-        if (c.attackerLoss > 0) EXPECT_EQ(enemy->stateID(), StateID::HitNormalStateID);  // struck back
-        if (auto* counter = player->As<CounterStateBase>(StateSlot::counter))
+        if (c.attackerLoss > 0) {
+            EXPECT_EQ(enemy->stateID(), StateID::HitNormalStateID);  // struck back
+        }
+        if (auto* counter = player->As<CounterStateBase>(StateSlot::counter)) {
             EXPECT_EQ(counter->counterActive, c.strike);
-        if (c.strike) EXPECT_EQ(player->LastAnim(), "Push");
+        }
+        if (c.strike) {
+            EXPECT_EQ(player->LastAnim(), "Push");
+        }
     }
 }
 

@@ -52,7 +52,9 @@ TEST_F(StrongAttackTest, SecondBlowOnlyWhenThePushConnects) {
         const int frames = StepUntil([&] { return player->stateID() != StateID::SuperMoveStateID; });
         EXPECT_EQ(player->stateID(), c.after);
         // The second blow lasts endAtkTime from the connection; a miss ends at endMoveTime.
-        if (c.after == StateID::IdleStateID) EXPECT_NEAR(c.secondBlow ? frames : 5 + frames, c.secondBlow ? 25 : 31, 1);
+        if (c.after == StateID::IdleStateID) {
+            EXPECT_NEAR(c.secondBlow ? frames : 5 + frames, c.secondBlow ? 25 : 31, 1);
+        }
     }
 }
 
