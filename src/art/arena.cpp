@@ -291,6 +291,18 @@ public:
         list.PushTransform(LocalToWorld());
         VGrad(list, -40, 40, -2, 30, Color(0.75f, 0.8f, 1, 0.35f * a), Color(0.75f, 0.8f, 1, 0.05f * a),
               BlendMode::Additive);
+        // The bolt itself, far off between the spires.
+        Rng r(static_cast<uint32_t>(n) * 31u + 5u);
+        Vector2 p{r.Range(-9, 9), 12};
+        std::vector<Vector2> bolt{p};
+        while (p.y > 2.5f) {
+            p = p + Vector2{r.Range(-0.7f, 0.7f), -r.Range(0.5f, 1.2f)};
+            bolt.push_back(p);
+        }
+        list.PushBlend(BlendMode::Additive);
+        list.AddPolyline(bolt, 0.35f, Color(0.6f, 0.7f, 1, 0.35f * a));
+        list.AddPolyline(bolt, 0.08f, Color(1, 1, 1, a));
+        list.PopBlend();
         list.PopTransform();
     }
 };
@@ -686,9 +698,13 @@ void StormspireSummit(Canvas& c) {  // storm on the peak
                 {4, Color::Hex(0x343E52)},
                 {12, Color::Hex(0x222A3C)},
                 {22, Color::Hex(0x141A28)}});
-    for (int i = 0; i < 30; ++i)
-        c.sky.AddCircle({c.rng.Range(-30, 30), c.rng.Range(8, 14)}, c.rng.Range(1.5f, 3.0f), Color::Hex(0x2A3244, 0.8f),
-                        24);
+    // Heavy storm clouds: dark masses with a lighter underside.
+    c.sky.AddRect({-40, 8.5f, 80, 20}, Color::Hex(0x262E40));
+    std::vector<std::pair<Vector2, float>> puffs;
+    for (int i = 0; i < 90; ++i)
+        puffs.push_back({{c.rng.Range(-34, 34), c.rng.Range(6.6f, 8.8f)}, c.rng.Range(0.9f, 2.0f)});
+    for (auto& [p, r] : puffs) c.sky.AddCircle(p + Vector2{0, -0.25f}, r, Color::Hex(0x4E5A74), 28);
+    for (auto& [p, r] : puffs) c.sky.AddCircle(p, r, Color::Hex(0x262E40), 28);
     // Spires.
     for (float x = -40; x < 40; x += c.rng.Range(7, 12)) {
         float h = c.rng.Range(4, 8), w = c.rng.Range(0.9f, 1.6f);
