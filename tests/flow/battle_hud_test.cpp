@@ -1,0 +1,188 @@
+#include "flow/battle_hud.hpp"
+
+#include <gtest/gtest.h>
+
+#include "flow/pause_view.hpp"
+#include "flow_test_scene.hpp"
+#include "foundation/dialog_manager.hpp"
+#include "foundation/win_cache.hpp"
+
+namespace kf {
+namespace {
+
+TEST(BattleHud, StarsForTimeAndHealth) {
+    struct Case {
+        float time;
+        bool tutorial;
+        int hp, maxHp;
+        bool timeStar, hpStar;
+    } cases[] = {
+        {179.0f, false, 60, 100, true, true},   {180.0f, false, 60, 100, false, true},
+        {400.0f, true, 60, 100, true, true},    {10.0f, false, 50, 100, true, false},
+        {10.0f, false, 51, 101, true, true},    {10.0f, false, 50, 101, true, false},
+        {10.0f, false, 0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        auto s = BattleHud::FightStars(c.time, c.tutorial, c.hp, c.maxHp);
+        EXPECT_TRUE(s[0]);
+        EXPECT_EQ(s[1], c.timeStar) << c.time;
+        EXPECT_EQ(s[2], c.hpStar) << c.hp << "/" << c.maxHp;
+    }
+}
+
+TEST(BattleHud, WhichPopupTheEndOpens) {
+    using F = BattleHud::EndFacts;
+    auto facts = [](GameMode m, bool win) {
+        F f;
+        f.mode = m;
+        f.isWin = win;
+        f.hasLuckyCards = f.hasFreeSpin = true;
+        return f;
+    };
+    struct Case {
+        F facts;
+        EndRoute expected;
+    };
+    std::vector<Case> cases;
+    cases.push_back({facts(GameMode::TOURNAMENT, true), EndRoute::TournamentWin});
+    cases.push_back({facts(GameMode::TOURNAMENT, false), EndRoute::TournamentLose});
+    F boss = facts(GameMode::VERSUS, true);
+    boss.firstWin = boss.bossLevel = true;
+    cases.push_back({boss, EndRoute::LuckyCardsThenWin});
+    F again = boss;
+    again.firstWin = false;
+    cases.push_back({again, EndRoute::Win});
+    F tutorialBoss = boss;
+    tutorialBoss.tutorial = true;
+    cases.push_back({tutorialBoss, EndRoute::Win});
+    F loss = facts(GameMode::VERSUS, false);
+    loss.roll1 = 0.7f;
+    cases.push_back({loss, EndRoute::Lose});
+    loss.roll1 = 0.8f;
+    loss.roll2 = 0.69f;
+    cases.push_back({loss, EndRoute::Lose});
+    loss.roll2 = 0.7f;
+    cases.push_back({loss, EndRoute::FreeSpinThenLose});
+    F spent = loss;
+    spent.freeSpinsToday = 5;
+    cases.push_back({spent, EndRoute::Lose});
+    F noPanel = loss;
+    noPanel.hasFreeSpin = false;
+    cases.push_back({noPanel, EndRoute::Lose});
+    cases.push_back({facts(GameMode::ARCADE, true), EndRoute::Nothing});
+    cases.push_back({facts(GameMode::SURVIVAL, false), EndRoute::Nothing});
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(BattleHud::RouteFor(cases[i].facts), cases[i].expected) << i;
+}
+
+class BattleHudScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::FreshFlowWorld();
+        b = test::MakeFlowBattle();
+    }
+    void TearDown() override {
+        TutorialScene::isTutorial = false;
+        engine::Time::SetTimeScale(1);
+        engine::Engine::I().Reset();
+    }
+    void PressBack() {
+        engine::EventSystem::FeedBack();
+        test::Step(1);
+    }
+    test::FlowBattle b;
+};
+
+TEST_F(BattleHudScene, OnlyAStoryWinIsKeptAsTheLevelsWin) {
+    struct Case {
+        GameMode mode;
+        bool tutorial;
+        bool win;
+        bool cached;
+    } cases[] = {{GameMode::VERSUS, false, true, true},
+                 {GameMode::VERSUS, true, true, false},
+                 {GameMode::TOURNAMENT, false, true, false},
+                 {GameMode::ARCADE, false, true, false},
+                 {GameMode::VERSUS, false, false, false}};
+    for (const Case& c : cases) {
+        DataManager::I().ClearCacheLevelWin();
+        GameManager::I().gameMode = c.mode;
+        TutorialScene::isTutorial = c.tutorial;
+        b.match->fightTime = 30;
+        b.hud->OnBattleEnd(c.win);
+        EXPECT_EQ(DataManager::I().GetCacheLevelWin().isWin, c.cached) << static_cast<int>(c.mode) << c.tutorial;
+    }
+}
+
+TEST_F(BattleHudScene, BackKeyOpensPauseOnlyInALiveFightAndResumesFromIt) {
+    // During the start sequence the key does nothing.
+    PressBack();
+    test::Step(5);
+    EXPECT_EQ(b.views->currentViewIndex, ViewIndex::EmptyView);
+    b.match->isFighting = true;
+    PressBack();
+    test::Step(6);
+    ASSERT_EQ(b.views->currentViewIndex, ViewIndex::PauseView);
+    EXPECT_TRUE(b.match->pause);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    // The same key on the open pause view resumes, and the HUD does not open it again.
+    PressBack();
+    test::Step(10);
+    EXPECT_FALSE(b.match->pause);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(b.views->currentViewIndex, ViewIndex::EmptyView);
+    const float before = b.match->fightTime;
+    test::Step(30);
+    EXPECT_EQ(b.views->currentViewIndex, ViewIndex::EmptyView);
+    EXPECT_GT(b.match->fightTime, before);
+}
+
+TEST_F(BattleHudScene, BackKeyClosesAShownDialogInsteadOfPausing) {
+    b.match->isFighting = true;
+    auto params = std::make_shared<MessageDialogParams>();
+    params->msg = "x";
+    DialogManager::Show(DialogIndex::MessageDialog, params);
+    test::Step(2);
+    ASSERT_TRUE(DialogManager::CurrentDialog());
+    PressBack();
+    test::Step(6);
+    EXPECT_FALSE(DialogManager::CurrentDialog() && DialogManager::CurrentDialog()->isShow);
+    EXPECT_EQ(b.views->currentViewIndex, ViewIndex::EmptyView);
+    EXPECT_FALSE(b.match->pause);
+}
+
+TEST_F(BattleHudScene, LeavingFromPauseFreezesTheFightAndNoKnockOutOpensAPopup) {
+    GameManager::I().gameMode = GameMode::ARCADE;
+    b.match->isFighting = true;
+    PressBack();
+    test::Step(6);
+    ASSERT_EQ(b.views->currentViewIndex, ViewIndex::PauseView);
+    auto* pause = engine::FindObjectOfType<PauseView>();
+    ASSERT_TRUE(pause);
+    pause->OnExit();
+    EXPECT_TRUE(b.match->isLeaving());
+    EXPECT_FALSE(b.match->isFighting);
+    EXPECT_EQ(b.match->RebornCounter, InGameManager::sMaxReborn);  // a fall now offers no revive
+    // A blow that was already flying knocks the enemy out during the exit.
+    b.match->BattleEnd(true);
+    b.gui->ActEndFight(true);
+    test::Step(60 * 8);
+    EXPECT_FALSE(b.match->battleEnded());
+    EXPECT_EQ(b.hud->lastRoute(), EndRoute::None);
+    EXPECT_FALSE(b.hud->winImg.Get()->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(BattleHudScene, AWonStoryFightOpensTheWinPopupAfterTheEndShots) {
+    GameManager::I().gameMode = GameMode::VERSUS;
+    b.match->isFighting = true;
+    b.match->BattleEnd(true);
+    b.gui->ActEndFight(true);
+    test::Step(60 * 5);
+    EXPECT_EQ(b.hud->lastRoute(), EndRoute::None);  // the camera shots still run
+    EXPECT_TRUE(b.hud->winImg.Get()->activeSelf());
+    test::Step(60 * 2);
+    EXPECT_EQ(b.hud->lastRoute(), EndRoute::Win);
+}
+
+}  // namespace
+}  // namespace kf
