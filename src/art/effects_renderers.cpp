@@ -233,8 +233,11 @@ void AuraFlames::Draw(DrawList& list) {
         return 0.5f * w * std::pow(std::sin(kPi * (0.12f + 0.88f * std::pow(s, 0.8f))), 0.6f);
     };
     const int perSide = std::max(3, tongues / 2 - 1);
-    // Two passes: a wide faint outer flame and a brighter inner one.
-    for (int pass = 0; pass < 2; ++pass) {
+    // Three passes: the soft halos of the outer flame (all in one batch), the wide faint outer flame,
+    // and a brighter inner one.
+    for (int step = 0; step < 3; ++step) {
+        const int pass = step == 0 ? 0 : step - 1;
+        const bool halo = step == 0;
         const float grow = pass == 0 ? 1.2f : 0.78f;
         const Color col = pass == 0 ? c.WithAlpha(0.38f * k) : Lighter(c, 0.45f).WithAlpha(0.55f * k);
         int idx = 0;
@@ -250,13 +253,16 @@ void AuraFlames::Draw(DrawList& list) {
                 float bw = w * 0.16f * grow;
                 float sway = std::sin(t * 7.0f * flicker + seed * 20) * bw * 0.9f;
                 const Color tc = col.WithAlpha(col.a * (0.45f + 0.55f * life));
-                if (pass == 0) TongueHalo(list, {x, y}, dir, len, bw, sway, tc.WithAlpha(tc.a * 0.6f));
+                if (halo) {
+                    TongueHalo(list, {x, y}, dir, len, bw, sway, tc.WithAlpha(tc.a * 0.6f));
+                    continue;
+                }
                 TonguePoints(pts, {x, y}, dir, len, bw, sway);
                 list.AddPolygon(pts, tc);
             }
         }
         // Crown: tall tongues over the head.
-        for (int i = 0; i < 3; ++i, ++idx) {
+        for (int i = 0; i < 3 && !halo; ++i, ++idx) {
             float seed = Hash2(idx, pass * 17 + 5);
             float cycle = std::fmod(t * (1.3f + seed) * flicker + seed, 1.0f);
             float life = std::sin(kPi * cycle);
