@@ -144,6 +144,7 @@ void FingerBeam::StartSkill(BaseCharacter& owner_) {
         boxCollider2D = GetComponent<engine::BoxCollider2D>();
     }
     ResetBeam();
+    if (BaseSkill* s = strike.Get(); s && s != this) s->StartSkill(owner_);
 }
 
 void FingerBeam::PlaceTip() {

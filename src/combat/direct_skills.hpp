@@ -70,6 +70,8 @@ public:
     float currentDistance = 0;
     float moveDirection = 1;
     engine::Ref<engine::BoxCollider2D> boxCollider2D;
+    // The strike that deals the finger beam's blows (the beam itself tests nothing); started with it.
+    engine::Ref<BaseSkill> strike;
 
     void StartSkill(BaseCharacter& owner_) override;
     void Update() override;

@@ -14,6 +14,7 @@
 #include "combat/input_note.hpp"
 #include "combat/npc_control.hpp"
 #include "combat/player_control.hpp"
+#include "combat/skill_templates.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/core/game_object.hpp"
@@ -66,10 +67,6 @@ float SpecialSkillTalent() {
     return t ? t->GetTalentValue(ETalent::SKILL_SPECIAL) : 0.0f;
 }
 
-// Skills take the layer of their side when their template leaves them on the default layer.
-void GiveSideLayer(engine::GameObject* go, const BaseCharacter& owner) {
-    if (go && go->layer == 0) go->layer = owner.IsPlayerSide() ? engine::layers::PlayerSkill : engine::layers::EnemySkill;
-}
 
 }  // namespace
 
@@ -89,6 +86,7 @@ BigMoveState<Data>::BigMoveState(BaseCharacter& parent, bool isPlayer, bool isUl
 
 template <class Data>
 void BigMoveState<Data>::LoadData() {
+    SkillTemplates::EnsureRegistered();
     if constexpr (std::is_same_v<Data, UltimateMoveData>)
         stateData = _parent.currentPowerData().ultimateMoveData;
     else
@@ -266,7 +264,6 @@ void BigMoveState<Data>::Launch(const Projectile& entry) {
                 PointRightAxis(t, atkDirection);
         }
     }
-    GiveSideLayer(t->gameObject(), _parent);
     if (BaseSkill* s = t->gameObject()->GetComponent<BaseSkill>()) {
         superSkill = s;
         s->StartSkill(_parent);
