@@ -148,7 +148,8 @@ GameObject* BuildSkill(SkillKind kind, const Dress& d, Transform* p) {
                 row->tfUnits.emplace_back(place->transform());
             }
             row->unit = UnitPath(kind == SkillKind::UltimateUnitRow ? "blade" : "spear", d.colour);
-            row->hitName = kind == SkillKind::UltimateUnitRow ? HitDataIndexName::ULTIMATE_MOVE_0 : HitDataIndexName::ULTRA_MOVE;
+            // A volley is one big blow shared among its units.
+            row->hitName = HitDataIndexName::ULTRA_MOVE;
             row->timeStartAttack = 0.45f;
             row->timeNextAttack = 0.16f;
             return Finish(go);
