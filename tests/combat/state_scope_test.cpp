@@ -86,8 +86,10 @@ TEST_F(StateScopeTest, ReactionsStopMovesOtherStatesLeftRunning) {
         engine::Engine::I().Reset();
         SetUp();
         test::Step(1);
+        const float x0 = player->transform()->position().x;
         Tweens::MoveX(player->transform(), 400, 1.0f);
         test::Step(10);
+        ASSERT_GT(player->transform()->position().x, x0 + 10);  // the move runs
         if (takeover == StateSlot::hitNormal || takeover == StateSlot::hitHard)
             player->OnGetHit(test::MakeHit(HitDataIndexName::ATK_COMBO_1, 5,
                                            takeover == StateSlot::hitHard ? HitType::Hard : HitType::Normal),
