@@ -1,0 +1,18 @@
+// A fighter's combat data: any text either loads into usable numbers or is refused; never a crash.
+#include <cstdint>
+#include <string_view>
+
+#include "combat/character_info.hpp"
+#include "fuzz_setup.hpp"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kf::fuzz::Setup();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    auto info = kf::CharacterInfo::FromJson(text, "fuzz");
+    (void)info;
+    return 0;
+}
