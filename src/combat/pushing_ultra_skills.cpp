@@ -1,5 +1,7 @@
 #include "combat/pushing_ultra_skills.hpp"
 
+#include <algorithm>
+
 #include "combat/base_character.hpp"
 #include "combat/combat_state_kit.hpp"
 #include "combat/hitbox_area.hpp"
@@ -91,7 +93,13 @@ void UltraEnergyBall::MoveStep(float dt) {
 }
 
 std::vector<engine::RaycastHit2D> UltraEnergyBall::Reach() const {
-    return engine::Physics2D::OverlapCircleAll(transform()->position(), height, targetMask);
+    const Vector2 c = transform()->position();
+    auto hits = engine::Physics2D::OverlapCircleAll(c, height, targetMask);
+    // Nearest first, as the sweeping beam's ray finds them: a ball pressing into a beam meets the beam
+    // before the body behind it, whatever order the colliders were made in.
+    auto gap = [c](const engine::RaycastHit2D& h) { return Vector2::Distance(h.collider->ClosestPoint(c), c); };
+    std::stable_sort(hits.begin(), hits.end(), [&](const auto& a, const auto& b) { return gap(a) < gap(b); });
+    return hits;
 }
 
 // ---- the sweeping beam ----

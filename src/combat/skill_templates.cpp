@@ -157,7 +157,8 @@ GameObject* BuildSkill(SkillKind kind, const Dress& d, Transform* p) {
         case SkillKind::UltraEnergyBall: {
             GameObject* go = Effects::BuildEnergyBall(p, style, 1.0f * g);
             auto* b = go->AddComponent<UltraEnergyBall>();
-            b->height = 0.9f * g;
+            // The ball's pull reaches well beyond its glow, so it can lock onto a beam fired from close by.
+            b->height = 2.6f * g;
             b->moveSpeed = 1.5f;
             b->delay = 0.5f;
             return Finish(go);
