@@ -2,6 +2,7 @@
 
 #include "art/arena.hpp"
 #include "art/art_library.hpp"
+#include "art/effects.hpp"
 #include "combat/camera_fx_handle.hpp"
 #include "combat/camera_shake.hpp"
 #include "combat/hub.hpp"
@@ -181,6 +182,7 @@ void FlowScenes::RegisterTemplates() {
     MenuPlaceholderView::RegisterTemplate();
     FighterTemplates::EnsureRegistered();
     art::ArenaBuilder::RegisterTemplates();
+    art::Effects::RegisterAll();
 }
 
 void FlowScenes::BuildBootScene() {

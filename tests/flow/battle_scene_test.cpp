@@ -1,0 +1,112 @@
+// The battle scene as the match controller builds it from the game state: arena, fighters, the
+// start sequence, and what the end of the battle writes back.
+#include <gtest/gtest.h>
+
+#include "combat/base_character.hpp"
+#include "combat/npc_control.hpp"
+#include "engine/core/scene.hpp"
+#include "flow/flow_scenes.hpp"
+#include "flow_test_scene.hpp"
+#include "foundation/config_data_manager.hpp"
+#include "foundation/global_data.hpp"
+
+namespace kf {
+namespace {
+
+TEST(InGameManager, StoryMapZeroAndTheTutorialFightOnTheFirstArena) {
+    struct Case {
+        int drawn, map;
+        bool tutorial;
+        int row;
+    } cases[] = {{5, 0, false, 0}, {5, 2, true, 0}, {5, 2, false, 5}, {3, 1, false, 3}};
+    for (const Case& c : cases) EXPECT_EQ(InGameManager::ArenaRow(c.drawn, c.map, c.tutorial), c.row);
+}
+
+class BattleScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::FreshFlowWorld();
+        ASSERT_TRUE(ConfigDataManager::LoadAllNow());
+        engine::SceneManager::Register(SceneIndex::Battle, "Battle", [] { FlowScenes::BuildBattleScene(); });
+        // The game state lives on across scene loads, as the boot scene makes it.
+        auto* keep = engine::GameObject::Create("GameManager");
+        keep->AddComponent<GlobalData>();
+        auto& gm = *keep->AddComponent<GameManager>();
+        gm.SetPlayer(0);
+        gm.SetPlayer2(10);
+        gm.SetPlayer3(14);
+        gm.npc = 6;
+        gm.npc2 = 7;
+        gm.npc3 = 8;
+    }
+    void TearDown() override {
+        engine::Engine::I().Reset();
+        engine::SceneManager::ClearRegistry();
+    }
+    // Loads the battle and steps until the fight is live; returns the frames that took.
+    int LoadUntilLive() {
+        engine::SceneManager::LoadScene(SceneIndex::Battle);
+        test::Step(2);
+        match = engine::FindObjectOfType<InGameManager>();
+        gui = engine::FindObjectOfType<InGameGUI>();
+        int frames = 0;
+        while (match && !match->isFighting && frames < 60 * 10) {
+            EXPECT_FALSE(gui->menuBtn.Get()->activeSelf()) << frames;
+            test::Step(1);
+            ++frames;
+        }
+        return frames;
+    }
+    InGameManager* match = nullptr;
+    InGameGUI* gui = nullptr;
+};
+
+TEST_F(BattleScene, FightersComeFromTheGameStateAndTheFightOpensAfterTheStartSequence) {
+    GameManager::I().gameMode = GameMode::VERSUS;
+    const int frames = LoadUntilLive();
+    ASSERT_TRUE(match && match->isFighting);
+    // 0.5 s before the music, then the charge-up, the banner and the pause button 4.7 s later.
+    EXPECT_NEAR(frames / 60.0f, 0.5f + 4.7f, 0.1f);
+    EXPECT_TRUE(gui->menuBtn.Get()->activeSelf());
+    ASSERT_TRUE(engine::GameObject::FindWithTag("MAP"));
+    EXPECT_EQ(engine::GameObject::FindWithTag("MAP")->name,
+              ConfigDataManager::configBattleMap->records[0].prefab);
+    BaseCharacter* p = match->Player().Get();
+    auto* e = dynamic_cast<NpcControl*>(match->NPC().Get());
+    ASSERT_TRUE(p && e);
+    ASSERT_EQ(p->baseCharInfos.size(), 3u);
+    EXPECT_EQ(p->baseCharInfos[0].charId, 0);
+    EXPECT_EQ(p->baseCharInfos[1].charId, 10);
+    EXPECT_EQ(p->baseCharInfos[2].charId, 14);
+    EXPECT_EQ(e->baseCharInfos[0].charId, 6);
+    EXPECT_TRUE(p->_oppenent == e);
+    EXPECT_TRUE(e->_oppenent == p);
+    EXPECT_TRUE(e->LockUltraSkill);  // story level 0 is no boss
+    EXPECT_EQ(match->fightTime, 0.0f);
+    test::Step(60);
+    EXPECT_NEAR(match->fightTime, 1.0f, 0.02f);
+}
+
+TEST_F(BattleScene, TheTournamentEnemyMayUseItsUltra) {
+    GameManager::I().gameMode = GameMode::TOURNAMENT;
+    LoadUntilLive();
+    auto* e = dynamic_cast<NpcControl*>(match->NPC().Get());
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(e->LockUltraSkill);
+}
+
+TEST_F(BattleScene, TheEndRestoresTheTeamOrderChosenBeforeTheBattle) {
+    GameManager::I().gameMode = GameMode::ARCADE;
+    LoadUntilLive();
+    auto& gm = GameManager::I();
+    gm.SetPlayer(14);  // a hero switch during the fight
+    gm.SetPlayer3(0);
+    match->BattleEnd(false);
+    EXPECT_EQ(gm.player(), 0);
+    EXPECT_EQ(gm.player2(), 10);
+    EXPECT_EQ(gm.player3(), 14);
+    EXPECT_FALSE(gm.isWin);
+}
+
+}  // namespace
+}  // namespace kf
