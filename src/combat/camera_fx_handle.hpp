@@ -33,15 +33,16 @@ public:
     engine::Ref<engine::Transform> playerP1;
     engine::Ref<engine::Transform> npcP2;
     bool isInitDone = false;
+    // Distances in world units, where a standing fighter is 2.5 units tall (a 40-unit arena).
     // Fighter distance at and below which no extra zoom applies, and at and above which the zoom is
     // at its maximum.
-    float minCamWidth = 180;
-    float maxCamWidth = 400;
-    // How far inside its edge the view keeps the near fighter when the other is out of view, and how
-    // far the view may pass the map's edges.
-    float edgeInsetX = 5;
-    float edgeInsetY = 20;
-    float mapOverscan = 20;
+    float minCamWidth = 4.5f;
+    float maxCamWidth = 10.0f;
+    // How far inside its edge the view keeps the near fighter when the other is out of view
+    // (horizontally, vertically), and how far the view may pass the map's edges.
+    float edgeInsetX = 0.125f;
+    float edgeInsetY = 0.5f;
+    float mapOverscan = 0.5f;
     engine::Ref<MapInfo> mapInfo;
     engine::Vector3 targetPosition{};
     float targetOrthographicSize = 0;

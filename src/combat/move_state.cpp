@@ -139,7 +139,7 @@ void NPCMoveState::ExcuseState() {
         const BaseCharacter* op = _parent._oppenent.Get();
         const bool strong = op && op->isStrongSkill;
         const float d = op ? Vector3::Distance(op->transform()->position(), _parent.transform()->position()) : 0;
-        if (!strong && d >= kJumpDistance && engine::Random::Game().Range(0, 5) == 1)
+        if (!strong && d >= jumpDistance && engine::Random::Game().Range(0, 5) == 1)
             StartJump(_parent, *mover, isJump, isDown);
     }
     Walk(_parent, _velocity, smoothedMovementFactor, moveSpeed.x, moveDirection.x, isJump, isDown);

@@ -32,9 +32,6 @@ public:
 
 class NPCMoveState : public BasicState {
 public:
-    // The enemy jumps only when the player is at least this far away.
-    static constexpr float kJumpDistance = 150;
-
     explicit NPCMoveState(NpcControl& parent);
     NpcControl& _parent;
     engine::Vector2 _velocity{};
@@ -45,6 +42,9 @@ public:
     bool canJump = false;
     bool isJump = false;
     bool isDown = false;
+    // The enemy jumps only when the player is at least this far away (world units: one and a half
+    // fighter heights).
+    float jumpDistance = 3.75f;
 
     void LoadData() override;
     void EnterState() override;

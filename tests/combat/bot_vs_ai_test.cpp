@@ -7,6 +7,7 @@
 
 #include "combat/atk_combo_state.hpp"
 #include "combat/fighter_bot.hpp"
+#include "combat/move_state.hpp"
 #include "control_test_support.hpp"
 #include "engine/base/random.hpp"
 #include "engine/core/time.hpp"
@@ -84,6 +85,7 @@ Outcome PlayExchange(uint64_t seed) {
     r.action_delay = 0.3f;
     r.idle_time = 0.5f;
     test::ReadyFighter(*enemy, test::ArenaFighterData("Foe"), false);
+    if (auto* walk = dynamic_cast<NPCMoveState*>(enemy->moveState())) walk->jumpDistance = 150;
     // Both sides start with enough KI that the AI walks in rather than charging.
     enemy->SetKI(60);
 

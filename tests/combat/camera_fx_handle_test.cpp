@@ -26,6 +26,12 @@ protected:
         rig->orthographicSizeStart = 300;
         rig->orthographicSizeMin = 200;
         rig->orthographicSizeMax = 260;
+        // An arena in which a fighter is 100 units tall.
+        rig->minCamWidth = 180;
+        rig->maxCamWidth = 400;
+        rig->edgeInsetX = 5;
+        rig->edgeInsetY = 20;
+        rig->mapOverscan = 20;
         auto* camObj = engine::GameObject::Create("Camera", rigObj->transform());
         cam = camObj->AddComponent<engine::Camera>();
         cam->orthographicSize = 200;
