@@ -1,0 +1,107 @@
+// The player's and the enemy's fighter control: the skill-button locks of each frame, the ultra's
+// unlock by the active hero's level, the keyboard's member switch, the enemy's skin rule and its
+// full-KI test.
+#include <gtest/gtest.h>
+
+#include "combat/input_note.hpp"
+#include "control_test_support.hpp"
+
+namespace kf {
+namespace {
+
+class PlayerLocksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::MakeArena();
+        note = engine::GameObject::Create("Controls")->AddComponent<InputNote>();
+        player = test::MakeArenaFighter<PlayerControl>("P", true, 0);
+        enemy = test::MakeArenaFighter<NpcControl>("E", false, 300);
+        player->_oppenent = enemy;
+        enemy->_oppenent = player;
+        test::AddProbeStates(*player);
+        test::ReadyFighter(*player, test::ArenaFighterData("P"), true);
+    }
+    test::ProbeState* Probe(StateSlot s) { return static_cast<test::ProbeState*>(player->GetState(s)); }
+    InputNote* note = nullptr;
+    PlayerControl* player = nullptr;
+    NpcControl* enemy = nullptr;
+};
+
+TEST_F(PlayerLocksTest, EachFrameTheLocksFollowTheStatesEntryChecksTheUltraUnlockAndTheJump) {
+    struct Case {
+        const char* what;
+        bool blastOk, ultimateOk, ultraOk, dashOk, unlockUltra, jumping;
+        bool lockKi, lockUltimate, lockUltra, lockFlash;
+    };
+    const Case cases[] = {
+        {"all free", true, true, true, true, true, false, false, false, false, false},
+        {"nothing enterable", false, false, false, false, true, false, true, true, true, true},
+        {"in the air the skills lock, blast and dash do not", true, true, true, true, true, true, false, true, true,
+         false},
+        {"an ultra not unlocked for this hero", true, true, true, true, false, false, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Probe(StateSlot::normalMove)->canEnter = c.blastOk;
+        Probe(StateSlot::ultimateMove)->canEnter = c.ultimateOk;
+        Probe(StateSlot::ultraMove)->canEnter = c.ultraOk;
+        Probe(StateSlot::dash)->canEnter = c.dashOk;
+        player->inputCtr->SetUnlockUltra(c.unlockUltra);
+        player->moveHandler->SetJump(c.jumping);
+        player->UpdateInputNote();
+        EXPECT_EQ(note->lockKi.Enable(), c.lockKi);
+        EXPECT_EQ(note->lockUltimate.Enable(), c.lockUltimate);
+        EXPECT_EQ(note->lockUltra.Enable(), c.lockUltra);
+        EXPECT_EQ(note->lockFlash.Enable(), c.lockFlash);
+    }
+}
+
+TEST_F(PlayerLocksTest, TheUltraUnlocksWithTheActiveHerosLevelAndEKeySwitchesInTurn) {
+    BaseCharInfo low = player->baseCharInfos[0];
+    low.level = 8;
+    BaseCharInfo high = low;
+    high.level = 9;
+    BaseCharInfo third = low;
+    player->baseCharInfos = {low, high, third};
+    player->SwitchChar(0);
+    EXPECT_FALSE(player->inputCtr->unlockUltra());
+    player->SwitchChar(1);
+    EXPECT_TRUE(player->inputCtr->unlockUltra());
+    // E makes the next member active, round the team.
+    const int expected[] = {2, 0, 1};
+    for (int next : expected) {
+        engine::Input::FeedKey(engine::Key::E, true);
+        test::Step(1);
+        engine::Input::FeedKey(engine::Key::E, false);
+        test::Step(1);
+        EXPECT_EQ(player->currentChar, next);
+    }
+}
+
+TEST(NpcControlRules, TheRemoteLockDressesBossesAndTheFirstSkin) {
+    struct Case {
+        const char* skin;
+        bool lock;
+        int level;
+        const char* shown;
+    };
+    const Case cases[] = {{"e3", false, 4, "e3"}, {"e1", false, 2, "e1"}, {"e3", true, 4, "e5"}, {"e1", true, 9, "e5"},
+                          {"e12", true, 14, "e5"}, {"e1", true, 2, "e7"}, {"e3", true, 2, "e3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skin);
+        EXPECT_EQ(NpcControl::SkinFor(c.skin, c.lock, c.level), c.shown);
+    }
+}
+
+TEST(NpcControlRules, OnlyAnExactlyFullBarCountsAsFull) {
+    engine::Prefs::UseMemory();
+    auto* enemy = test::MakeArenaFighter<NpcControl>("E", false, 0);
+    enemy->maxKI = 100;
+    enemy->SetKI(100.4f);
+    EXPECT_FALSE(enemy->IsMaxKi());
+    enemy->SetKI(100);
+    EXPECT_TRUE(enemy->IsMaxKi());
+}
+
+}  // namespace
+}  // namespace kf
