@@ -110,3 +110,41 @@ TEST_F(BattleScene, TheEndRestoresTheTeamOrderChosenBeforeTheBattle) {
 
 }  // namespace
 }  // namespace kf
+
+namespace kf {
+namespace {
+
+// Knocks out every member of the player's team at once.
+void KnockOutPlayer(BaseCharacter* p) {
+    for (auto& m : p->baseCharInfos) m.hp = 0;
+    p->SetHP(0);
+    p->OnDead();
+}
+
+TEST_F(BattleScene, TheFirstDefeatOffersARevivalTheSecondEndsTheBattle) {
+    GameManager::I().gameMode = GameMode::ARCADE;
+    LoadUntilLive();
+    BaseCharacter* p = match->Player().Get();
+    ASSERT_TRUE(p);
+    KnockOutPlayer(p);
+    test::Step(10);
+    EXPECT_EQ(match->RebornCounter, 1);
+    EXPECT_FALSE(match->battleEnded());
+    match->Reborn();
+    EXPECT_FALSE(match->isFighting);
+    int frames = 0;
+    while (!match->isFighting && frames < 60 * 10) {
+        test::Step(1);
+        ++frames;
+    }
+    ASSERT_TRUE(match->isFighting);
+    EXPECT_GT(p->HP(), 0);
+    KnockOutPlayer(p);
+    test::Step(10);
+    EXPECT_TRUE(match->battleEnded());
+    EXPECT_FALSE(match->battleWon());
+    EXPECT_EQ(match->RebornCounter, 1);
+}
+
+}  // namespace
+}  // namespace kf
