@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/input_note.hpp"
+#include "combat/move_state.hpp"
+#include "engine/base/random.hpp"
 #include "control_test_support.hpp"
 
 namespace kf {
@@ -101,6 +103,44 @@ TEST(NpcControlRules, OnlyAnExactlyFullBarCountsAsFull) {
     EXPECT_FALSE(enemy->IsMaxKi());
     enemy->SetKI(100);
     EXPECT_TRUE(enemy->IsMaxKi());
+}
+
+
+TEST(NpcMoveRules, TheEnemyJumpsOnlyFarFromAPlayerWhoIsNotInAStrongSkill) {
+    struct Case {
+        const char* what;
+        float distance;
+        bool strongSkill;
+        bool jumps;
+    };
+    const Case cases[] = {{"too close", 100, false, false},
+                          {"far but the player is in a strong skill", 400, true, false},
+                          {"far", 400, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Engine::I().Reset();
+        engine::Random::SeedAll(3);
+        test::MakeArena();
+        auto* player = test::MakeArenaFighter<PlayerControl>("P", true, 0);
+        auto* enemy = test::MakeArenaFighter<NpcControl>("E", false, c.distance);
+        player->_oppenent = enemy;
+        enemy->_oppenent = player;
+        test::AddProbeStates(*player);
+        test::ReadyFighter(*player, test::ArenaFighterData("P"), true);
+        test::ReadyFighter(*enemy, test::ArenaFighterData("E"), false);
+        auto* walk = dynamic_cast<NPCMoveState*>(enemy->moveState());
+        ASSERT_NE(walk, nullptr);
+        walk->jumpDistance = 150;
+        player->isStrongSkill = c.strongSkill;
+        enemy->ChangeState(walk);
+        bool jumped = false;
+        for (int frame = 0; frame < 120 && !jumped; ++frame) {
+            walk->canJump = true;  // every visit may jump
+            test::Step(1);
+            jumped = walk->isJump;
+        }
+        EXPECT_EQ(jumped, c.jumps);
+    }
 }
 
 }  // namespace
