@@ -6,6 +6,7 @@
 #include "combat/input_note.hpp"
 #include "combat/move_state.hpp"
 #include "engine/base/random.hpp"
+#include "flow/game_manager.hpp"
 #include "control_test_support.hpp"
 
 namespace kf {
@@ -78,6 +79,38 @@ TEST_F(PlayerLocksTest, TheUltraUnlocksWithTheActiveHerosLevelAndEKeySwitchesInT
         test::Step(1);
         EXPECT_EQ(player->currentChar, next);
     }
+}
+
+TEST_F(PlayerLocksTest, TheLastFallOffersOneReviveWaitsForTheOpponentsSkillAndThenLoses) {
+    test::AddProbeStates(*enemy);
+    auto* match = engine::FindObjectOfType<InGameManager>();
+    match->RebornCounter = 0;
+    auto* enemyWin = static_cast<test::ProbeState*>(enemy->GetState(StateSlot::win));
+    auto* dead = Probe(StateSlot::dead);
+
+    // The opponent's ultimate is still running: the fall waits for it.
+    enemy->isStrongSkill = true;
+    player->SetHP(0);
+    test::Step(10);
+    EXPECT_FALSE(player->isDead());
+    enemy->isStrongSkill = false;
+    test::Step(1);
+    EXPECT_TRUE(player->isDead());
+    EXPECT_EQ(dead->enters, 1);
+    EXPECT_EQ(match->RebornCounter, 1);
+    EXPECT_EQ(enemyWin->enters, 0);
+
+    // Revived, the second fall ends the battle: no second offer, the opponent wins.
+    player->Reborn();
+    ASSERT_FALSE(player->isDead());
+    player->ChangeState(player->idleState());
+    player->SetHP(0);
+    test::Step(1);
+    EXPECT_TRUE(player->isDead());
+    EXPECT_EQ(match->RebornCounter, 1);
+    EXPECT_EQ(enemyWin->enters, 1);
+    EXPECT_EQ(dead->enters, 2);
+    EXPECT_FALSE(GameManager::I().isWin);
 }
 
 TEST(NpcControlRules, TheRemoteLockDressesBossesAndTheFirstSkin) {
