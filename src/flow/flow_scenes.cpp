@@ -10,6 +10,7 @@
 #include "engine/localization/localization.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/widgets.hpp"
+#include "flow/battle_controls.hpp"
 #include "flow/battle_hud.hpp"
 #include "flow/boot_game_manager.hpp"
 #include "flow/fighter_templates.hpp"
@@ -149,6 +150,7 @@ void BuildBattle(bool tutorial) {
     GameObject* control = flowui::Fill("Control", all->transform());
     gui->tfControl = control->transform();
     hud->tfControl = control->rectTransform();
+    BattleControls::Build(control->transform());
 
     engine::Text* pauseLabel = nullptr;
     engine::Button* pauseBtn = flowui::MakeButton("BtnPause", all->transform(), {0, 0}, false, &pauseLabel, {76, 76});
