@@ -113,6 +113,43 @@ TEST_F(PlayerLocksTest, TheLastFallOffersOneReviveWaitsForTheOpponentsSkillAndTh
     EXPECT_FALSE(GameManager::I().isWin);
 }
 
+TEST_F(PlayerLocksTest, TheActiveMembersNumbersTakeTheBoostersOnceAndSurvivalsCarriedHp) {
+    struct Case {
+        const char* what;
+        bool boostKi, boostHp;
+        GameMode mode;
+        int carriedHp;
+        float kiShare;  // of the maximum
+        float hpMult;   // of the data's maximum
+        int hp;         // 0: the maximum
+    };
+    const Case cases[] = {
+        {"no boosters", false, false, GameMode::ARCADE, 0, 0.5f, 1.0f, 0},
+        {"KI booster", true, false, GameMode::ARCADE, 0, 1.0f, 1.0f, 0},
+        {"HP booster", false, true, GameMode::ARCADE, 0, 0.5f, 1.3f, 0},
+        {"survival carries the HP", false, false, GameMode::SURVIVAL, 120, 0.5f, 1.0f, 120},
+        {"survival with the HP booster doubles it", false, true, GameMode::SURVIVAL, 120, 0.5f, 1.3f, 240},
+        {"carried HP only in survival", false, false, GameMode::ARCADE, 120, 0.5f, 1.0f, 0},
+    };
+    auto& gm = GameManager::I();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gm.BoostKi = c.boostKi;
+        gm.BoostHp = c.boostHp;
+        gm.gameMode = c.mode;
+        gm.currentHP = c.carriedHp;
+        player->LoadLevelPower();
+        const int base = player->currentPowerData().getMaxHP(player->Level);
+        EXPECT_EQ(player->MaxHP(), static_cast<int>(c.hpMult * static_cast<float>(base)));
+        EXPECT_EQ(player->HP(), c.hp ? c.hp : player->MaxHP());
+        EXPECT_FLOAT_EQ(player->KI(), c.kiShare * player->maxKI);
+        EXPECT_FALSE(gm.BoostKi);
+        EXPECT_FALSE(gm.BoostHp);
+    }
+    gm.gameMode = GameMode::ARCADE;
+    gm.currentHP = 0;
+}
+
 TEST(NpcControlRules, TheRemoteLockDressesBossesAndTheFirstSkin) {
     struct Case {
         const char* skin;
