@@ -126,8 +126,9 @@ bool FightAtItsHeight() {
     if (match->isHightLightSkill()) return true;
     BaseCharacter* p = match->playerP1.Get();
     BaseCharacter* e = match->npcP2.Get();
-    auto hurt = [](BaseCharacter* f) { return f && f->MaxHP() > 0 && f->HP() * 10 < f->MaxHP() * 7; };
-    return match->fightTime >= 5.0f && hurt(p) && hurt(e);
+    // A blow has taken a good share off one side's fighter in a live fight.
+    auto hurt = [](BaseCharacter* f) { return f && f->MaxHP() > 0 && f->HP() * 20 < f->MaxHP() * 13; };
+    return match->fightTime >= 4.0f && (hurt(p) || hurt(e));
 }
 
 bool BattleOver() {

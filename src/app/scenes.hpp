@@ -32,8 +32,8 @@ DirectBattle DemoBattle();
 
 // Makes the boot scene go into the battle as soon as the game is ready.
 void GoStraightIntoBattle(const DirectBattle& battle);
-// Whether the fight on screen is at its height: a highlighted skill, or both sides well hurt in
-// a live fight, or the knock-out itself.
+// Whether the fight on screen is at its height: a highlighted skill, a fighter that has lost a third
+// of its health in a live fight, or the knock-out itself.
 bool FightAtItsHeight();
 // Whether a battle has ended and its end shots have played.
 bool BattleOver();
