@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "art/fighter_looks.hpp"
+#include "art/sprites.hpp"
 #include "combat/base_character.hpp"
 #include "combat/battle_links.hpp"
 #include "combat/hub.hpp"
@@ -18,6 +20,7 @@
 #include "flow/in_game_manager.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/audio_manager.hpp"
+#include "foundation/config_data_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/this_platform.hpp"
@@ -105,17 +108,33 @@ void BattleHud::Update() {
         SetBar(side == 0 ? p1Hp.Get() : p2Hp.Get(), hub->hpFill());
         SetBar(side == 0 ? p1Ki.Get() : p2Ki.Get(), hub->kiFill());
         if (engine::Text* t = side == 0 ? p1KiText.Get() : p2KiText.Get()) t->SetText(std::to_string(hub->kiText()));
+        // The active member's portrait and name, when the member changes.
+        const int key = hub->avatarId() * 2 + (hub->avatarIsHero() ? 1 : 0);
+        if (key == shownAvatar_[side] || hub->avatarId() < 0) continue;
+        shownAvatar_[side] = key;
+        std::string name;
+        std::string portrait;
+        if (hub->avatarIsHero()) {
+            portrait = "portrait_" + art::FighterLooks::HeroKey(hub->avatarId()) + "_0";
+            if (const auto& heroes = ConfigDataManager::configHeroData)
+                if (const HeroDataRecord* h = heroes->At(hub->avatarId(), "BattleHud")) name = h->name;
+        } else {
+            portrait = "enemy_" + std::to_string(hub->avatarId() + 1);
+            if (const auto& roster = ConfigDataManager::configFighterNPC)
+                if (const ConfigFighterRecord* r = roster->At(hub->avatarId(), "BattleHud")) name = r->name_show;
+        }
+        if (engine::Image* img = side == 0 ? p1Avatar.Get() : p2Avatar.Get())
+            if (art::Sprites::Has(portrait)) {
+                img->SetSprite(art::Sprites::Get(portrait));
+                img->color = engine::Color::white();
+            }
+        if (engine::Text* label = side == 0 ? p1Name.Get() : p2Name.Get(); label && !name.empty()) label->SetText(name);
     }
     if (auto* match = engine::FindObjectOfType<InGameManager>()) {
         const int s = static_cast<int>(match->fightTime);
         char buf[16];
         std::snprintf(buf, sizeof buf, "%02d:%02d", s / 60, s % 60);
         if (engine::Text* t = txtTime.Get()) t->SetText(buf);
-        for (int side = 0; side < 2; ++side) {
-            BaseCharacter* f = side == 0 ? match->playerP1.Get() : match->npcP2.Get();
-            engine::Text* label = side == 0 ? p1Name.Get() : p2Name.Get();
-            if (f && label) label->SetText(f->currentPowerData().fighterName);
-        }
     }
 }
 

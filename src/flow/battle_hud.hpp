@@ -46,6 +46,7 @@ public:
     engine::Ref<engine::RectTransform> tfControl;
     engine::Ref<engine::Image> p1Hp, p1Ki, p2Hp, p2Ki;
     engine::Ref<engine::Text> p1KiText, p2KiText, p1Name, p2Name, txtTime;
+    engine::Ref<engine::Image> p1Avatar, p2Avatar;
 
     // The three stars of a won fight: always the first; the second under 180 s of live fight (or in
     // the tutorial); the third with more than half of the maximum health left.
@@ -98,6 +99,7 @@ private:
     std::array<bool, 3> stars_{false, false, false};
     int backHandler_ = 0;
     bool insetDone_ = false;
+    int shownAvatar_[2] = {-2, -2};
 };
 
 }  // namespace kf

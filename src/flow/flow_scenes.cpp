@@ -78,6 +78,9 @@ Hub* BuildSidePanel(BattleHud* hud, Transform* parent, bool player) {
     GameObject* avatar = flowui::Node("Avatar", panel->transform(), {92, 92}, {sx * -235 + sx * 56, -8});
     auto* ring = flowui::Plate(avatar, player ? Color::Hex(0x4fc3ff) : Color::Hex(0xff5a4f));
     ring->shape = engine::ImageShape::Circle;
+    ring->preserveAspect = true;
+    ring->raycastTarget = false;
+    (player ? hud->p1Avatar : hud->p2Avatar) = ring;
     engine::Text* name =
         flowui::Label("Name", panel->transform(), {330, 30}, {sx * 40, 34}, 24.0f, true);
     name->alignment = player ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
