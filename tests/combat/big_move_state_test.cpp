@@ -1,6 +1,8 @@
 // The ultimate and ultra states: KI costs and entry checks, cooldowns, the slow motion of highlighted
 // skills and its end, the time-out and how engagement holds the state open, the push button, and the
 // eased dash that launches its skill once.
+#include "combat/high_light_skill.hpp"
+#include "engine/ui/image.hpp"
 #include "skills_fixture.hpp"
 
 namespace kf {
@@ -232,6 +234,21 @@ TEST_F(BigMoveStateTest, EasedDashMovesOnceAndLaunchesOneSkillOnArrival) {
     EXPECT_EQ(launches, 1);
     EXPECT_EQ(Ult(player)->auraFxSpawn.size(), 1u);
     EXPECT_NEAR(player->transform()->position().x, enemy->transform()->position().x - 60, 0.5f);
+}
+
+TEST_F(BigMoveStateTest, CutInShowsTheSidesBackgroundBand) {
+    auto* go = engine::GameObject::CreateUI("CutIn");
+    auto* cut = go->AddComponent<HighLightSkill>();
+    auto* bg = engine::GameObject::CreateUI("imgBG", go->transform())->AddComponent<engine::Image>();
+    cut->imgBG = bg;
+    engine::Sprite mine, theirs;
+    mine.texture = 11;
+    theirs.texture = 12;
+    cut->sprites_bg = {mine, theirs};
+    for (bool isPlayer : {true, false, true}) {
+        cut->OnShowFx(isPlayer);
+        EXPECT_EQ(bg->sprite().texture, isPlayer ? 11u : 12u);
+    }
 }
 
 }  // namespace
