@@ -154,6 +154,15 @@ GameObject* BuildSkill(SkillKind kind, const Dress& d, Transform* p) {
             row->timeNextAttack = 0.16f;
             return Finish(go);
         }
+        case SkillKind::UltraUnitRain: {
+            GameObject* go = GameObject::Create("UnitRain", p);
+            auto* rain = go->AddComponent<UltraUnitRain>();
+            rain->unitCount = 6;
+            rain->unit = UnitPath("meteor", d.colour) + "_rain";
+            rain->timeStartAttack = 0.3f;
+            rain->timeNextAttack = 0.15f;
+            return Finish(go);
+        }
         case SkillKind::UltraEnergyBall: {
             GameObject* go = Effects::BuildEnergyBall(p, style, 1.0f * g);
             auto* b = go->AddComponent<UltraEnergyBall>();
