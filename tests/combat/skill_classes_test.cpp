@@ -1,6 +1,7 @@
 // Each skill class with its defaults: how many blows it lands, when, with which hit data, and the end
 // notice it sends; the per-hit intervals and damage splits; and what is dropped when the skill object
 // goes back to the pool.
+#include <cmath>
 #include <set>
 
 #include "skills_fixture.hpp"
@@ -64,6 +65,25 @@ protected:
             row->unit = "T/Unit";
             row->timeStartAttack = 0.5f;
             row->timeNextAttack = 0.2f;
+        });
+        reg("T/Sweep", [](engine::GameObject* go) {
+            engine::GameObject::Create("tfStart", go->transform());
+            engine::GameObject::Create("tfEnd", go->transform());
+            auto* s = go->AddComponent<UltraSweepBeam>();
+            s->height = 300;
+            s->moveSpeed = 60;
+        });
+        reg("T/RainUnit", [](engine::GameObject* go) {
+            auto* u = go->AddComponent<UltraRainUnit>();
+            u->height = 1;
+            u->speed = 0;
+        });
+        reg("T/Rain", [](engine::GameObject* go) {
+            auto* r = go->AddComponent<UltraUnitRain>();
+            r->unitCount = 3;
+            r->unit = "T/RainUnit";
+            r->spread = 50;
+            r->dropHeight = 300;
         });
         reg("T/Twin", [](engine::GameObject* go) {
             auto* t = go->AddComponent<UltraTwinStrike>();
@@ -313,6 +333,45 @@ TEST_F(SkillClassesTest, EnergyBallWaitsOutItsWindUpThenFlies) {
     EXPECT_EQ(ball->transform()->position().x, at.x);
     test::Step(3);
     EXPECT_NE(ball->transform()->position().x, at.x);
+}
+
+TEST_F(SkillClassesTest, SweepStandsWithItsOwnerAndSweepsTowardTheSideItFaces) {
+    struct Case {
+        bool flipped;
+        float sign;  // of the change of the z rotation
+    };
+    for (const Case& k : {Case{false, -1}, Case{true, 1}}) {
+        SCOPED_TRACE(k.flipped);
+        Vector3 sc = player->bodyTrans->localScale();
+        sc.x = k.flipped ? -std::abs(sc.x) : std::abs(sc.x);
+        player->bodyTrans->SetLocalScale(sc);
+        auto* s = Launch<UltraSweepBeam>("T/Sweep", {-300, kRestY, 0}, 45);
+        EXPECT_NEAR(s->transform()->rotationZ(), 0, 1e-3f) << "upright with the body";
+        test::Step(30);
+        EXPECT_NEAR(s->transform()->rotationZ(), k.sign * 30, 0.6f);
+        pool->Despawn(s->transform());
+        test::Step(1);
+    }
+}
+
+TEST_F(SkillClassesTest, EnergyBallKeepsThePushedSpeed) {
+    auto* ball = Launch<UltraEnergyBall>(kBall, {-300, 400, 0});
+    ball->OwnerPushSpeed(15);
+    test::Step(10);
+    const Vector3 at = ball->transform()->position();
+    test::Step(6);
+    EXPECT_NEAR(Vector3::Distance(ball->transform()->position(), at), 20 * 6 / 60.0f, 1e-3f);
+}
+
+TEST_F(SkillClassesTest, RainDropsItsUnitsHighOverTheOpponentWithTheDamageShared) {
+    auto* rain = Launch<UltraUnitRain>("T/Rain", player->transform()->position());
+    ASSERT_EQ(rain->units.size(), 3u);
+    EXPECT_EQ(rain->hitUnit->dame, 50 / 3);
+    for (auto& u : rain->units) {
+        const Vector3 p = u->transform()->position();
+        EXPECT_NEAR(p.x, EnemyAt().x, 50.001f);
+        EXPECT_FLOAT_EQ(p.y, EnemyAt().y + 300);
+    }
 }
 
 TEST_F(SkillClassesTest, EverySkillClassIsSomeHerosSignatureMove) {
