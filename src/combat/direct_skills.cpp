@@ -140,7 +140,8 @@ void FingerBeam::StartSkill(BaseCharacter& owner_) {
         startSprWidth = width(startPoint.Get());
         midSprWidth = width(midPoint.Get());
         endSprWidth = width(endPoint.Get());
-        if (engine::Transform* m = midPoint.Get()) currentMaterial = m->gameObject()->GetComponent<engine::SpriteRenderer>();
+        if (engine::Transform* m = midPoint.Get())
+            currentMaterial = m->gameObject()->GetComponent<engine::SpriteRenderer>();
         boxCollider2D = GetComponent<engine::BoxCollider2D>();
     }
     ResetBeam();
@@ -149,7 +150,8 @@ void FingerBeam::StartSkill(BaseCharacter& owner_) {
 
 void FingerBeam::PlaceTip() {
     engine::Transform* s = startPoint.Get();
-    if (engine::Transform* e = endPoint.Get(); s && e) e->SetPosition(s->position() + s->right() * (moveDirection * currentDistance));
+    if (engine::Transform* e = endPoint.Get(); s && e)
+        e->SetPosition(s->position() + s->right() * (moveDirection * currentDistance));
     if (engine::BoxCollider2D* box = boxCollider2D.Get()) {
         box->size.x = currentDistance;
         box->offset = {currentDistance * 0.5f, 0};

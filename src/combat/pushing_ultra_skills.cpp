@@ -79,7 +79,8 @@ void PushingUltraSkill::HitTest() {
 void UltraEnergyBall::StartSkill(BaseCharacter& owner_) {
     BaseSkill::StartSkill(owner_);
     engine::Transform* t = transform();
-    if (BaseCharacter* op = owner_._oppenent.Get()) PointRightAxis(t, (op->transform()->position() - t->position()).normalized());
+    if (BaseCharacter* op = owner_._oppenent.Get())
+        PointRightAxis(t, (op->transform()->position() - t->position()).normalized());
     StartCommon(owner_);
     engine::Tweens::Kill(t);
     t->SetLocalScale({0, 0, 0});
@@ -133,9 +134,7 @@ void UltraSweepBeam::StartSkill(BaseCharacter& owner_) {
     StartCommon(owner_);
     engine::Tweens::Kill(t);
     t->SetLocalScale({0, 0, 0});
-    engine::Tweens::Scale(t, 1.0f, std::max(0.0f, delay - delayScale))
-        .SetDelay(delayScale)
-        .SetTarget(t);
+    engine::Tweens::Scale(t, 1.0f, std::max(0.0f, delay - delayScale)).SetDelay(delayScale).SetTarget(t);
 }
 
 void UltraSweepBeam::MoveStep(float dt) {

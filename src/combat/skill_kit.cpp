@@ -41,7 +41,8 @@ void Strike(HitboxArea* area, const std::optional<HitData>& hit, engine::Vector3
 }
 
 float HitInterval(bool useCustom, const std::vector<float>& custom, int hitTime, float plain) {
-    if (useCustom && hitTime >= 0 && hitTime < static_cast<int>(custom.size())) return custom[static_cast<size_t>(hitTime)];
+    if (useCustom && hitTime >= 0 && hitTime < static_cast<int>(custom.size()))
+        return custom[static_cast<size_t>(hitTime)];
     return plain;
 }
 

@@ -40,14 +40,20 @@ GameObject* Finish(GameObject* go, const char* tag = nullptr) {
     return go;
 }
 
-std::string UnitPath(const char* kind, const std::string& colour) { return std::string("Skills/Unit_") + kind + "_" + colour; }
+std::string UnitPath(const char* kind, const std::string& colour) {
+    return std::string("Skills/Unit_") + kind + "_" + colour;
+}
 
 const char* UnitName(UnitKind k) {
     switch (k) {
-        case UnitKind::Orb: return "orb";
-        case UnitKind::Blade: return "blade";
-        case UnitKind::Meteor: return "meteor";
-        case UnitKind::Spear: return "spear";
+        case UnitKind::Orb:
+            return "orb";
+        case UnitKind::Blade:
+            return "blade";
+        case UnitKind::Meteor:
+            return "meteor";
+        case UnitKind::Spear:
+            return "spear";
     }
     return "orb";
 }
@@ -238,10 +244,10 @@ struct StyleSkill {
     const char* colour;
 };
 constexpr StyleSkill kStyleSkills[] = {
-    {"UltimateBeam", SkillKind::WaveBeam, "blue"},       {"UltraBall", SkillKind::UltraEnergyBall, "blue"},
+    {"UltimateBeam", SkillKind::WaveBeam, "blue"},           {"UltraBall", SkillKind::UltraEnergyBall, "blue"},
     {"DirectStrike", SkillKind::UltimateMultiStrike, "red"}, {"UltraRush", SkillKind::UltraRush, "red"},
-    {"FingerBeam", SkillKind::FingerBeam, "violet"},     {"SweepBeam", SkillKind::UltraSweepBeam, "violet"},
-    {"Lightning", SkillKind::SkillLighNight, "gold"},    {"UltraLine", SkillKind::UltraGrowingLine, "gold"},
+    {"FingerBeam", SkillKind::FingerBeam, "violet"},         {"SweepBeam", SkillKind::UltraSweepBeam, "violet"},
+    {"Lightning", SkillKind::SkillLighNight, "gold"},        {"UltraLine", SkillKind::UltraGrowingLine, "gold"},
 };
 
 std::string Capital(const std::string& s) {

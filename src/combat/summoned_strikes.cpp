@@ -11,7 +11,8 @@ void UltraTwinStrike::StartSkill(BaseCharacter& owner_) {
     BaseSkill::StartSkill(owner_);
     hitData = skill::LookUp(&owner_, hitdataIndexName);
     hitNormal = skill::LookUp(&owner_, hitDataIndexNameNormal);
-    if (BaseCharacter* op = owner_._oppenent.Get()) u2Right = op->transform()->position() - owner_.transform()->position();
+    if (BaseCharacter* op = owner_._oppenent.Get())
+        u2Right = op->transform()->position() - owner_.transform()->position();
     Attack1();
     Invoke([this] { Attack2(); }, delaySpawnUnit2);
 }

@@ -67,7 +67,6 @@ float SpecialSkillTalent() {
     return t ? t->GetTalentValue(ETalent::SKILL_SPECIAL) : 0.0f;
 }
 
-
 }  // namespace
 
 float BigSkillCooldown(float heroCooldown, float talentValue) { return std::max(0.5f, heroCooldown - talentValue); }
@@ -159,8 +158,8 @@ void BigMoveState<Data>::EnterState() {
         _parent.ForceFacingEnemy();
         _parent.PlayAnimation(stateData.anim);
     }
-    atkDirection = op ? (op->transform()->position() - _parent.transform()->position()).normalized()
-                      : _parent.GetAtkDirection();
+    atkDirection =
+        op ? (op->transform()->position() - _parent.transform()->position()).normalized() : _parent.GetAtkDirection();
     _runStateTime = 0;
     spawnPrepareFxIndex = 0;
     spawnAuraFxIndex = 0;
@@ -201,7 +200,7 @@ void BigMoveState<Data>::EnterState() {
 
 template <class Data>
 engine::Transform* BigMoveState<Data>::SpawnEffect(const ParticleEffect& e,
-                                                    std::vector<engine::Ref<engine::Transform>>& keep) {
+                                                   std::vector<engine::Ref<engine::Transform>>& keep) {
     FighterEffectSpam* fx = _parent.effectSpam.Get();
     if (!fx || e.prefab.empty()) return nullptr;
     engine::Transform* t = fx->SpawnPrefab(e.prefab);

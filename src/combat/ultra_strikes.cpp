@@ -5,6 +5,7 @@
 #include "combat/base_character.hpp"
 #include "combat/battle_links.hpp"
 #include "combat/hitbox_area.hpp"
+#include "combat/ultra_units.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider_2d.hpp"
@@ -13,7 +14,6 @@
 #include "flow/game_manager.hpp"
 #include "flow/in_game_manager.hpp"
 #include "foundation/map_info.hpp"
-#include "combat/ultra_units.hpp"
 
 namespace kf {
 

@@ -232,7 +232,8 @@ void UltraUnitRow::SpawnUnit() {
         if (!u) continue;
         const Vector3 p = o->CalculatorSpawnPosition(place ? place->localPosition() : Vector3{});
         u->transform()->SetPosition(p);
-        if (BaseCharacter* op = o->_oppenent.Get()) PointRightAxis(u->transform(), (op->transform()->position() - p).normalized());
+        if (BaseCharacter* op = o->_oppenent.Get())
+            PointRightAxis(u->transform(), (op->transform()->position() - p).normalized());
         u->Init(*o, hitUnit, timeStartAttack + timeNextAttack * static_cast<float>(i), targetMask);
         units.emplace_back(u);
     }

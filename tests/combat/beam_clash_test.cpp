@@ -116,10 +116,12 @@ TEST_F(BeamClashTest, TwoFacingBeamsPassThroughEachOtherWithoutAClash) {
     // The enemy's beam lies across the player's path from the start; the player's beam passes it.
     const int hpE = enemy->HP();
     bool engaged = false;
-    StepUntil([&] {
-        engaged = engaged || Ult(player)->hitUltimateMove || Ult(enemy)->hitUltimateMove;
-        return enemy->HP() < hpE;
-    }, 400);
+    StepUntil(
+        [&] {
+            engaged = engaged || Ult(player)->hitUltimateMove || Ult(enemy)->hitUltimateMove;
+            return enemy->HP() < hpE;
+        },
+        400);
     EXPECT_LT(enemy->HP(), hpE);
     EXPECT_FALSE(engaged);
     EXPECT_FALSE(pushBtn->activeSelf());
@@ -185,10 +187,12 @@ TEST_F(BeamClashTest, BallThatMeetsABeamOutOfReachOfAFighterNeverClashesAndFlies
     auto* ultra = Ultra(player);
     bool clashed = false;
     const int hpP = player->HP(), hpE = enemy->HP();
-    StepUntil([&] {
-        clashed = clashed || ultra->hitUltimateMove;
-        return player->HP() < hpP || enemy->HP() < hpE;
-    }, 900);
+    StepUntil(
+        [&] {
+            clashed = clashed || ultra->hitUltimateMove;
+            return player->HP() < hpP || enemy->HP() < hpE;
+        },
+        900);
     EXPECT_FALSE(clashed);
 }
 

@@ -20,9 +20,8 @@ protected:
             go->AddComponent<UltimateMultiStrike>();
             return go;
         });
-        engine::Templates::Register("T/Idle", [](engine::Transform* p) {
-            return engine::GameObject::Create("Idle", p);
-        });
+        engine::Templates::Register("T/Idle",
+                                    [](engine::Transform* p) { return engine::GameObject::Create("Idle", p); });
         test::Step(30);
     }
     CharacterInfo Armed(const std::string& name, const std::string& ult, const std::string& ultra) {
@@ -41,10 +40,10 @@ TEST_F(BigMoveStateTest, KiCostDecidesEntryAndIsPaidInFull) {
         bool enters;
     };
     const Case cases[] = {
-        {true, StateSlot::ultimateMove, 50, true},   {true, StateSlot::ultimateMove, 49.9f, false},
-        {true, StateSlot::ultraMove, 50, true},      {true, StateSlot::ultraMove, 10, false},
-        {false, StateSlot::ultimateMove, 50, true},  {false, StateSlot::ultimateMove, 49, false},
-        {false, StateSlot::ultraMove, 50, true},     {false, StateSlot::ultraMove, 0, false},
+        {true, StateSlot::ultimateMove, 50, true},  {true, StateSlot::ultimateMove, 49.9f, false},
+        {true, StateSlot::ultraMove, 50, true},     {true, StateSlot::ultraMove, 10, false},
+        {false, StateSlot::ultimateMove, 50, true}, {false, StateSlot::ultimateMove, 49, false},
+        {false, StateSlot::ultraMove, 50, true},    {false, StateSlot::ultraMove, 0, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << (k.playerSide ? "player " : "enemy ") << static_cast<int>(k.slot) << " ki "
@@ -86,7 +85,8 @@ TEST_F(BigMoveStateTest, CooldownIsTheHerosLessTheTalentButNeverUnderHalfASecond
     struct Case {
         float hero, talent, expected;
     };
-    for (const Case& k : {Case{5, 0, 5}, Case{5, 1.5f, 3.5f}, Case{5, 4.8f, 0.5f}, Case{5, 9, 0.5f}, Case{0.2f, 0, 0.5f}})
+    for (const Case& k :
+         {Case{5, 0, 5}, Case{5, 1.5f, 3.5f}, Case{5, 4.8f, 0.5f}, Case{5, 9, 0.5f}, Case{0.2f, 0, 0.5f}})
         EXPECT_FLOAT_EQ(BigSkillCooldown(k.hero, k.talent), k.expected) << k.hero << " - " << k.talent;
 }
 
@@ -172,11 +172,14 @@ TEST_F(BigMoveStateTest, DirectStrikeHoldsThePlayersStatePastItsEndTimeAndShowsT
     const int hp = enemy->HP();
     player->Enter(StateSlot::ultimateMove);
     bool heldPastEnd = false, buttonShown = false;
-    StepUntil([&] {
-        heldPastEnd = heldPastEnd || (Ult(player)->_runStateTime > 0.2f && player->stateID() == StateID::UltimateMoveStateID);
-        buttonShown = buttonShown || pushBtn->activeSelf();
-        return player->stateID() == StateID::IdleStateID;
-    }, 400);
+    StepUntil(
+        [&] {
+            heldPastEnd =
+                heldPastEnd || (Ult(player)->_runStateTime > 0.2f && player->stateID() == StateID::UltimateMoveStateID);
+            buttonShown = buttonShown || pushBtn->activeSelf();
+            return player->stateID() == StateID::IdleStateID;
+        },
+        400);
     EXPECT_TRUE(heldPastEnd);
     EXPECT_TRUE(buttonShown);
     EXPECT_FALSE(pushBtn->activeSelf()) << "hidden on the way out";

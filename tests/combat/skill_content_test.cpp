@@ -20,7 +20,8 @@ TEST(SkillContent, EveryFightersBigSkillsAreRegisteredSkillObjects) {
     for (const std::string& path : engine::Assets::List("CharacterInfo")) {
         auto info = CharacterInfo::Load(path);
         ASSERT_TRUE(info) << path;
-        std::vector<std::string> prefabs = {info->ultimateMoveData.projectile.prefab, info->ultraMoveData.projectile.prefab};
+        std::vector<std::string> prefabs = {info->ultimateMoveData.projectile.prefab,
+                                            info->ultraMoveData.projectile.prefab};
         for (const Projectile& p : info->ultimateMoveData.projectiles) prefabs.push_back(p.prefab);
         for (const Projectile& p : info->ultraMoveData.projectiles) prefabs.push_back(p.prefab);
         for (const std::string& prefab : prefabs) {
