@@ -107,13 +107,14 @@ GameObject* BuildSkill(SkillKind kind, const Dress& d, Transform* p) {
             go->AddComponent<engine::BoxCollider2D>(Vector2{1, 0.8f * g}, Vector2{0.5f, 0});
             auto* b = go->AddComponent<WaveBeam>();
             b->height = 0.9f * g;
-            b->moveSpeed = 3.0f + 0.1f * static_cast<float>(d.rank);
+            // About 17 units by the end of the move: the reach the AI fires it from.
+            b->moveSpeed = 3.4f + 0.1f * static_cast<float>(d.rank);
             b->hitCount = 5;
             b->hitTimer = 0.15f;
             return Finish(go, skill::kBeamTag);
         }
         case SkillKind::SkillLighNight: {
-            GameObject* go = Effects::BuildLightning(p, style, 12.0f);
+            GameObject* go = Effects::BuildLightning(p, style, 17.0f);
             auto* l = go->AddComponent<SkillLighNight>();
             l->height = 1.2f * g;
             l->hitCount = 4;
@@ -179,9 +180,9 @@ GameObject* BuildSkill(SkillKind kind, const Dress& d, Transform* p) {
             return Finish(go);
         }
         case SkillKind::UltraSweepBeam: {
-            GameObject* go = Effects::BuildSweepBeam(p, style, 9.0f * g);
+            GameObject* go = Effects::BuildSweepBeam(p, style, 12.0f * g);
             auto* s = go->AddComponent<UltraSweepBeam>();
-            s->height = 9.0f * g;
+            s->height = 12.0f * g;
             s->moveSpeed = 75;
             s->delay = 0.6f;
             s->delayScale = 0.1f;

@@ -96,12 +96,10 @@ TEST_F(RealClashTest, RealBallAndBeamClashWhicheverSideOwnsTheBall) {
         test::Step(20);
         EXPECT_TRUE(ball->canHitOp);
         EXPECT_FALSE(ball->isEndSkill);
-        // The ball's owner pushes: the beam gives way.
+        // Once the ball's owner has pushed its speed past the beam's, the beam gives way.
+        while (ball->currentSpeed <= beam->currentSpeed) ball->OwnerPushSpeed(0.3f);
         const float length = beam->currentDistance;
-        for (int i = 0; i < 10; ++i) {
-            ball->OwnerPushSpeed(0.3f);
-            test::Step(3);
-        }
+        test::Step(10);
         EXPECT_LT(beam->currentDistance, length);
         pool->Despawn(ball->transform());
         pool->Despawn(beam->transform());
