@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "app/scenes.hpp"
 #include "engine/base/random.hpp"
@@ -64,8 +65,10 @@ void BootToMenu(double* firstFrameMs, double* menuMs) {
     FlowScenes::bootReady = nullptr;
 }
 
-// Plays a bot-versus-AI battle to its knock-out; returns the frames run and the wall time.
-int PlayBattle(double* wallMs, int maxFrames) {
+// Plays a bot-versus-AI battle to its knock-out; returns the frames run and the wall time. With a
+// shot file, every 120th frame is also drawn out to a picture, timed apart.
+int PlayBattle(double* wallMs, int maxFrames, const std::string& shotFile = {}, double* shotMs = nullptr,
+               int* shots = nullptr) {
     auto& gm = GameManager::I();
     gm.gameMode = GameMode::VERSUS;
     gm.npc = 3;
@@ -77,6 +80,12 @@ int PlayBattle(double* wallMs, int maxFrames) {
     int frames = 0;
     for (; frames < maxFrames; ++frames) {
         engine::Engine::I().Frame();
+        if (!shotFile.empty() && frames % 120 == 60) {
+            const auto s0 = Clock::now();
+            engine::RenderSystem::Screenshot(shotFile);
+            *shotMs += MsSince(s0);
+            ++*shots;
+        }
         auto* m = engine::FindObjectOfType<InGameManager>();
         if (m && m->battleEnded()) break;
     }
@@ -109,9 +118,14 @@ int main() {
 
     FreshRun(engine::BackendKind::Offscreen);
     BootToMenu(nullptr, nullptr);
-    const int shotFrames = PlayBattle(&wall, 60 * 60 * 5);
-    std::printf("offscreen renderer: %d frames in %.1f ms = %.2f ms per frame\n", shotFrames, wall,
-                shotFrames > 0 ? wall / shotFrames : 0.0);
+    double shotMs = 0;
+    int shots = 0;
+    const int shotFrames = PlayBattle(&wall, 60 * 60 * 5, (dir / "frame.png").string(), &shotMs, &shots);
+    const double frameMs = shotFrames > 0 ? (wall - shotMs) / shotFrames : 0.0;
+    std::printf("offscreen renderer: %d frames in %.1f ms = %.2f ms per frame (draw lists)\n", shotFrames,
+                wall - shotMs, frameMs);
+    std::printf("offscreen renderer: %d frames drawn out to a picture, %.2f ms each (with the PNG)\n", shots,
+                shots > 0 ? shotMs / shots : 0.0);
     engine::Engine::I().Reset();
     engine::RenderSystem::Shutdown();
     engine::Prefs::Close();
