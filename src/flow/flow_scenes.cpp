@@ -66,8 +66,11 @@ LocalizeMono Key(engine::Text* t, const char* key, TypeText type = TypeText::ABC
     return l;
 }
 
-// A side's status panel: name, health and energy bars and the energy number, mirrored for the enemy.
+// A side's status panel in its top corner (the enemy's mirrored). A panel that draws its own look
+// gets only its place; otherwise the HUD draws the name, the health and energy bars and the energy
+// number from the panel's values.
 Hub* BuildSidePanel(BattleHud* hud, Transform* parent, bool player) {
+    constexpr bool kHubDrawsItself = requires(Hub& h) { h.IMG_HP; };
     const float sx = player ? 1.0f : -1.0f;
     GameObject* panel = flowui::Node(player ? "P1Hub" : "P2Hub", parent, {470, 110});
     auto* rt = panel->rectTransform();
@@ -75,6 +78,7 @@ Hub* BuildSidePanel(BattleHud* hud, Transform* parent, bool player) {
     rt->pivot = {player ? 0.0f : 1.0f, 1.0f};
     rt->anchoredPosition = {sx * 20, -16};
     auto* hub = panel->AddComponent<Hub>();
+    if constexpr (kHubDrawsItself) return hub;
     GameObject* avatar = flowui::Node("Avatar", panel->transform(), {92, 92}, {sx * -235 + sx * 56, -8});
     auto* ring = flowui::Plate(avatar, player ? Color::Hex(0x4fc3ff) : Color::Hex(0xff5a4f));
     ring->shape = engine::ImageShape::Circle;
