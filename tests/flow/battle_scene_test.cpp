@@ -148,3 +148,26 @@ TEST_F(BattleScene, TheFirstDefeatOffersARevivalTheSecondEndsTheBattle) {
 
 }  // namespace
 }  // namespace kf
+
+namespace kf {
+namespace {
+
+TEST_F(BattleScene, TheTutorialBattleLeavesTheThirdSlotEmpty) {
+    engine::SceneManager::Register(SceneIndex::Tutorial, "Tutorial", [] { FlowScenes::BuildTutorialScene(); });
+    GameManager::I().gameMode = GameMode::VERSUS;
+    engine::SceneManager::LoadScene(SceneIndex::Tutorial);
+    test::Step(2);
+    match = engine::FindObjectOfType<InGameManager>();
+    ASSERT_TRUE(match);
+    EXPECT_TRUE(TutorialScene::isTutorial);
+    for (int i = 0; i < 60 * 10 && !match->isFighting; ++i) test::Step(1);
+    ASSERT_TRUE(match->isFighting);
+    EXPECT_EQ(engine::GameObject::FindWithTag("MAP")->name, ConfigDataManager::configBattleMap->records[0].prefab);
+    match->BattleEnd(true);
+    EXPECT_EQ(GameManager::I().player3(), -1);
+    EXPECT_FALSE(DataManager::I().GetCacheLevelWin().isWin);  // the tutorial completes no story level
+    TutorialScene::isTutorial = false;
+}
+
+}  // namespace
+}  // namespace kf
