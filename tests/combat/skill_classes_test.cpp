@@ -152,7 +152,9 @@ TEST_F(SkillClassesTest, WaveBeamDealsItsNormalHitsSpacedByTheirIntervalsThenThe
         for (size_t i = 1; i < blows.size() && i - 1 < k.minGaps.size(); ++i) {
             const int gap = blows[i].first - blows[i - 1].first;
             EXPECT_GE(gap, k.minGaps[i - 1]) << "before blow " << i;
-            if (k.minGaps[i - 1] == 1) EXPECT_EQ(gap, 1) << "the final hit follows at once";
+            if (k.minGaps[i - 1] == 1) {
+                EXPECT_EQ(gap, 1) << "the final hit follows at once";
+            }
         }
         EXPECT_EQ(Notices() - before, 1) << "exactly one end notice";
         pool->Despawn(beam->transform());

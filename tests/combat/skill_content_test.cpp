@@ -34,7 +34,9 @@ TEST(SkillContent, EveryFightersBigSkillsAreRegisteredSkillObjects) {
             // What a pushing ultra may clash with carries the tag and a collider to be found by.
             const bool clashable = go->GetComponent<WaveBeam>() || go->GetComponent<UltraGrowingLine>();
             EXPECT_EQ(go->CompareTag(skill::kBeamTag), clashable);
-            if (clashable) EXPECT_NE(go->GetComponent<engine::BoxCollider2D>(), nullptr);
+            if (clashable) {
+                EXPECT_NE(go->GetComponent<engine::BoxCollider2D>(), nullptr);
+            }
             engine::Destroy(go);
         }
     }
