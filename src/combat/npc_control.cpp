@@ -6,6 +6,7 @@
 #include "combat/fighter_animator.hpp"
 #include "combat/hit_resolution.hpp"
 #include "combat/idle_state.hpp"
+#include "combat/ultimate_move_state.hpp"
 #include "combat/move_state.hpp"
 #include "engine/core/engine.hpp"
 #include "flow/game_manager.hpp"
@@ -105,6 +106,8 @@ void NpcControl::MakeFSM() {
     for (int i = 0; i < 4; ++i)
         keep(static_cast<StateSlot>(static_cast<int>(StateSlot::atkCombo0) + i),
              std::make_unique<NPCAtkComboState>(*this, i));
+    // Ultimate and ultra, with their skills.
+    if (!GetState(StateSlot::ultimateMove)) AddBigMoveStates(*this, false);
     LoadLevelPower();
     ResetToNullState();
 }

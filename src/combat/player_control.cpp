@@ -6,6 +6,7 @@
 #include "combat/hero_progress.hpp"
 #include "combat/hit_resolution.hpp"
 #include "combat/idle_state.hpp"
+#include "combat/ultimate_move_state.hpp"
 #include "combat/input_note.hpp"
 #include "combat/move_state.hpp"
 #include "engine/core/engine.hpp"
@@ -87,6 +88,8 @@ void PlayerControl::MakeFSM() {
     for (int i = 0; i < 4; ++i)
         keep(static_cast<StateSlot>(static_cast<int>(StateSlot::atkCombo0) + i),
              std::make_unique<PlayerAtkComboState>(*this, i));
+    // Ultimate and ultra, with their skills.
+    if (!GetState(StateSlot::ultimateMove)) AddBigMoveStates(*this, true);
     LoadLevelPower();
     ResetToNullState();
 }
