@@ -215,7 +215,18 @@ def hero_damage(st):
             "ultra": st["ultra"]}
 
 
+# Each hero's ultimate and ultra are tuned by hand in the hero files (skill objects, pushes, aims);
+# regenerating keeps them.
+HAND_TUNED = ("ultimateMoveData", "ultraMoveData")
+
+
 def write(path, data):
+    if os.path.basename(os.path.dirname(path)) == "Hero" and os.path.exists(path):
+        with open(path) as f:
+            old = json.load(f)
+        for key in HAND_TUNED:
+            if key in old:
+                data[key] = old[key]
     with open(path, "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
