@@ -19,7 +19,9 @@
 #include "engine/platform/platform.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/services/simulated_ads.hpp"
 #include "engine/ui/ui.hpp"
+#include "services/ads_manager.hpp"
 
 namespace kf::app {
 
@@ -81,7 +83,26 @@ int Run(const Options& opt) {
             kf::art::BuildArtGallery(page - 1);
     };
 
+    // The demo plays on a blank profile kept in memory, so it never touches the player's progress.
+    if (opt.demo && opt.battle.empty()) {
+        Prefs::UseMemory();
+        log::Info("[App] The demo plays on a blank profile kept in memory");
+    }
+    if (auto mode = SimulatedAds::ParseMode(opt.ads)) kf::AdsManager::SetMode(*mode);
+    kf::SetDevFakeVideos(opt.devFakeVideos);
+
     RegisterScenes();
+    // A battle straight from the boot scene: the given teams, or the demo's.
+    const bool directBattle = opt.gallery == Gallery::None && (opt.demo || !opt.battle.empty());
+    if (directBattle) {
+        DirectBattle battle = DemoBattle();
+        if (!opt.battle.empty())
+            if (auto teams = ParseTeams(opt.battle, nullptr)) battle = *teams;
+        battle.tournament = opt.mode == "tournament";
+        if (!opt.level.empty()) ParseLevel(opt.level, battle, nullptr);
+        battle.bot = opt.bot || opt.demo;
+        GoStraightIntoBattle(battle);
+    }
     // A review screen stands in for the boot scene.
     SceneManager::LoadScene(opt.gallery != Gallery::None ? RegisterGalleryScene(opt.gallery) : 0);
 
@@ -93,8 +114,16 @@ int Run(const Options& opt) {
         shotTaken = true;
         if (RenderSystem::Screenshot(opt.screenshot)) log::Infof("[App] Screenshot written to {}", opt.screenshot);
     };
+    // The demo's shot is of the fight at its height (unless a frame is given); a headless battle
+    // stops a moment after its result.
+    const bool shotAtHeight = directBattle && opt.demo && opt.atFrame < 0;
+    int endFrame = -1;
     int shotHook = Engine::I().AddHook(FrameStep::EndOfFrame, [&] {
-        if (Time::frameCount() == shotFrame) takeShot();
+        if (shotAtHeight ? FightAtItsHeight() : Time::frameCount() == shotFrame) takeShot();
+        if (directBattle && opt.headless && opt.frames < 0) {
+            if (endFrame < 0 && BattleOver()) endFrame = Time::frameCount();
+            if (endFrame >= 0 && Time::frameCount() >= endFrame + 60) Engine::I().Quit();
+        }
     });
     if (frames >= 0) {
         Engine::I().RunFrames(frames);

@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/scenes.hpp"
+#include "engine/services/simulated_ads.hpp"
+
 namespace kf::app {
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
@@ -40,6 +43,40 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_option("--page", o.galleryPage,
                    "Page of the art review screen: 0 the roster, 1 and up effects, arenas and icons")
         ->check(wholeNumber);
+    app.add_option("--battle", o.battle,
+                   "Go straight into a battle: HERO,HERO,HERO:ENEMY,ENEMY,ENEMY (hero table and enemy roster ids)")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                std::string error;
+                return ParseTeams(v, &error) ? std::string() : error;
+            },
+            "TEAMS"));
+    app.add_option("--mode", o.mode, "Rules of that battle: versus (story, the default) or tournament")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                if (v == "versus" || v == "tournament") return {};
+                return "expected versus or tournament, got \"" + v + "\"";
+            },
+            "versus|tournament"));
+    app.add_option("--level", o.level, "Story level whose rules apply: CHAPTER.LEVEL[.hard] (default 0.0)")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                DirectBattle b;
+                std::string error;
+                return ParseLevel(v, b, &error) ? std::string() : error;
+            },
+            "CHAPTER.LEVEL[.hard]"));
+    app.add_flag("--bot", o.bot, "The bot plays the player's side");
+    app.add_option("--ads", o.ads, "Adverts: simulate (a stand-in video, the default) or never")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                if (engine::SimulatedAds::ParseMode(v)) return {};
+                return "expected simulate or never, got \"" + v + "\"";
+            },
+            "simulate|never"));
+    app.add_flag("--dev-fake-videos", o.devFakeVideos, "Grant rewarded videos at once (development)");
+    app.add_flag("--demo", o.demo, "Play a bot-versus-AI battle with the starting team (with --screenshot: a shot of "
+                                   "the fight at its height)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -59,6 +96,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
 int FramesToRun(const Options& o) {
     if (o.frames >= 0) return o.frames;
     if (!o.headless) return -1;
+    // A headless battle runs to its end (it stops itself); this is only the longest it may take.
+    if (o.demo || !o.battle.empty()) return 60 * 60 * 6;
     return o.gallery != Gallery::None ? 30 : 600;
 }
 
