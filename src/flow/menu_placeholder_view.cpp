@@ -15,6 +15,18 @@ namespace kf {
 void MenuPlaceholderView::OnQuickBattle() {
     auto& gm = GameManager::I();
     gm.gameMode = GameMode::VERSUS;
+    // A trio of the roster other than the player's hero.
+    gm.arcadeLastEnemy.clear();
+    gm.RandomNewEnemy();
+    gm.arcadeLastEnemy = {gm.npc};
+    const int first = gm.npc;
+    gm.RandomNewEnemy();
+    gm.npc2 = gm.npc;
+    gm.arcadeLastEnemy.push_back(gm.npc);
+    gm.RandomNewEnemy();
+    gm.npc3 = gm.npc;
+    gm.npc = first;
+    gm.arcadeLastEnemy.clear();
     gm.SetEnemyAI();
     if (LoadBattle* cover = GlobalGUI::I().loadBattle.Get()) cover->EnterBattle(nullptr);
 }

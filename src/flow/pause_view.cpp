@@ -1,6 +1,7 @@
 #include "flow/pause_view.hpp"
 
 #include "art/ui_skin.hpp"
+#include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/templates.hpp"
@@ -36,7 +37,14 @@ void PauseView::OnResume() {
     });
 }
 
-void PauseView::OnHelp() { ViewManager::SwitchView(ViewIndex::HelpView); }
+void PauseView::OnHelp() {
+    // Without the help pages the pause view stays, so the player is never left without a way back.
+    if (!engine::Templates::Has(std::string(ViewManager::kViewRoot) + "/HelpView")) {
+        engine::log::Warn("[PauseView] No help pages yet; the pause view stays");
+        return;
+    }
+    ViewManager::SwitchView(ViewIndex::HelpView);
+}
 
 void PauseView::OnExit() {
     engine::Time::SetTimeScale(1);

@@ -186,3 +186,24 @@ TEST_F(BattleHudScene, AWonStoryFightOpensTheWinPopupAfterTheEndShots) {
 
 }  // namespace
 }  // namespace kf
+
+namespace kf {
+namespace {
+
+TEST_F(BattleHudScene, HelpWithoutItsPagesKeepsThePauseView) {
+    b.match->isFighting = true;
+    PressBack();
+    test::Step(6);
+    auto* pause = engine::FindObjectOfType<PauseView>();
+    ASSERT_TRUE(pause);
+    pause->OnHelp();
+    test::Step(10);
+    EXPECT_EQ(b.views->currentViewIndex, ViewIndex::PauseView);
+    EXPECT_TRUE(engine::FindObjectOfType<PauseView>());
+    pause->OnResume();
+    test::Step(10);
+    EXPECT_FALSE(b.match->pause);
+}
+
+}  // namespace
+}  // namespace kf
