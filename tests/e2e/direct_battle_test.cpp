@@ -71,7 +71,15 @@ TEST(DirectBattle, TeamsAndLevelsFromTheCommandLine) {
     }
 }
 
-TEST(DirectBattle, TheDemoGoesFromBootIntoABotBattleAndReachesItsHeight) {
+struct DemoRun {
+    bool ended = false, over = false, won = false;
+    int heightFrame = -1, endFrame = -1;
+    float fightTime = 0;
+    int playerHp = 0, enemyHp = 0;
+};
+
+// Boots with the demo's set-up and plays until the result is open.
+DemoRun PlayDemo(uint64_t seed) {
     engine::Engine::I().Reset();
     engine::SceneManager::ResetState();
     engine::Prefs::UseMemory();
@@ -80,23 +88,26 @@ TEST(DirectBattle, TheDemoGoesFromBootIntoABotBattleAndReachesItsHeight) {
     const auto dir = std::filesystem::temp_directory_path() / "kf_e2e_direct";
     std::filesystem::create_directories(dir);
     engine::Platform::SetUserDataDir(dir.string());
-    engine::Random::SeedAll(99);
+    engine::Random::SeedAll(seed);
     AdsManager::SetMode(engine::AdsMode::Never);
     app::RegisterScenes();
-    app::DirectBattle demo = app::DemoBattle();
-    app::GoStraightIntoBattle(demo);
+    app::GoStraightIntoBattle(app::DemoBattle());
     engine::SceneManager::LoadScene(SceneIndex::BootScene);
-
-    int heightFrame = -1;
+    DemoRun r;
     for (int i = 0; i < 60 * 60 * 4 && !app::BattleOver(); ++i) {
         test::Step(1);
-        if (heightFrame < 0 && app::FightAtItsHeight()) heightFrame = engine::Time::frameCount();
+        if (r.heightFrame < 0 && app::FightAtItsHeight()) r.heightFrame = engine::Time::frameCount();
+        auto* m = engine::FindObjectOfType<InGameManager>();
+        if (r.endFrame < 0 && m && m->battleEnded()) r.endFrame = engine::Time::frameCount();
     }
-    auto* match = engine::FindObjectOfType<InGameManager>();
-    ASSERT_TRUE(match);
-    EXPECT_TRUE(match->battleEnded());
-    EXPECT_TRUE(app::BattleOver());
-    EXPECT_GE(heightFrame, 0);
+    r.over = app::BattleOver();
+    if (auto* m = engine::FindObjectOfType<InGameManager>()) {
+        r.ended = m->battleEnded();
+        r.won = m->battleWon();
+        r.fightTime = m->fightTime;
+        if (BaseCharacter* p = m->Player().Get()) r.playerHp = p->HP();
+        if (BaseCharacter* e = m->NPC().Get()) r.enemyHp = e->HP();
+    }
     EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::Battle);
     auto& gm = GameManager::I();
     EXPECT_EQ(gm.player(), 0);
@@ -106,6 +117,22 @@ TEST(DirectBattle, TheDemoGoesFromBootIntoABotBattleAndReachesItsHeight) {
     FlowScenes::bootReady = nullptr;
     InGameManager::botPlaysPlayer = false;
     engine::Engine::I().Reset();
+    return r;
+}
+
+TEST(DirectBattle, TheDemoGoesFromBootIntoABotBattleTheSameWayForTheSameSeed) {
+    const DemoRun a = PlayDemo(99);
+    EXPECT_TRUE(a.ended);
+    EXPECT_TRUE(a.over);
+    EXPECT_GE(a.heightFrame, 0);
+    EXPECT_LE(a.heightFrame, a.endFrame);
+    const DemoRun b = PlayDemo(99);
+    EXPECT_EQ(a.endFrame, b.endFrame);
+    EXPECT_EQ(a.won, b.won);
+    EXPECT_EQ(a.fightTime, b.fightTime);
+    EXPECT_EQ(a.playerHp, b.playerHp);
+    EXPECT_EQ(a.enemyHp, b.enemyHp);
+    EXPECT_EQ(a.heightFrame, b.heightFrame);
 }
 
 }  // namespace
