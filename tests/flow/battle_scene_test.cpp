@@ -171,3 +171,28 @@ TEST_F(BattleScene, TheTutorialBattleLeavesTheThirdSlotEmpty) {
 
 }  // namespace
 }  // namespace kf
+
+namespace kf {
+namespace {
+
+TEST_F(BattleScene, ASurvivalEnemyComesThirtyUnitsAboveTheBeatenOne) {
+    GameManager::I().gameMode = GameMode::SURVIVAL;
+    LoadUntilLive();
+    engine::Ref<BaseCharacter> old = match->NPC();
+    ASSERT_TRUE(old);
+    const int beaten = GameManager::I().npc;
+    const engine::Vector3 at = old->transform()->position();
+    match->CreateNewNpcEnemy();
+    test::Step(1);
+    BaseCharacter* fresh = match->NPC().Get();
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, old.Get());
+    EXPECT_NEAR(fresh->transform()->position().y, at.y + 30.0f, 1e-3f);
+    EXPECT_EQ(GameManager::I().arcadeLastEnemy, std::vector<int>{beaten});
+    EXPECT_TRUE(fresh->_oppenent == match->Player());
+    test::Step(60 * 6 + 5);
+    EXPECT_FALSE(old);  // the beaten enemy is gone
+}
+
+}  // namespace
+}  // namespace kf
