@@ -55,7 +55,8 @@ void BootToMenu(double* firstFrameMs, double* menuMs) {
     engine::SceneManager::LoadScene(SceneIndex::BootScene);
     for (int i = 0; i < 60 * 30; ++i) {
         engine::Engine::I().Frame();
-        if (firstFrameMs && *firstFrameMs < 0 && engine::FindObjectOfType<BootGameManager>()) *firstFrameMs = MsSince(kProcessStart);
+        if (firstFrameMs && *firstFrameMs < 0 && engine::FindObjectOfType<BootGameManager>())
+            *firstFrameMs = MsSince(kProcessStart);
         if (engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene &&
             engine::FindObjectOfType<MenuPlaceholderView>()) {
             if (menuMs) *menuMs = MsSince(kProcessStart);

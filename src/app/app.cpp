@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "app/gallery.hpp"
+#include "app/scenes.hpp"
 #include "art/art_gallery.hpp"
 #include "art/art_library.hpp"
 #include "art/gallery.hpp"
-#include "app/scenes.hpp"
 #include "engine/audio/audio_backend.hpp"
 #include "engine/base/clock.hpp"
 #include "engine/base/log.hpp"

@@ -75,8 +75,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             },
             "simulate|never"));
     app.add_flag("--dev-fake-videos", o.devFakeVideos, "Grant rewarded videos at once (development)");
-    app.add_flag("--demo", o.demo, "Play a bot-versus-AI battle with the starting team (with --screenshot: a shot of "
-                                   "the fight at its height)");
+    app.add_flag("--demo", o.demo,
+                 "Play a bot-versus-AI battle with the starting team (with --screenshot: a shot of "
+                 "the fight at its height)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

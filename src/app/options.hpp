@@ -18,15 +18,15 @@ struct Options {
     std::string screenshot;  // write a PNG of this frame (with atFrame) or of the last frame
     int atFrame = -1;
     Gallery gallery = Gallery::None;
-    int galleryPage = 0;      // page of the art review screen
+    int galleryPage = 0;  // page of the art review screen
     // Straight into a battle: "HERO,HERO,HERO:ENEMY,ENEMY,ENEMY" (hero table and enemy roster ids).
     std::string battle;
-    std::string mode = "versus";  // versus | tournament
-    std::string level;            // CHAPTER.LEVEL[.hard]; empty: chapter 0, level 0
-    bool bot = false;             // the bot plays the player's side
-    std::string ads = "simulate"; // simulate | never
-    bool devFakeVideos = false;   // rewarded videos are granted at once
-    bool demo = false;            // a bot-versus-AI battle with the starting team
+    std::string mode = "versus";   // versus | tournament
+    std::string level;             // CHAPTER.LEVEL[.hard]; empty: chapter 0, level 0
+    bool bot = false;              // the bot plays the player's side
+    std::string ads = "simulate";  // simulate | never
+    bool devFakeVideos = false;    // rewarded videos are granted at once
+    bool demo = false;             // a bot-versus-AI battle with the starting team
 };
 
 struct ParseResult {

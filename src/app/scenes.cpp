@@ -79,7 +79,8 @@ bool ParseLevel(std::string_view text, DirectBattle& battle, std::string* error)
     }
     ok = ok && chapter >= 0 && chapter <= 10 && level >= 0 && level <= 14;
     if (!ok) {
-        if (error) *error = "expected CHAPTER.LEVEL[.hard] (chapter 0-10, level 0-14), got \"" + std::string(text) + "\"";
+        if (error)
+            *error = "expected CHAPTER.LEVEL[.hard] (chapter 0-10, level 0-14), got \"" + std::string(text) + "\"";
         return false;
     }
     battle.chapter = chapter;

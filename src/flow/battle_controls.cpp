@@ -19,8 +19,8 @@ struct PadSpec {
 };
 constexpr PadSpec kPads[] = {
     {"ATK", "ATK", {-150, 130}, 150, 0xff8a3d},     {"BLOCK", "GRD", {-330, 90}, 104, 0x4fc3ff},
-    {"TELEPORT", "DSH", {-300, 230}, 96, 0x9be15d},  {"KI", "KI", {-150, 300}, 96, 0xffd23f},
-    {"CHARGE", "CHG", {-440, 200}, 92, 0xffe9a8},    {"ULTIMATE", "ULT", {-460, 70}, 96, 0xff5a4f},
+    {"TELEPORT", "DSH", {-300, 230}, 96, 0x9be15d}, {"KI", "KI", {-150, 300}, 96, 0xffd23f},
+    {"CHARGE", "CHG", {-440, 200}, 92, 0xffe9a8},   {"ULTIMATE", "ULT", {-460, 70}, 96, 0xff5a4f},
     {"ULTRA", "ULTRA", {-60, 400}, 92, 0xc77dff},
 };
 }  // namespace

@@ -42,7 +42,8 @@ EndRoute BattleHud::RouteFor(const EndFacts& f) {
     if (f.mode == GameMode::TOURNAMENT) return f.isWin ? EndRoute::TournamentWin : EndRoute::TournamentLose;
     if (f.mode != GameMode::VERSUS) return EndRoute::Nothing;
     if (f.isWin)
-        return f.firstWin && f.bossLevel && f.hasLuckyCards && !f.tutorial ? EndRoute::LuckyCardsThenWin : EndRoute::Win;
+        return f.firstWin && f.bossLevel && f.hasLuckyCards && !f.tutorial ? EndRoute::LuckyCardsThenWin
+                                                                           : EndRoute::Win;
     if (f.roll1 <= 0.7f || f.roll2 < 0.7f) return EndRoute::Lose;
     if (f.hasFreeSpin && !f.tutorial && f.freeSpinsToday <= 4) return EndRoute::FreeSpinThenLose;
     return EndRoute::Lose;
@@ -193,8 +194,8 @@ void BattleHud::OnBattleEnd(bool isPlayerWin) {
     stars_ = {false, false, false};
     if (isPlayerWin) {
         BaseCharacter* p = match ? match->playerP1.Get() : nullptr;
-        stars_ = FightStars(match ? match->fightTime : 0.0f, TutorialScene::isTutorial, p ? p->HP() : 0,
-                            p ? p->MaxHP() : 0);
+        stars_ =
+            FightStars(match ? match->fightTime : 0.0f, TutorialScene::isTutorial, p ? p->HP() : 0, p ? p->MaxHP() : 0);
         // Only a story win completes a level: the menus apply this record on return.
         if (gm.gameMode == GameMode::VERSUS && !TutorialScene::isTutorial) {
             WinCache cache;

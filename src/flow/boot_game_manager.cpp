@@ -149,8 +149,8 @@ void BootGameManager::InitGame() {
     const RemoteValues& remote = AnalyticsManager::Remote();
     const int latest = static_cast<int>(std::trunc(
         remote.GetDoubleValue(RemoteValues::RemoteKey::VersionCurrent, RemoteValues::RemoteValue::VersionCurrent)));
-    const int lock = static_cast<int>(std::trunc(
-        remote.GetDoubleValue(RemoteValues::RemoteKey::LockUpdate, RemoteValues::RemoteValue::LockUpdate)));
+    const int lock = static_cast<int>(
+        std::trunc(remote.GetDoubleValue(RemoteValues::RemoteKey::LockUpdate, RemoteValues::RemoteValue::LockUpdate)));
     engine::Ref<BootGameManager> self = this;
     if (version_current < latest) {
         if (lock == 1) {

@@ -15,8 +15,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/physics/box_collider_2d.hpp"
-#include "foundation/audio_handle.hpp"
 #include "flow/game_manager.hpp"
+#include "foundation/audio_handle.hpp"
 
 namespace kf {
 
@@ -42,8 +42,8 @@ GameObject* BuildFighter(Transform* parent, bool player) {
     sprite->transform()->SetLocalPosition({0, -1.25f, 0});
     sprite->transform()->SetLocalScale({art::FighterRig::kSpriteScale, art::FighterRig::kSpriteScale, 1});
     auto* skel = sprite->AddComponent<engine::SkeletonAnimation>();
-    skel->skeletonDataAsset = engine::SkeletonLibrary::Get(player ? art::ArtLibrary::PlayerPath(0)
-                                                                  : art::ArtLibrary::EnemyPath(0));
+    skel->skeletonDataAsset =
+        engine::SkeletonLibrary::Get(player ? art::ArtLibrary::PlayerPath(0) : art::ArtLibrary::EnemyPath(0));
     skel->startingAnimation = "idle_3_1";
     skel->startingLoop = true;
     if (!player) skel->sortingOrder = 1;

@@ -70,7 +70,7 @@ LocalizeMono Key(engine::Text* t, const char* key, TypeText type = TypeText::ABC
 // gets only its place; otherwise the HUD draws the name, the health and energy bars and the energy
 // number from the panel's values.
 Hub* BuildSidePanel(BattleHud* hud, Transform* parent, bool player) {
-    constexpr bool kHubDrawsItself = requires(Hub& h) { h.IMG_HP; };
+    constexpr bool kHubDrawsItself = requires(Hub & h) { h.IMG_HP; };
     const float sx = player ? 1.0f : -1.0f;
     GameObject* panel = flowui::Node(player ? "P1Hub" : "P2Hub", parent, {470, 110});
     auto* rt = panel->rectTransform();
@@ -85,8 +85,7 @@ Hub* BuildSidePanel(BattleHud* hud, Transform* parent, bool player) {
     ring->preserveAspect = true;
     ring->raycastTarget = false;
     (player ? hud->p1Avatar : hud->p2Avatar) = ring;
-    engine::Text* name =
-        flowui::Label("Name", panel->transform(), {330, 30}, {sx * 40, 34}, 24.0f, true);
+    engine::Text* name = flowui::Label("Name", panel->transform(), {330, 30}, {sx * 40, 34}, 24.0f, true);
     name->alignment = player ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
     engine::Image* hp = flowui::Bar("HP", panel->transform(), {330, 30}, {sx * 40, 0}, Color::Hex(0x58d36a));
     hp->fillOrigin = player ? engine::FillOrigin::Left : engine::FillOrigin::Right;
@@ -235,8 +234,7 @@ void FlowScenes::BuildBootScene() {
     flowui::Plate(fake, Color{1, 1, 1, 0.25f}, 4);
     b->objFakeLoading = fake;
     engine::Text* loading = nullptr;
-    engine::Button* play =
-        flowui::MakeButton("BtnPlay", screen->transform(), {0, -220}, true, &loading, {460, 96});
+    engine::Button* play = flowui::MakeButton("BtnPlay", screen->transform(), {0, -220}, true, &loading, {460, 96});
     b->txtLoading = loading;
     b->animTxtLoading = play->transform();
     b->btnPlay = play;

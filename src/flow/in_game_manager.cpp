@@ -64,9 +64,8 @@ void InGameManager::Start() {
     InitBattle();
     StartRoutine(StartFight());
     if (GameManager::I().gameMode != GameMode::TOURNAMENT)
-        AnalyticsManager::LogEvent(
-            "Play_Level_" +
-            std::to_string(GameManager::GetLevelCurrent(BattleLinks::LevelSelected(), BattleLinks::MapSelected())));
+        AnalyticsManager::LogEvent("Play_Level_" + std::to_string(GameManager::GetLevelCurrent(
+                                                       BattleLinks::LevelSelected(), BattleLinks::MapSelected())));
 }
 
 void InGameManager::Update() {

@@ -32,8 +32,8 @@ public:
     int RebornCounter = 0;
     inline static int sMaxReborn = 1;
     bool isMute = false;
-    float fightTime = 0;  // seconds of live fight
-    bool pause = false;   // the pause view is open
+    float fightTime = 0;                      // seconds of live fight
+    bool pause = false;                       // the pause view is open
     engine::Ref<engine::GameObject> fxSkill;  // full-screen highlight of an ultimate skill
 
     // Scene data: the battle scene sets it so that the controller builds and starts the battle on its

@@ -62,7 +62,8 @@ void PauseView::OnExit() {
         } else if (gm.gameMode == GameMode::VERSUS) {
             gm.ClearToMenu();
             ViewManager::BackEmptyWithView(ViewIndex::EmptyView, nullptr, [] {
-                if (LoadMainMenu* cover = GlobalGUI::I().loadMainMenu.Get()) cover->ShowBackground(SceneIndex::MainScene);
+                if (LoadMainMenu* cover = GlobalGUI::I().loadMainMenu.Get())
+                    cover->ShowBackground(SceneIndex::MainScene);
             });
         }
     });

@@ -56,9 +56,9 @@ TEST(DirectBattle, TeamsAndLevelsFromTheCommandLine) {
         bool ok;
         int chapter, level;
         bool hard;
-    } levels[] = {{"0.0", true, 0, 0, false},  {"3.14.hard", true, 3, 14, true}, {"10.4", true, 10, 4, false},
-                  {"11.0", false, 0, 0, false}, {"0.15", false, 0, 0, false},    {"1.2.easy", false, 0, 0, false},
-                  {"1", false, 0, 0, false},    {"1.", false, 0, 0, false},      {"x.1", false, 0, 0, false}};
+    } levels[] = {{"0.0", true, 0, 0, false},   {"3.14.hard", true, 3, 14, true}, {"10.4", true, 10, 4, false},
+                  {"11.0", false, 0, 0, false}, {"0.15", false, 0, 0, false},     {"1.2.easy", false, 0, 0, false},
+                  {"1", false, 0, 0, false},    {"1.", false, 0, 0, false},       {"x.1", false, 0, 0, false}};
     for (const LevelCase& c : levels) {
         app::DirectBattle b;
         std::string error;

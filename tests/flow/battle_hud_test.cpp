@@ -17,9 +17,9 @@ TEST(BattleHud, StarsForTimeAndHealth) {
         int hp, maxHp;
         bool timeStar, hpStar;
     } cases[] = {
-        {179.0f, false, 60, 100, true, true},   {180.0f, false, 60, 100, false, true},
-        {400.0f, true, 60, 100, true, true},    {10.0f, false, 50, 100, true, false},
-        {10.0f, false, 51, 101, true, true},    {10.0f, false, 50, 101, true, false},
+        {179.0f, false, 60, 100, true, true}, {180.0f, false, 60, 100, false, true},
+        {400.0f, true, 60, 100, true, true},  {10.0f, false, 50, 100, true, false},
+        {10.0f, false, 51, 101, true, true},  {10.0f, false, 50, 101, true, false},
         {10.0f, false, 0, 0, true, false},
     };
     for (const Case& c : cases) {

@@ -69,8 +69,7 @@ TEST_F(BattleScene, FightersComeFromTheGameStateAndTheFightOpensAfterTheStartSeq
     EXPECT_NEAR(frames / 60.0f, 0.5f + 4.7f, 0.1f);
     EXPECT_TRUE(gui->menuBtn.Get()->activeSelf());
     ASSERT_TRUE(engine::GameObject::FindWithTag("MAP"));
-    EXPECT_EQ(engine::GameObject::FindWithTag("MAP")->name,
-              ConfigDataManager::configBattleMap->records[0].prefab);
+    EXPECT_EQ(engine::GameObject::FindWithTag("MAP")->name, ConfigDataManager::configBattleMap->records[0].prefab);
     BaseCharacter* p = match->Player().Get();
     auto* e = dynamic_cast<NpcControl*>(match->NPC().Get());
     ASSERT_TRUE(p && e);

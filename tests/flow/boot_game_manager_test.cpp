@@ -31,7 +31,8 @@ protected:
         test::FreshFlowWorld();
         engine::SceneManager::Register(SceneIndex::BootScene, "Boot", [] { FlowScenes::BuildBootScene(); });
         engine::SceneManager::Register(SceneIndex::MainScene, "Main", [] { FlowScenes::BuildMainScene(); });
-        engine::SceneManager::Register(SceneIndex::Tutorial, "Tutorial", [] { engine::GameObject::Create("Tutorial"); });
+        engine::SceneManager::Register(SceneIndex::Tutorial, "Tutorial",
+                                       [] { engine::GameObject::Create("Tutorial"); });
     }
     void TearDown() override {
         engine::Platform::SetDeviceLanguage("");
@@ -55,8 +56,8 @@ TEST_F(Boot, TheStoredLanguageNumberPicksTheTable) {
         const char* device;
         int stored;  // -1: nothing stored
         const char* table;
-    } cases[] = {{"es", -1, "TBN"}, {"ja", -1, "Japan"}, {"de", -1, "English"}, {"es", 39, "VietNam"},
-                 {"en", 28, "BDN"},  {"en", 12, "English"}};
+    } cases[] = {{"es", -1, "TBN"},     {"ja", -1, "Japan"}, {"de", -1, "English"},
+                 {"es", 39, "VietNam"}, {"en", 28, "BDN"},   {"en", 12, "English"}};
     for (const Case& c : cases) {
         test::FreshFlowWorld();
         engine::Platform::SetDeviceLanguage(c.device);

@@ -16,8 +16,8 @@ TEST(WeightedIndex, WalksTheWeightsInOrder) {
         float v;
         int expected;
     } cases[] = {
-        {{60, 30, 10}, 0.0f, 0},   {{60, 30, 10}, 0.59f, 0}, {{60, 30, 10}, 0.6f, 1}, {{60, 30, 10}, 0.95f, 2},
-        {{60, 30, 10}, 1.0f, 2},   {{0, 10, 0}, 0.0f, 1},    {{0, 10, 0}, 1.0f, 2},   {{0, 0, 0}, 0.3f, 2},
+        {{60, 30, 10}, 0.0f, 0},    {{60, 30, 10}, 0.59f, 0},  {{60, 30, 10}, 0.6f, 1}, {{60, 30, 10}, 0.95f, 2},
+        {{60, 30, 10}, 1.0f, 2},    {{0, 10, 0}, 0.0f, 1},     {{0, 10, 0}, 1.0f, 2},   {{0, 0, 0}, 0.3f, 2},
         {{0, 0, 0, 0, 0}, 0.0f, 4}, {{500, 10, 500}, 0.5f, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(WeightedIndex(c.weights, c.v), c.expected) << c.v;
@@ -54,10 +54,18 @@ TEST_F(GameManagerScene, WaysBackFromABattleResetTheRunAndNameTheView) {
         gm.arcadeLastEnemy = {1, 2};
         auto params = std::make_shared<ViewParams>();
         switch (c.way) {
-            case 0: gm.ClearToMenu(); break;
-            case 1: gm.ClearToMenu(c.view, params); break;
-            case 2: gm.ResetNewMatch(); break;
-            default: gm.ResetVernusMatch(); break;
+            case 0:
+                gm.ClearToMenu();
+                break;
+            case 1:
+                gm.ClearToMenu(c.view, params);
+                break;
+            case 2:
+                gm.ResetNewMatch();
+                break;
+            default:
+                gm.ResetVernusMatch();
+                break;
         }
         EXPECT_EQ(gm.currentHP, 0) << c.way;
         EXPECT_TRUE(gm.arcadeLastEnemy.empty()) << c.way;
