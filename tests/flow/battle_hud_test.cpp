@@ -207,3 +207,26 @@ TEST_F(BattleHudScene, HelpWithoutItsPagesKeepsThePauseView) {
 
 }  // namespace
 }  // namespace kf
+
+namespace kf {
+namespace {
+
+TEST_F(BattleHudScene, AStoredWinRecordOfTheWrongShapeReadsFreshAndTheNextWinReplacesIt) {
+    const char* shapes[] = {"[1,2,3]", "{\"level\":\"four\",\"isWin\":\"yes\",\"isStars\":[true]}", "{not json", "17"};
+    for (const char* text : shapes) {
+        engine::Prefs::SetString("cache.win.level", text);
+        WinCache before = DataManager::I().GetCacheLevelWin();
+        EXPECT_FALSE(before.isWin) << text;
+        GameManager::I().gameMode = GameMode::VERSUS;
+        b.match->fightTime = 12;
+        b.hud->OnBattleEnd(true);
+        WinCache after = DataManager::I().GetCacheLevelWin();
+        EXPECT_TRUE(after.isWin) << text;
+        EXPECT_EQ(after.level, 0);
+        EXPECT_EQ(after.map, 0);
+        EXPECT_TRUE(after.isStars[0] && after.isStars[1]) << text;
+    }
+}
+
+}  // namespace
+}  // namespace kf
