@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/scene.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/localization/unicode_case.hpp"
@@ -13,6 +16,7 @@
 #include "flow/load_main_menu.hpp"
 #include "flow/menu_placeholder_view.hpp"
 #include "flow_test_scene.hpp"
+#include "foundation/dialog_manager.hpp"
 
 namespace kf {
 namespace {
@@ -114,6 +118,63 @@ TEST_F(Boot, TheFirstLaunchPlaysTheTutorialLaterOnesOpenTheMenu) {
     EXPECT_TRUE(menu);
     EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::MainScene);
     EXPECT_EQ(ViewManager::I().currentViewIndex, ViewIndex::MenuView);
+}
+
+}  // namespace
+}  // namespace kf
+
+namespace kf {
+namespace {
+
+class BootUpdate : public Boot {
+protected:
+    void WithLatestBuild(int latest, int lock) {
+        dir_ = std::filesystem::temp_directory_path() / ("kf_boot_update_" + std::to_string(lock));
+        std::filesystem::create_directories(dir_);
+        std::ofstream(dir_ / "remote_config.json")
+            << "{\"version_current\": " << latest << ", \"lock_update\": " << lock << "}";
+        engine::Platform::SetUserDataDir(dir_.string());
+        engine::Platform::SetURLOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        engine::Prefs::SetInt("Zerrant.first", 1);
+    }
+    void TearDown() override {
+        engine::Platform::SetURLOpener(nullptr);
+        std::filesystem::remove_all(dir_);
+        Boot::TearDown();
+    }
+    std::filesystem::path dir_;
+    std::vector<std::string> opened;
+};
+
+TEST_F(BootUpdate, AnOptionalUpdateAsksOnceThenTheMenuLoads) {
+    WithLatestBuild(99, 0);
+    BootGameManager* b = BootToReady();
+    ASSERT_TRUE(b && b->isReady());
+    b->InitGame();
+    test::Step(5);
+    ASSERT_TRUE(DialogManager::CurrentDialog());
+    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::BootScene);
+    DialogManager::Hide();
+    test::Step(60);
+    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::MainScene);
+}
+
+TEST_F(BootUpdate, AForcedUpdateNeverReachesTheMenu) {
+    WithLatestBuild(99, 1);
+    BootGameManager* b = BootToReady();
+    ASSERT_TRUE(b && b->isReady());
+    for (int tap = 0; tap < 2; ++tap) {
+        b->InitGame();
+        test::Step(5);
+        ASSERT_TRUE(DialogManager::CurrentDialog()) << tap;
+        DialogManager::Hide();
+        test::Step(60);
+        EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::BootScene) << tap;
+    }
+    EXPECT_EQ(opened.size(), 2u);  // each close opens the store page
 }
 
 }  // namespace
