@@ -179,3 +179,31 @@ TEST_F(BootUpdate, AForcedUpdateNeverReachesTheMenu) {
 
 }  // namespace
 }  // namespace kf
+
+namespace kf {
+namespace {
+
+TEST_F(Boot, TheLoadingLabelCountsDotsEveryHalfSecondUntilReady) {
+    engine::SceneManager::LoadScene(SceneIndex::BootScene);
+    test::Step(1);
+    auto* b = engine::FindObjectOfType<BootGameManager>();
+    ASSERT_TRUE(b);
+    const std::string base = engine::unicode::ToUpper(engine::Localization::Get("Other.Loading"));
+    std::vector<std::string> seen;
+    int lastChange = -1;
+    for (int i = 0; i < 150; ++i) {
+        const std::string& t = b->txtLoading->text;
+        if (seen.empty() || seen.back() != t) {
+            if (lastChange >= 0) EXPECT_NEAR(i - lastChange, 30, 1) << t;
+            lastChange = i;
+            seen.push_back(t);
+        }
+        test::Step(1);
+    }
+    ASSERT_GE(seen.size(), 5u);
+    const std::string cycle[] = {base, base + ".", base + "..", base + "..."};
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], cycle[i % 4]) << i;
+}
+
+}  // namespace
+}  // namespace kf
