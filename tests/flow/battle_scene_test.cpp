@@ -5,10 +5,13 @@
 #include "combat/base_character.hpp"
 #include "combat/npc_control.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/templates.hpp"
 #include "flow/flow_scenes.hpp"
+#include "flow/pause_view.hpp"
 #include "flow_test_scene.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "foundation/global_data.hpp"
+#include "foundation/view_manager.hpp"
 
 namespace kf {
 namespace {
@@ -191,6 +194,50 @@ TEST_F(BattleScene, ASurvivalEnemyComesThirtyUnitsAboveTheBeatenOne) {
     EXPECT_TRUE(fresh->_oppenent == match->Player());
     test::Step(60 * 6 + 5);
     EXPECT_FALSE(old);  // the beaten enemy is gone
+}
+
+}  // namespace
+}  // namespace kf
+
+namespace kf {
+namespace {
+
+// A result popup that counts how often it was opened.
+struct CountingPopup : engine::Component, IResultPopup {
+    inline static int opened = 0;
+    void Show() override { ++opened; }
+    void OnShow() override { ++opened; }
+};
+
+TEST_F(BattleScene, AKnockOutWhileLeavingFromPauseEndsNothing) {
+    for (const char* path : {ViewManager::kPopupWin, ViewManager::kPopupLose, ViewManager::kPopupRevive})
+        engine::Templates::Register(path, [](engine::Transform* parent) {
+            auto* go = engine::GameObject::Create("Popup", parent);
+            go->AddComponent<CountingPopup>();
+            return go;
+        });
+    CountingPopup::opened = 0;
+    GameManager::I().gameMode = GameMode::ARCADE;
+    LoadUntilLive();
+    engine::EventSystem::FeedBack();
+    test::Step(6);
+    auto* pause = engine::FindObjectOfType<PauseView>();
+    ASSERT_TRUE(pause);
+    pause->OnExit();
+    BaseCharacter* p = match->Player().Get();
+    BaseCharacter* e = match->NPC().Get();
+    ASSERT_TRUE(p && e);
+    EXPECT_FALSE(p->enabled());
+    EXPECT_FALSE(e->enabled());
+    KnockOutPlayer(p);
+    test::Step(60 * 8);
+    EXPECT_FALSE(match->battleEnded());
+    EXPECT_EQ(match->RebornCounter, InGameManager::sMaxReborn);
+    auto* hud = engine::FindObjectOfType<BattleHud>();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->lastRoute(), EndRoute::None);
+    EXPECT_FALSE(hud->loseImg.Get()->activeSelf());
+    EXPECT_EQ(CountingPopup::opened, 0);  // no revive, no result
 }
 
 }  // namespace
