@@ -826,6 +826,43 @@ void Effects::RegisterAll() {
         add(
             Variant(kAuraSuper, name), [c](Transform* p) { return BuildAura(p, AuraKind::Super, c); }, false);
     }
+
+    // The names the fighters' combat data asks for: sparks by weight, and each fighting style's
+    // impacts, muzzle flashes and skill wind-ups in its colour (per rank form where the data has one).
+    add(
+        "Effects/HitSpark_Small", [](Transform* p) { return BuildSpark(p, SparkKind::Hit, {}); }, false);
+    add(
+        "Effects/HitSpark_Medium", [](Transform* p) { return BuildSpark(p, SparkKind::Hit, {}); }, false);
+    add(
+        "Effects/HitSpark_Large", [](Transform* p) { return BuildSpark(p, SparkKind::HitHeavy, {}); }, false);
+    add(
+        "Effects/CounterFlash", [](Transform* p) { return BuildSpark(p, SparkKind::SwitchFlash, {}); }, false);
+    add(
+        "Effects/UltimateAura", [=](Transform* p) { return BuildAura(p, AuraKind::Super, auraBlue); }, false);
+    add(
+        "Effects/UltraAura", [](Transform* p) { return BuildAura(p, AuraKind::Super, Style("gold").glow); }, false);
+    const std::pair<const char*, const char*> fightingStyles[] = {
+        {"balanced", "blue"}, {"rush", "red"}, {"tank", "gold"}, {"zoner", "violet"}};
+    for (const auto& [styleName, colour] : fightingStyles) {
+        const EnergyStyle es = Style(colour);
+        const std::string suffix = std::string("_") + styleName;
+        add(
+            "Effects/BlastImpact" + suffix, [es](Transform* p) { return BuildSpark(p, SparkKind::KiImpact, es); },
+            false);
+        add(
+            "Effects/Muzzle" + suffix, [es](Transform* p) { return BuildSpark(p, SparkKind::Muzzle, es); }, false);
+        for (int form = 0; form < 5; ++form) {
+            const std::string rank = suffix + "_r" + std::to_string(form);
+            add(
+                "Effects/UltimateImpact" + rank,
+                [es](Transform* p) { return BuildSpark(p, SparkKind::KiImpact, es); }, false);
+            add(
+                "Effects/Prepare" + rank, [es](Transform* p) { return BuildChargeGround(p, 1, es.glow); }, false);
+            add(
+                "Effects/PrepareUltra" + rank, [es](Transform* p) { return BuildChargeGround(p, 2, es.glow); },
+                false);
+        }
+    }
     r.done = true;
 }
 

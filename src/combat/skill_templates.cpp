@@ -4,6 +4,7 @@
 
 #include "art/effects.hpp"
 #include "combat/direct_skills.hpp"
+#include "combat/ki_blast.hpp"
 #include "combat/pushing_ultra_skills.hpp"
 #include "combat/summoned_strikes.hpp"
 #include "combat/ultra_strikes.hpp"
@@ -291,7 +292,34 @@ std::string SkillTemplates::UltraPath(const std::string& hero, int rankUp) {
     return "Skills/" + Capital(hero) + "_Ultra_r" + std::to_string(rankUp);
 }
 
+namespace {
+
+// The energy blasts each fighting style throws, and the counter strike's blast, in the style's colour.
+void RegisterBlasts() {
+    const std::pair<const char*, const char*> styles[] = {
+        {"balanced", "blue"}, {"rush", "red"}, {"tank", "gold"}, {"zoner", "violet"}};
+    for (const auto& [style, colour] : styles) {
+        const EnergyStyle es = Effects::Style(colour);
+        for (bool counter : {false, true}) {
+            const std::string path = std::string(counter ? "Skills/CounterBlast_" : "Skills/EnergyBlast_") + style;
+            if (engine::Templates::Has(path)) continue;
+            engine::Templates::Register(path, [es, counter](Transform* p) {
+                GameObject* go = Effects::BuildKiBlast(p, es);
+                go->AddComponent<engine::BoxCollider2D>(Vector2{0.5f, 0.5f}, Vector2{0, 0});
+                KiBlast* blast = counter ? go->AddComponent<CounterKi>() : go->AddComponent<KiBlast>();
+                // About a third of the arena a second: quick, but a fighter can see it coming.
+                blast->moveSpeed = counter ? 18.0f : 15.0f;
+                blast->lifeTime = 3.0f;
+                return Finish(go, KiBlast::kTag);
+            });
+        }
+    }
+}
+
+}  // namespace
+
 void SkillTemplates::EnsureRegistered() {
+    RegisterBlasts();
     for (const std::string& c : Effects::StyleNames()) RegisterUnits(c);
     for (int k = 0; k < 5; ++k) {
         for (const StyleSkill& s : kStyleSkills)

@@ -6,6 +6,7 @@
 #include "combat/camera_fx_handle.hpp"
 #include "combat/camera_shake.hpp"
 #include "combat/hub.hpp"
+#include "combat/skill_templates.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/render/camera.hpp"
@@ -191,6 +192,7 @@ void FlowScenes::RegisterTemplates() {
     FighterTemplates::EnsureRegistered();
     art::ArenaBuilder::RegisterTemplates();
     art::Effects::RegisterAll();
+    SkillTemplates::EnsureRegistered();
 }
 
 void FlowScenes::BuildBootScene() {
