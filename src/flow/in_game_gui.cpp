@@ -3,6 +3,7 @@
 #include "combat/camera_fx_handle.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
+#include "flow/battle_hud.hpp"
 #include "flow/tutorial_scene.hpp"
 
 namespace kf {
@@ -58,6 +59,30 @@ engine::Routine InGameGUI::ShowNewEnemy() {
     CameraFxHandle::I().ShowP2(0, false);
     co_await Wait::Until([this] { return startShowDeadOne; });
     co_await Wait::Seconds(1.0f);
+}
+
+namespace {
+BattleHud* HudPieces() { return engine::FindObjectOfType<BattleHud>(); }
+}  // namespace
+
+void InGameGUI::ReadyFX() {
+    if (BattleHud* h = HudPieces()) h->ReadyFX();
+}
+
+void InGameGUI::WinFX() {
+    if (BattleHud* h = HudPieces()) h->WinFX();
+}
+
+void InGameGUI::LoseFX() {
+    if (BattleHud* h = HudPieces()) h->LoseFX();
+}
+
+void InGameGUI::HideAll() {
+    if (BattleHud* h = HudPieces()) h->HideAll();
+}
+
+void InGameGUI::OnPause() {
+    if (BattleHud* h = HudPieces()) h->OnPause();
 }
 
 }  // namespace kf

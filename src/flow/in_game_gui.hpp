@@ -35,6 +35,15 @@ public:
     // Brings the next survival enemy: the camera on the beaten enemy until it lies down.
     void ActShowNewEnemy();
 
+    // The banner, knock-out and result cues and the pause of the HUD's other pieces (BattleHud).
+    void ReadyFX();
+    void FightFX() {}
+    void WinFX();
+    void LoseFX();
+    void HideAll();
+    // Opens the pause view unless the tutorial runs.
+    void OnPause();
+
     // Whether the end-of-fight shots have finished (the result would open now).
     bool endShotsDone() const { return endShotsDone_; }
 
