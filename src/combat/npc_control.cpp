@@ -2,6 +2,7 @@
 
 #include "combat/ai_control.hpp"
 #include "combat/atk_combo_state.hpp"
+#include "combat/combat_state_kit.hpp"
 #include "combat/battle_links.hpp"
 #include "combat/fighter_animator.hpp"
 #include "combat/hit_resolution.hpp"
@@ -16,10 +17,6 @@
 #include "services/analytics_manager.hpp"
 #include "services/remote_values.hpp"
 
-#if __has_include("combat/combat_state_kit.hpp")
-#include "combat/combat_state_kit.hpp"
-#define KF_HAS_COMBAT_STATES 1
-#endif
 
 namespace kf {
 
@@ -97,10 +94,8 @@ void NpcControl::MakeFSM() {
     auto keep = [this](StateSlot slot, std::unique_ptr<BasicState> s) {
         if (!GetState(slot)) RegisterState(slot, std::move(s));
     };
-#ifdef KF_HAS_COMBAT_STATES
     // Block, counter, dash, charge, blast, strong attack, hits, defeat and victory.
     if (!GetState(StateSlot::block)) AddCombatStates(*this, false);
-#endif
     keep(StateSlot::idle, std::make_unique<NPCIdleState>(*this));
     keep(StateSlot::move, std::make_unique<NPCMoveState>(*this));
     for (int i = 0; i < 4; ++i)

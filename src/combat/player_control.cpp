@@ -1,6 +1,7 @@
 #include "combat/player_control.hpp"
 
 #include "combat/atk_combo_state.hpp"
+#include "combat/combat_state_kit.hpp"
 #include "combat/fighter_animator.hpp"
 #include "combat/fighter_move_controller_2d.hpp"
 #include "combat/hero_progress.hpp"
@@ -17,10 +18,6 @@
 #include "flow/tutorial_scene.hpp"
 #include "foundation/view_manager.hpp"
 
-#if __has_include("combat/combat_state_kit.hpp")
-#include "combat/combat_state_kit.hpp"
-#define KF_HAS_COMBAT_STATES 1
-#endif
 
 namespace kf {
 
@@ -79,10 +76,8 @@ void PlayerControl::MakeFSM() {
     auto keep = [this](StateSlot slot, std::unique_ptr<BasicState> s) {
         if (!GetState(slot)) RegisterState(slot, std::move(s));
     };
-#ifdef KF_HAS_COMBAT_STATES
     // Block, counter, dash, charge, blast, strong attack, hits, defeat and victory.
     if (!GetState(StateSlot::block)) AddCombatStates(*this, true);
-#endif
     keep(StateSlot::idle, std::make_unique<PlayerIdleState>(*this));
     keep(StateSlot::move, std::make_unique<PlayerMoveState>(*this));
     for (int i = 0; i < 4; ++i)
