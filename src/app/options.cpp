@@ -96,7 +96,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             },
             "NAME"));
     app.add_option("--review-sample", o.reviewSample,
-                   "Review: sample rewards for --dialog PopupShowReward (hero, stone, summary) or BuyGoldDialog "
+                   "Review: sample rewards for --dialog PopupShowReward (hero, stone, offer, summary) or BuyGoldDialog "
                    "(coin, fragment, stone, ticket)")
         ->check(CLI::Validator(
             [](std::string& v) -> std::string {

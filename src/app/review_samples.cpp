@@ -13,7 +13,7 @@ using Popup::ShowReward::ItemType;
 using Popup::ShowReward::PopupShowReward;
 using Popup::ShowReward::RewardParams;
 
-constexpr std::string_view kSamples[] = {"hero", "stone", "summary", "coin", "fragment", "ticket"};
+constexpr std::string_view kSamples[] = {"hero", "stone", "offer", "summary", "coin", "fragment", "ticket"};
 
 CardData Record(ItemType type, int id, int value) {
     CardData c(id, value);
@@ -28,6 +28,8 @@ std::shared_ptr<DialogParams> RevealSample(std::string_view name) {
         p->listData = {Record(ItemType::HERO, 4, 6), Record(ItemType::COIN, 0, 2500), Record(ItemType::STONE, 3, 2)};
     } else if (name == "stone") {
         p->listData = {Record(ItemType::STONE, 3, 2), Record(ItemType::HERO, 1, 4), Record(ItemType::GEM, 0, 20)};
+    } else if (name == "offer") {
+        p->listData = {Record(ItemType::HERO, 9, 8)};
     } else if (name == "summary") {
         // A ten-spin of the casino wheel and the bonus card its video gave.
         p->listData = {
@@ -97,8 +99,16 @@ std::shared_ptr<DialogParams> ReviewSampleParams(DialogIndex dialog, std::string
 }
 
 void AfterReviewSampleShown(DialogIndex dialog, std::string_view name) {
-    if (dialog != DialogIndex::PopupShowReward || name != "summary") return;
-    if (auto* d = dynamic_cast<PopupShowReward*>(DialogManager::CurrentDialog())) d->OpenAllReward();
+    if (dialog != DialogIndex::PopupShowReward) return;
+    auto* d = dynamic_cast<PopupShowReward*>(DialogManager::CurrentDialog());
+    if (!d) return;
+    if (name == "summary") d->OpenAllReward();
+    if (name == "offer") {
+        // The one card is taken as the last one reached by the next button: the offer follows it.
+        d->numberCardCurrent = -1;
+        d->cardItem->isShow = false;
+        d->OnNextCard();
+    }
 }
 
 }  // namespace kf::app

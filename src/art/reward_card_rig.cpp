@@ -40,8 +40,10 @@ void PaintBack(SkeletonData& d) {
     const Color gold = Color::Hex(0xf2c14e);
     d.SetAttachment("default", "back", "back",
                     Attachment::RoundRect({0, 0}, W, H, 0.22f).Fill(navy).Outline(kOutline, 0.05f));
+    d.SetAttachment("default", "back_trim", "back_trim",
+                    Attachment::RoundRect({0, 0}, W - 0.2f, H - 0.2f, 0.18f).Fill(gold.WithAlpha(0.85f)));
     d.SetAttachment("default", "back_field", "back_field",
-                    Attachment::RoundRect({0, 0}, W - 0.3f, H - 0.3f, 0.16f).Fill(Color::Hex(0x2c3c7a)));
+                    Attachment::RoundRect({0, 0}, W - 0.3f, H - 0.3f, 0.14f).Fill(Color::Hex(0x2c3c7a)));
     d.SetAttachment(
         "default", "emblem", "emblem",
         Attachment::Polygon({{0, 0.75f}, {0.55f, 0}, {0, -0.75f}, {-0.55f, 0}}).Fill(gold).Outline(kOutline, 0.04f));
@@ -57,7 +59,7 @@ void PaintBack(SkeletonData& d) {
 // The sides shown over time: the back until `faceAt` (never when negative), the face from then on
 // (from the start when faceAt is 0).
 void Sides(engine::AnimationBuilder& a, float faceAt) {
-    for (const char* s : {"back", "back_field", "emblem", "emblem_core"}) {
+    for (const char* s : {"back", "back_trim", "back_field", "emblem", "emblem_core"}) {
         std::vector<AttachmentKey> keys;
         if (faceAt != 0) keys.push_back({0, s});
         if (faceAt >= 0) keys.push_back({faceAt, ""});
@@ -137,6 +139,7 @@ std::shared_ptr<engine::SkeletonData> RewardCardRig::Build() {
     d->AddSlot("glow", "glow", "", Color::white(), true);
     d->AddSlot("glow2", "glow", "", Color::white(), true);
     d->AddSlot("back", "card", "back");
+    d->AddSlot("back_trim", "card", "back_trim");
     d->AddSlot("back_field", "card", "back_field");
     d->AddSlot("emblem", "card", "emblem");
     d->AddSlot("emblem_core", "card", "emblem_core");

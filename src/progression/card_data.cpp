@@ -38,6 +38,12 @@ CardData::CardData(int value_) {
 
 CardData::CardData(int ID_, int Value) : ID(ID_), value(Value) {}
 
+CardData CardData::Of(ItemType type, int ID_, int value_) {
+    CardData c(ID_, value_);
+    c.itemType = type;
+    return c;
+}
+
 void CardData::DrawHero() {
     itemType = ItemType::HERO;
     ID = GameManager::I().RandomHero();

@@ -30,6 +30,9 @@ public:
     // Hero `ID` with `Value` fragments: no draw, and the first-record rule is left alone.
     CardData(int ID, int Value);
 
+    // A record of any kind, built without a draw: `Of(ItemType::COIN, 0, 500)`.
+    static CardData Of(ItemType itemType, int ID, int value);
+
     void OnSetStone(int ID, int value);
     void OnSetCoinValue(int value);
     void OnSetGemValue(int value);

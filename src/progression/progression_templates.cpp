@@ -168,10 +168,12 @@ GameObject* ProgressionTemplates::BuildPopupShowReward(Transform* parent) {
     d->localizeMonos.push_back(Key(videoLabel, "Reward.MoreCard", TypeText::Abc));
     videoLabel->rectTransform()->anchoredPosition = {24, 0};
     videoLabel->rectTransform()->sizeDelta = {340, 64};
-    Icon("VideoIcon", video->transform(), {52, 52}, {-168, 0}, "icon/video");
-    d->imgButtonVideo = Icon("Ready", video->transform(), {26, 26}, {-140, 22}, nullptr);
+    videoLabel->wrap = false;  // one line, smaller when a language needs the room
+    videoLabel->fontSize = videoLabel->maxSize = 28.0f;
+    // The video icon turns from a lock into the play sign once a video is ready.
+    d->imgButtonVideo = Icon("VideoIcon", video->transform(), {52, 52}, {-168, 0}, "icon/lock");
     d->sprite_NotVideo = art::Sprites::Get("icon/lock");
-    d->sprite_HasVideo = art::Sprites::Get("icon/star");
+    d->sprite_HasVideo = art::Sprites::Get("icon/video");
     video->gameObject()->SetActive(false);
 
     engine::Text* noThanks = Outlined(Label("NoThanks", root->transform(), {360, 50}, {0, -300}, 28.0f));

@@ -149,8 +149,7 @@ void BuyGoldDialog::Setup(std::shared_ptr<DialogParams> dialogParams) {
 
     // A caller that has not credited the reward yet has it credited now, once, before the card shows.
     if (!credited) {
-        CardData card(ID, value);
-        card.itemType = KindOf(typeItem);
+        CardData card = CardData::Of(KindOf(typeItem), ID, value);
         Prefs::Transaction tx;
         GrantReward(card, location);
         tx.Commit();
@@ -330,8 +329,7 @@ void BuyGoldDialog::OnX2Rward() {
 }
 
 void BuyGoldDialog::CreditExtra(int amount) {
-    CardData card(ID, amount);
-    card.itemType = KindOf(typeItem);
+    CardData card = CardData::Of(KindOf(typeItem), ID, amount);
     // The day's video count and the extra are one commit.
     Prefs::Transaction tx;
     Prefs::SetInt(kRemainingKey, Prefs::GetInt(kRemainingKey, 0) + 1);
