@@ -16,6 +16,14 @@
 namespace kf::Popup::ShowReward {
 
 namespace {
+// The icon at its native shape, scaled to the card's icon size (the art kit bakes icons small).
+void FitIcon(engine::Image* img) {
+    constexpr float kIconSize = 150.0f;
+    auto* rt = img->rectTransform();
+    if (!rt) return;
+    const float longest = std::max(rt->sizeDelta.x, rt->sizeDelta.y);
+    if (longest > 0) rt->sizeDelta = rt->sizeDelta * (kIconSize / longest);
+}
 void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
     if (auto* go = o.Get()) go->SetActive(on);
 }
@@ -143,9 +151,17 @@ void CardItem::HandleEvent(const engine::AnimationEvent& e) {
             case ItemType::STONE:
                 OnShowStoneUI(addValue, IDHero);
                 break;
-            default:
-                OnShowMoneyUI(itemType, ItemSprite(itemType), addValue, ItemName(itemType, IDHero));
+            default: {
+                // The card's own item images; the art kit's when the layout left one out.
+                const engine::Sprite* own = itemType == ItemType::COIN         ? &spriteCoin
+                                            : itemType == ItemType::GEM        ? &spriteGem
+                                            : itemType == ItemType::EPIC_KEY   ? &spriteEpicKey
+                                            : itemType == ItemType::COMMON_KEY ? &spriteCommonKey
+                                                                               : &spriteTicketSpin;
+                const engine::Sprite sprite = own->texture != engine::Textures::kWhite ? *own : ItemSprite(itemType);
+                OnShowMoneyUI(itemType, sprite, addValue, ItemName(itemType, IDHero));
                 break;
+            }
         }
     }
     isShow = false;
@@ -156,6 +172,7 @@ void CardItem::OnShowMoneyUI(ItemType, const engine::Sprite& sprite, int AddValu
     if (auto* img = imgCoin.Get()) {
         img->SetSprite(sprite);
         img->SetNativeSize();
+        FitIcon(img);
     }
     Put(txtName, name_item);
     Put(txtAddValue, "x" + std::to_string(AddValue));

@@ -15,6 +15,12 @@ const HeroDataRecord* Hero(int id) {
     const auto& table = ConfigDataManager::configHeroData;
     return table ? table->At(id, "CardItem2") : nullptr;
 }
+// The game state's stone image of the kind (the nearest kind's outside the table).
+engine::Sprite StoneSprite(int id) {
+    const auto& stones = GameManager::I().spritesStone;
+    if (stones.empty()) return art::Sprites::Get("stone_0");
+    return art::Sprites::Get(stones[static_cast<size_t>(std::clamp(id, 0, static_cast<int>(stones.size()) - 1))]);
+}
 void Show(const engine::Ref<engine::Image>& img, bool on) {
     if (auto* i = img.Get()) i->gameObject()->SetActive(on);
 }
@@ -45,6 +51,15 @@ std::string CardItem2::BackgroundName(ItemType itemType, int id) {
     return bgs[static_cast<size_t>(std::clamp(index, 0, n - 1))];
 }
 
+engine::Sprite CardItem2::SpriteFor(ItemType type) const {
+    const engine::Sprite* own = type == ItemType::COIN         ? &spriteCoin
+                                : type == ItemType::GEM        ? &spriteGem
+                                : type == ItemType::EPIC_KEY   ? &spriteEpicKey
+                                : type == ItemType::COMMON_KEY ? &spriteCommonKey
+                                                               : &spriteTicketSpin;
+    return own->texture != engine::Textures::kWhite ? *own : CardItem::ItemSprite(type);
+}
+
 void CardItem2::ShowBackground(const std::string& name) {
     if (auto* bg = imgBackground.Get(); bg && !name.empty()) bg->SetSprite(art::Sprites::Get(name));
 }
@@ -69,12 +84,9 @@ void CardItem2::OnShow(ItemType itemType, int id, int value) {
     if (itemType == ItemType::HERO) {
         ShowHero(id);
     } else if (itemType == ItemType::STONE) {
-        std::string stone = "stone_" + std::to_string(std::clamp(id, 0, 6));
-        const auto& stones = GameManager::I().spritesStone;
-        if (id >= 0 && id < static_cast<int>(stones.size())) stone = stones[static_cast<size_t>(id)];
-        ShowItem(art::Sprites::Get(stone));
+        ShowItem(StoneSprite(id));
     } else {
-        ShowItem(CardItem::ItemSprite(itemType));
+        ShowItem(SpriteFor(itemType));
     }
     ShowBackground(BackgroundName(itemType, id));
     if (auto* t = txtName.Get()) t->SetText(CardItem::ItemName(itemType, id));
@@ -115,9 +127,9 @@ void CardItem2::OnShowItem(CurrencyType currency, int id, int value) {
         if (kind == ItemType::HERO)
             ShowHero(id);
         else if (kind == ItemType::STONE)
-            ShowItem(art::Sprites::Get("stone_" + std::to_string(std::clamp(id, 0, 6))));
+            ShowItem(StoneSprite(id));
         else
-            ShowItem(CardItem::ItemSprite(kind));
+            ShowItem(SpriteFor(kind));
         ShowBackground(BackgroundName(kind, id));
     }
     if (auto* t = txtValue.Get()) t->SetText("x" + std::to_string(value));

@@ -31,6 +31,8 @@ public:
     static std::string BackgroundName(ItemType itemType, int id);
 
 private:
+    // The tile's own item image; the art kit's when the layout left one out.
+    engine::Sprite SpriteFor(ItemType type) const;
     void ShowItem(const engine::Sprite& sprite);
     void ShowHero(int id);
     void ShowBackground(const std::string& name);

@@ -117,7 +117,7 @@ CardItem* ProgressionTemplates::BuildCard(Transform* parent, Vector2 pos) {
     card->objArrow = arrow->gameObject();
     card->txtName = Outlined(Label("Name", content->transform(), {w - 30, 40}, {0, -70}, 26.0f, true));
     card->txtAddValue =
-        Outlined(Label("Amount", content->transform(), {w - 30, 48}, {0, -142}, 38.0f, true), Color::Hex(0xffe26a));
+        Outlined(Label("Amount", content->transform(), {w - 30, 48}, {0, -128}, 38.0f, true), Color::Hex(0xffe26a));
     card->spriteCoin = art::Sprites::Get("icon/coin");
     card->spriteGem = art::Sprites::Get("icon/gem");
     card->spriteEpicKey = art::Sprites::Get("icon/key_epic");

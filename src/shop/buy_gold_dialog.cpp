@@ -24,6 +24,14 @@ using Popup::ShowReward::CardData;
 using Popup::ShowReward::ItemType;
 
 namespace {
+// The icon at its native shape, scaled to the card's icon size (the art kit bakes icons small).
+void FitIcon(engine::Image* img) {
+    constexpr float kIconSize = 150.0f;
+    auto* rt = img->rectTransform();
+    if (!rt) return;
+    const float longest = std::max(rt->sizeDelta.x, rt->sizeDelta.y);
+    if (longest > 0) rt->sizeDelta = rt->sizeDelta * (kIconSize / longest);
+}
 void SetActive(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -180,6 +188,7 @@ void BuyGoldDialog::Setup(std::shared_ptr<DialogParams> dialogParams) {
         if (auto* img = imgMoney.Get()) {
             img->SetSprite(icon);
             img->SetNativeSize();
+            FitIcon(img);
         }
     } else {
         if (auto* img = imgIconHero.Get())
