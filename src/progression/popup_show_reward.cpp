@@ -100,6 +100,12 @@ void PopupShowReward::WalkIn() {
     StartRoutine(IEWaitVideo());
 }
 
+void PopupShowReward::OnDisable() {
+    BaseDialog::OnDisable();
+    ++showing_;
+    videoPending_ = false;
+}
+
 void PopupShowReward::WalkOut() {
     BaseDialog::WalkOut();
     StopAllRoutines();

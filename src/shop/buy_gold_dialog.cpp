@@ -302,6 +302,12 @@ void BuyGoldDialog::Fly(int amount) {
     }
 }
 
+void BuyGoldDialog::OnDisable() {
+    BaseDialog::OnDisable();
+    ++showing_;
+    videoPending_ = false;
+}
+
 void BuyGoldDialog::WalkOut() {
     BaseDialog::WalkOut();
     StopAllRoutines();

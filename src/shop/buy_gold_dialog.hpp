@@ -71,6 +71,8 @@ public:
     void Setup(std::shared_ptr<DialogParams> dialogParams) override;
     void WalkIn() override;
     void WalkOut() override;
+    // Taken off screen without closing (a scene change): the showing ends there too.
+    void OnDisable() override;
     void OnRemaining();
     void OnOK();
     void OnClaim();

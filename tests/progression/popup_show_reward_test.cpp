@@ -229,9 +229,11 @@ TEST_F(PopupShowRewardTest, AnUncreditedListIsPaidOnceEvenWhenTheDialogComesBack
 TEST_F(PopupShowRewardTest, AVideoResultAfterTheShowingEndedIsIgnored) {
     struct Case {
         const char* how;
-        bool reopen;  // a new showing of the pooled dialog instead of a plain close
+        bool reopen;      // a new showing of the pooled dialog instead of a plain close
+        bool deactivate;  // taken off screen without closing (a scene change)
     };
-    for (const Case& c : {Case{"closed", false}, Case{"shown again", true}}) {
+    for (const Case& c :
+         {Case{"closed", false, false}, Case{"shown again", true, false}, Case{"taken off screen", false, true}}) {
         const Wallet before = Wallet::Now();
         const std::vector<CardData> list = {Record(ItemType::COIN, 0, 10), Record(ItemType::GEM, 0, 2)};
         auto* d = Show(list);
@@ -242,7 +244,10 @@ TEST_F(PopupShowRewardTest, AVideoResultAfterTheShowingEndedIsIgnored) {
         ASSERT_TRUE(d->btnVideoAds->Press()) << c.how;
         auto result = std::move(pendingVideo);
         pendingVideo = nullptr;
-        DialogManager::Hide(d);
+        if (c.deactivate)
+            d->gameObject()->SetActive(false);
+        else
+            DialogManager::Hide(d);
         std::vector<CardData> second = {Record(ItemType::GEM, 0, 1)};
         if (c.reopen) Show(second);
         result(true);
@@ -250,6 +255,10 @@ TEST_F(PopupShowRewardTest, AVideoResultAfterTheShowingEndedIsIgnored) {
         if (c.reopen) expected = expected.With(second);
         EXPECT_EQ(Wallet::Now(), expected) << c.how;
         if (c.reopen) DialogManager::Hide();
+        if (c.deactivate) {
+            d->gameObject()->SetActive(true);
+            DialogManager::Hide(d);
+        }
         Step(2);
     }
 }
