@@ -86,10 +86,11 @@ std::optional<TournamentData> TournamentData::FromJson(std::string_view text, in
     if (j.is_null()) return std::nullopt;
     TournamentData d;
     JsonFields f;
+    f.numbersFromText = true;
     f.Read(j, "playerWin", d.playerWin);
     f.Read(j, "roundCurrent", d.roundCurrent);
     f.Read(j, "rounds", d.rounds);
-    if (faults) *faults = f.faults;
+    if (faults) *faults = f.faults + f.converted;
     return d;
 }
 
@@ -119,10 +120,11 @@ std::optional<TalentData> TalentData::FromJson(std::string_view text, int* fault
     if (j.is_null()) return std::nullopt;
     TalentData d = Fresh();
     JsonFields f;
+    f.numbersFromText = true;
     f.Read(j, "upgradeCount", d.upgradeCount);
     f.Read(j, "upgradeSlot", d.upgradeSlot);
     f.Read(j, "talents", d.talents);
-    if (faults) *faults = f.faults;
+    if (faults) *faults = f.faults + f.converted;
     return d;
 }
 
@@ -141,6 +143,7 @@ std::optional<WinCache> WinCache::FromJson(std::string_view text, int* faults) {
     if (j.is_null()) return std::nullopt;
     WinCache w;
     JsonFields f;
+    f.numbersFromText = true;
     f.Read(j, "level", w.level);
     f.Read(j, "map", w.map);
     f.Read(j, "dif", w.dif);
@@ -148,7 +151,7 @@ std::optional<WinCache> WinCache::FromJson(std::string_view text, int* faults) {
     std::vector<bool> stars;
     if (f.Read(j, "isStars", stars))
         for (size_t i = 0; i < 3; ++i) w.isStars[i] = i < stars.size() && stars[i];
-    if (faults) *faults = f.faults;
+    if (faults) *faults = f.faults + f.converted;
     return w;
 }
 
