@@ -24,11 +24,6 @@ void ReadRecord(JsonFields& f, const json& j, TournamentRoundData& r) {
     f.Read(j, "nodes", r.nodes);
 }
 
-void ReadRecord(JsonFields& f, const json& j, TalentDataNode& n) {
-    f.Read(j, "talent", n.talent);
-    f.Read(j, "level", n.level);
-}
-
 namespace {
 json ParseObject(std::string_view text) {
     json j = json::parse(text.begin(), text.end(), nullptr, false);
@@ -123,7 +118,18 @@ std::optional<TalentData> TalentData::FromJson(std::string_view text, int* fault
     f.numbersFromText = true;
     f.Read(j, "upgradeCount", d.upgradeCount);
     f.Read(j, "upgradeSlot", d.upgradeSlot);
-    f.Read(j, "talents", d.talents);
+    // Each level goes to the talent its entry names, so a damaged entry never shifts the others.
+    if (auto it = j.find("talents"); it != j.end()) {
+        if (!it->is_array()) ++f.faults;
+        for (const auto& e : it->is_array() ? *it : json::array()) {
+            int kind = -1;
+            if (!f.Read(e, "talent", kind) || kind < 0 || kind >= kTalentKinds) {
+                ++f.faults;
+                continue;
+            }
+            f.Read(e, "level", d.talents[static_cast<size_t>(kind)].level);
+        }
+    }
     if (faults) *faults = f.faults + f.converted;
     return d;
 }
@@ -148,9 +154,12 @@ std::optional<WinCache> WinCache::FromJson(std::string_view text, int* faults) {
     f.Read(j, "map", w.map);
     f.Read(j, "dif", w.dif);
     f.Read(j, "isWin", w.isWin);
-    std::vector<bool> stars;
-    if (f.Read(j, "isStars", stars))
-        for (size_t i = 0; i < 3; ++i) w.isStars[i] = i < stars.size() && stars[i];
+    // Each star is read in its own place: a damaged one is not earned and never moves another.
+    if (auto it = j.find("isStars"); it != j.end()) {
+        if (!it->is_array()) ++f.faults;
+        for (size_t i = 0; it->is_array() && i < 3 && i < it->size(); ++i)
+            if (!f.Convert((*it)[i], w.isStars[i])) ++f.faults;
+    }
     if (faults) *faults = f.faults + f.converted;
     return w;
 }

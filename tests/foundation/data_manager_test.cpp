@@ -235,18 +235,23 @@ TEST_F(DataManagerTest, TwoDamagedSavedRecordsInARowAreBothKept) {
     EXPECT_EQ(StoredText::KeptAside(DataManager::kSaveKey).size(), 2u);
 }
 
-TEST_F(DataManagerTest, OtherStoredRecordsReadInPartKeepTheirText) {
-    const std::string win = R"({"level":"4","map":1,"dif":0,"isWin":true,"isStars":[true,false,true]})";
-    const std::string talent = R"({"upgradeCount":"3","upgradeSlot":5,"talents":[{"talent":0,"level":2}]})";
+TEST_F(DataManagerTest, OtherStoredRecordsReadInPartKeepTheirTextAndShiftNothing) {
+    // A damaged entry in the middle of a list must not hand its neighbour's value to another slot.
+    const std::string win = R"({"level":"4","map":1,"dif":0,"isWin":true,"isStars":[false,0,true]})";
+    const std::string talent =
+        R"({"upgradeCount":"3","upgradeSlot":5,"talents":[{"talent":0,"level":2},7,{"talent":2,"level":4}]})";
     Prefs::SetString("Vornix.talen.data", talent);
     auto& d = Store();
     EXPECT_EQ(d.GetTalentUpgradeCount(), 3);
-    EXPECT_EQ(d.GetTalentLevel(ETalent::STRENGTH), 2);
+    EXPECT_EQ(d.GetTalentLevel(static_cast<ETalent>(0)), 2);
+    EXPECT_EQ(d.GetTalentLevel(static_cast<ETalent>(1)), -1);
+    EXPECT_EQ(d.GetTalentLevel(static_cast<ETalent>(2)), 4);
     EXPECT_EQ(StoredText::KeptAside("Vornix.talen.data"), std::vector<std::string>{talent});
     Prefs::SetString(DataManager::kWinCacheKey, win);
     WinCache w = d.GetCacheLevelWin();
     EXPECT_EQ(w.level, 4);
     EXPECT_TRUE(w.isWin);
+    EXPECT_EQ(w.isStars, (std::array<bool, 3>{false, false, true}));
     EXPECT_EQ(StoredText::KeptAside(DataManager::kWinCacheKey), std::vector<std::string>{win});
 }
 
