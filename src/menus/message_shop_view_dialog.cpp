@@ -122,6 +122,8 @@ GameObject* MessageShopViewDialog::Build(Transform* parent) {
     d->localizeMonos.push_back(Key(ok, "MessageShop.OpenChest", TypeText::ABC));
     d->btnConvert = flowui::MakeButton("BtnConvert", panel, {160, -160}, false, &convert, {290, 84});
     d->localizeMonos.push_back(Key(convert, "MessageShop.Convert", TypeText::ABC));
+    ok->wrap = false;  // one line, shrunk to fit
+    convert->wrap = false;
     return root;
 }
 
