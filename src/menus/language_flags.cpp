@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/icons_registry.hpp"
+#include "engine/localization/localization.hpp"
 #include "engine/render/draw_list.hpp"
 
 namespace kf {
@@ -110,6 +111,13 @@ int LanguageFlags::RowOfLanguage(int languageNumber) {
     for (int i = 0; i < kRows; ++i)
         if (kLanguages[static_cast<size_t>(i)].number == languageNumber) return i;
     return 0;
+}
+
+int LanguageFlags::CurrentLanguageNumber() {
+    const std::string& table = engine::Localization::currentLanguage();
+    for (const Language& l : kLanguages)
+        if (table == l.table) return l.number;
+    return kEnglishNumber;
 }
 
 int LanguageFlags::LanguageOfRow(int row) { return kLanguages[static_cast<size_t>(Clamp(row))].number; }

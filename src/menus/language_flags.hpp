@@ -15,6 +15,9 @@ public:
 
     // Row of a stored "language" number; English's row for any number not in the table.
     static int RowOfLanguage(int languageNumber);
+    // The number of the language the interface is shown in: what an absent stored "language" reads
+    // as, so the settings never name another language than the one on screen.
+    static int CurrentLanguageNumber();
     // Stored number of a row; English's number for any other row.
     static int LanguageOfRow(int row);
     // Text table name of a row ("English", "VietNam", "Japan", "BDN", "TBN"); English for any other row.

@@ -15,7 +15,7 @@ namespace kf {
 void PopupLanguage::Show(std::function<void()> callback) {
     _callback = std::move(callback);
     isShow = true;
-    OnResetBgSelect(engine::Prefs::GetInt(kLanguageKey, LanguageFlags::kEnglishNumber));
+    OnResetBgSelect(engine::Prefs::GetInt(kLanguageKey, LanguageFlags::CurrentLanguageNumber()));
     gameObject()->SetActive(true);
 }
 

@@ -29,7 +29,7 @@ void SettingView::Awake() {
 void SettingView::Setup(std::shared_ptr<DialogParams> dialogParams) {
     BaseDialog::Setup(std::move(dialogParams));
     if (auto* t = txtVersion.Get()) t->SetText("v." + engine::Platform::applicationVersion());
-    OnResetBgSelect(engine::Prefs::GetInt(PopupLanguage::kLanguageKey, LanguageFlags::kEnglishNumber));
+    OnResetBgSelect(engine::Prefs::GetInt(PopupLanguage::kLanguageKey, LanguageFlags::CurrentLanguageNumber()));
     RefreshSwitches();
     engine::Ref<SettingView> self = this;
     auto bind = [&self](const engine::Ref<engine::Button>& button, void (SettingView::*fn)()) {
@@ -131,7 +131,8 @@ void SettingView::OnShowTableLang() {
     engine::Ref<SettingView> self = this;
     DialogManager::I().ShowPopupLanguage([self] {
         if (SettingView* v = self.Get())
-            v->OnResetBgSelect(engine::Prefs::GetInt(PopupLanguage::kLanguageKey, LanguageFlags::kEnglishNumber));
+            v->OnResetBgSelect(
+                engine::Prefs::GetInt(PopupLanguage::kLanguageKey, LanguageFlags::CurrentLanguageNumber()));
     });
 }
 

@@ -172,6 +172,18 @@ TEST_F(SettingViewTest, LanguageRowsMapToTheirNumbersAndAnythingElseReadsEnglish
         EXPECT_EQ(List()->bgSelect[static_cast<size_t>(row)]->sprite().texture, List()->bgSelectCountry[0].texture);
 }
 
+TEST_F(SettingViewTest, WithNoStoredChoiceTheSettingsNameTheLanguageOnScreen) {
+    // A first start on a Japanese device: the boot shows Japanese and stores nothing.
+    ASSERT_FALSE(engine::Prefs::HasKey("language"));
+    engine::Localization::SetLanguage("Japan");
+    SettingView* v = Open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->txtCountryCurrent->text, "日本語");
+    v->OnShowTableLang();
+    EXPECT_EQ(List()->bgSelect[2]->sprite().texture, List()->bgSelectCountry[1].texture);
+    EXPECT_EQ(List()->bgSelect[0]->sprite().texture, List()->bgSelectCountry[0].texture);
+}
+
 TEST_F(SettingViewTest, TheSocialPageOpensOnlyWhenTheBuildNamesASafeAddress) {
     SettingView* v = Open();
     ASSERT_NE(v, nullptr);
