@@ -77,7 +77,7 @@ GameObject* Page(HelpView* view, Transform* parent, const char* name, const char
         img->SetSprite(art::ArtSprites::Get(entries[i].icon));
         img->preserveAspect = true;
         img->raycastTarget = false;
-        engine::Text* text = flowui::Label("Text", item->transform(), {400, 84}, {46, 0}, 24.0f);
+        engine::Text* text = flowui::Label("Text", item->transform(), {400, 84}, {46, 0}, 22.0f);
         text->alignment = engine::TextAnchor::MiddleLeft;
         view->localizeMonos.push_back(Key(text, entries[i].key));
     }
