@@ -37,6 +37,7 @@ void MenuPlaceholderView::OnQuickBattle() {
 void MenuPlaceholderView::WalkedIn() {
     View::WalkedIn();
     // A screen that closed with the loading curtain in (the credits) leaves it to the menu.
+    if (!GlobalGUI::IsInstanceValid()) return;
     if (LoadUIView* cover = GlobalGUI::I().loadUIView.Get(); cover && cover->gameObject()->activeSelf())
         cover->EndLoadView(nullptr);
 }

@@ -92,10 +92,18 @@ TEST_F(SettingViewTest, TurningRemindersOffCancelsEveryPendingOneAndTurningThemO
 }
 
 TEST_F(SettingViewTest, ChoosingJapaneseStoresItsNumberAndEveryShownTextChanges) {
+    // The menu under the settings re-localizes as well.
+    ViewManager::SwitchView(ViewIndex::MenuView);
+    Step(8);
+    View* menu = ViewManager::I().currentView.Get();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->localizeMonos.empty());
     SettingView* v = Open();
     ASSERT_NE(v, nullptr);
+    std::vector<LocalizeMono> shown = v->localizeMonos;
+    shown.insert(shown.end(), menu->localizeMonos.begin(), menu->localizeMonos.end());
     std::vector<std::string> before;
-    for (const auto& l : v->localizeMonos) before.push_back(l.textsLocalize->text);
+    for (const auto& l : shown) before.push_back(l.textsLocalize->text);
     const std::string caption = v->txtLanguage->text;
 
     ASSERT_TRUE(engine::UI::Click(std::string(kDialog) + "BtnLanguage"));
@@ -109,8 +117,8 @@ TEST_F(SettingViewTest, ChoosingJapaneseStoresItsNumberAndEveryShownTextChanges)
     EXPECT_FALSE(list->isShow);
     EXPECT_FALSE(list->gameObject()->activeSelf());
     EXPECT_EQ(DialogManager::CurrentDialog(), v);
-    for (size_t i = 0; i < v->localizeMonos.size(); ++i) {
-        const auto& l = v->localizeMonos[i];
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto& l = shown[i];
         EXPECT_NE(l.textsLocalize->text, before[i]) << l.key;
         EXPECT_EQ(l.textsLocalize->text,
                   LocalizeMono::Format(*engine::Localization::Find("Japan", l.key), l.typeText, l.isNewLine))
