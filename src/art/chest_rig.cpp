@@ -33,14 +33,12 @@ void PaintSkin(SkeletonData& d, const std::string& skin, const Palette& p) {
                     Attachment::RoundRect({0, bodyY}, W, BodyH, 0.12f).Fill(p.wood).Outline(kOutline, 0.06f));
     d.SetAttachment(skin, "planks", "planks",
                     Attachment::RoundRect({0, bodyY - 0.05f}, W - 0.3f, 0.05f, 0.02f).Fill(Darker(p.wood, 0.7f)));
-    d.SetAttachment(skin, "band_l", "band_l",
-                    Attachment::RoundRect({-W / 2 + 0.42f, bodyY}, 0.26f, BodyH, 0.05f)
-                        .Fill(p.band)
-                        .Outline(kOutline, 0.04f));
-    d.SetAttachment(skin, "band_r", "band_r",
-                    Attachment::RoundRect({W / 2 - 0.42f, bodyY}, 0.26f, BodyH, 0.05f)
-                        .Fill(p.band)
-                        .Outline(kOutline, 0.04f));
+    d.SetAttachment(
+        skin, "band_l", "band_l",
+        Attachment::RoundRect({-W / 2 + 0.42f, bodyY}, 0.26f, BodyH, 0.05f).Fill(p.band).Outline(kOutline, 0.04f));
+    d.SetAttachment(
+        skin, "band_r", "band_r",
+        Attachment::RoundRect({W / 2 - 0.42f, bodyY}, 0.26f, BodyH, 0.05f).Fill(p.band).Outline(kOutline, 0.04f));
     d.SetAttachment(skin, "base", "base",
                     Attachment::RoundRect({0, bodyY - BodyH / 2 + 0.08f}, W + 0.06f, 0.18f, 0.06f)
                         .Fill(p.woodDark)
@@ -52,23 +50,25 @@ void PaintSkin(SkeletonData& d, const std::string& skin, const Palette& p) {
     // The lid (on the hinge bone at the box's back top edge): a rounded top with a band and a gem.
     d.SetAttachment(skin, "lid", "lid",
                     Attachment::RoundRect({W / 2, LidH / 2}, W, LidH, 0.34f).Fill(p.wood).Outline(kOutline, 0.06f));
-    d.SetAttachment(skin, "lid_shine", "lid_shine",
-                    Attachment::RoundRect({W / 2, LidH - 0.2f}, W - 0.5f, 0.1f, 0.05f).Fill(Color::white().WithAlpha(0.3f)));
+    d.SetAttachment(
+        skin, "lid_shine", "lid_shine",
+        Attachment::RoundRect({W / 2, LidH - 0.2f}, W - 0.5f, 0.1f, 0.05f).Fill(Color::white().WithAlpha(0.3f)));
     d.SetAttachment(skin, "lid_band", "lid_band",
                     Attachment::RoundRect({W / 2, 0.1f}, W + 0.04f, 0.2f, 0.06f).Fill(p.band).Outline(kOutline, 0.04f));
-    d.SetAttachment(skin, "lid_gem", "lid_gem",
-                    Attachment::Polygon({{W / 2, LidH / 2 + 0.2f},
-                                         {W / 2 + 0.18f, LidH / 2},
-                                         {W / 2, LidH / 2 - 0.2f},
-                                         {W / 2 - 0.18f, LidH / 2}})
-                        .Fill(p.gem)
-                        .Outline(kOutline, 0.04f));
+    d.SetAttachment(
+        skin, "lid_gem", "lid_gem",
+        Attachment::Polygon(
+            {{W / 2, LidH / 2 + 0.2f}, {W / 2 + 0.18f, LidH / 2}, {W / 2, LidH / 2 - 0.2f}, {W / 2 - 0.18f, LidH / 2}})
+            .Fill(p.gem)
+            .Outline(kOutline, 0.04f));
     // Light from inside and the halo behind the chest.
     d.SetAttachment(skin, "inner_light", "inner_light",
                     Attachment::Ellipse({0, 0.1f}, W * 0.42f, 0.28f).Fill(p.glow.WithAlpha(0.9f)));
-    d.SetAttachment(skin, "halo", "halo", Attachment::Ellipse({0, 0.1f}, W * 0.8f, W * 0.7f).Fill(p.glow.WithAlpha(0.22f)));
-    d.SetAttachment(skin, "beam", "beam",
-                    Attachment::Polygon({{-0.9f, 0}, {0.9f, 0}, {1.6f, 2.6f}, {-1.6f, 2.6f}}).Fill(p.glow.WithAlpha(0.4f)));
+    d.SetAttachment(skin, "halo", "halo",
+                    Attachment::Ellipse({0, 0.2f}, W * 0.62f, W * 0.5f).Fill(p.glow.WithAlpha(0.18f)));
+    d.SetAttachment(
+        skin, "beam", "beam",
+        Attachment::Polygon({{-0.9f, 0}, {0.9f, 0}, {1.6f, 2.6f}, {-1.6f, 2.6f}}).Fill(p.glow.WithAlpha(0.4f)));
     d.SetAttachment(skin, "shadow", "shadow",
                     Attachment::Ellipse({0, -BodyH - 0.12f}, W * 0.58f, 0.16f).Fill(Color::Hex(0x000000, 0.35f)));
 }
@@ -102,12 +102,15 @@ std::shared_ptr<engine::SkeletonData> ChestRig::Build() {
     d->AddSlot("lid_gem", "lid", "lid_gem");
     d->AddSlot("lock", "chest", "lock");
     d->AddSlot("keyhole", "chest", "keyhole");
-    PaintSkin(*d, "default", {Color::Hex(0xa8693a), Color::Hex(0x6b3f22), Color::Hex(0x8d99ae), Color::Hex(0xd7dde8),
-                              Color::Hex(0xffe08a), Color::Hex(0x5fd3f3)});
-    PaintSkin(*d, kCommonSkin, {Color::Hex(0xa8693a), Color::Hex(0x6b3f22), Color::Hex(0x8d99ae),
-                                Color::Hex(0xd7dde8), Color::Hex(0xffe08a), Color::Hex(0x5fd3f3)});
-    PaintSkin(*d, kEpicSkin, {Color::Hex(0x5b2a6e), Color::Hex(0x34173f), Color::Hex(0xf2b733), Color::Hex(0xffe9a3),
-                              Color::Hex(0xc77dff), Color::Hex(0xff4f8b)});
+    PaintSkin(*d, "default",
+              {Color::Hex(0xa8693a), Color::Hex(0x6b3f22), Color::Hex(0x8d99ae), Color::Hex(0xd7dde8),
+               Color::Hex(0xffe08a), Color::Hex(0x5fd3f3)});
+    PaintSkin(*d, kCommonSkin,
+              {Color::Hex(0xa8693a), Color::Hex(0x6b3f22), Color::Hex(0x8d99ae), Color::Hex(0xd7dde8),
+               Color::Hex(0xffe08a), Color::Hex(0x5fd3f3)});
+    PaintSkin(*d, kEpicSkin,
+              {Color::Hex(0x5b2a6e), Color::Hex(0x34173f), Color::Hex(0xf2b733), Color::Hex(0xffe9a3),
+               Color::Hex(0xc77dff), Color::Hex(0xff4f8b)});
 
     {
         auto a = d->Animate("end", 0.35f);
@@ -119,13 +122,14 @@ std::shared_ptr<engine::SkeletonData> ChestRig::Build() {
         auto a = d->Animate("idle_open", 1.6f);
         a.Translate("chest", {{0, 0, 0, KeyEase::InOutSine}, {0.8f, 0, 0.08f, KeyEase::InOutSine}, {1.6f, 0, 0}});
         a.Rotate("lid", {{0, 0, KeyEase::InOutSine}, {0.8f, 6, KeyEase::InOutSine}, {1.6f, 0}});
-        a.Colour("inner_light", {{0, kClear, KeyEase::InOutSine},
-                                 {0.8f, Color::white(), KeyEase::InOutSine},
-                                 {1.6f, kClear}});
+        a.Colour("inner_light",
+                 {{0, kClear, KeyEase::InOutSine}, {0.8f, Color::white(), KeyEase::InOutSine}, {1.6f, kClear}});
         a.Colour("halo", {{0, Color::white().WithAlpha(0.5f), KeyEase::InOutSine},
                           {0.8f, Color::white(), KeyEase::InOutSine},
                           {1.6f, Color::white().WithAlpha(0.5f)}});
-        a.Scale("halo", {{0, 0.95f, 0.95f, KeyEase::InOutSine}, {0.8f, 1.05f, 1.05f, KeyEase::InOutSine}, {1.6f, 0.95f, 0.95f}});
+        a.Scale(
+            "halo",
+            {{0, 0.95f, 0.95f, KeyEase::InOutSine}, {0.8f, 1.05f, 1.05f, KeyEase::InOutSine}, {1.6f, 0.95f, 0.95f}});
     }
     {
         // Resting: it breathes a little, nothing shines.
@@ -135,13 +139,8 @@ std::shared_ptr<engine::SkeletonData> ChestRig::Build() {
     {
         // Shake, squash, the lid flies open, light bursts up, then it settles open.
         auto a = d->Animate("open", 1.2f);
-        a.Rotate("chest", {{0, 0},
-                           {0.06f, 4},
-                           {0.12f, -4},
-                           {0.18f, 4},
-                           {0.24f, -4},
-                           {0.3f, 0, KeyEase::OutQuad},
-                           {1.2f, 0}});
+        a.Rotate("chest",
+                 {{0, 0}, {0.06f, 4}, {0.12f, -4}, {0.18f, 4}, {0.24f, -4}, {0.3f, 0, KeyEase::OutQuad}, {1.2f, 0}});
         a.Scale("chest", {{0, 1, 1, KeyEase::InQuad},
                           {0.38f, 1.12f, 0.86f, KeyEase::OutBack},
                           {0.52f, 0.94f, 1.1f, KeyEase::OutQuad},
@@ -150,13 +149,17 @@ std::shared_ptr<engine::SkeletonData> ChestRig::Build() {
         a.Colour("inner_light", {{0.4f, kClear}, {0.5f, Color::white()}, {1.2f, Color::white()}});
         a.Colour("beam", {{0.42f, kClear, KeyEase::OutQuad}, {0.6f, Color::white(), KeyEase::InQuad}, {1.2f, kClear}});
         a.Scale("beam", {{0.42f, 0.3f, 0.2f, KeyEase::OutCubic}, {0.8f, 1.1f, 1.2f}});
-        a.Colour("halo", {{0.4f, kClear, KeyEase::OutQuad}, {0.62f, Color::white()}, {1.2f, Color::white().WithAlpha(0.6f)}});
+        a.Colour("halo",
+                 {{0.4f, kClear, KeyEase::OutQuad}, {0.62f, Color::white()}, {1.2f, Color::white().WithAlpha(0.6f)}});
         a.Scale("halo", {{0.4f, 0.4f, 0.4f, KeyEase::OutBack}, {0.7f, 1.3f, 1.3f}, {1.2f, 1.1f, 1.1f}});
     }
     {
         // Drops in from above and lands with a squash.
         auto a = d->Animate("start", 0.6f);
-        a.Translate("chest", {{0, 0, 2.2f, KeyEase::InQuad}, {0.32f, 0, 0, KeyEase::OutQuad}, {0.44f, 0, 0.12f, KeyEase::InQuad}, {0.6f, 0, 0}});
+        a.Translate("chest", {{0, 0, 2.2f, KeyEase::InQuad},
+                              {0.32f, 0, 0, KeyEase::OutQuad},
+                              {0.44f, 0, 0.12f, KeyEase::InQuad},
+                              {0.6f, 0, 0}});
         a.Scale("chest", {{0, 0.9f, 1.1f}, {0.32f, 1.14f, 0.84f, KeyEase::OutBack}, {0.6f, 1, 1}});
         a.Scale("shadow", {{0, 0.3f, 0.3f, KeyEase::InQuad}, {0.32f, 1.1f, 1.1f}, {0.6f, 1, 1}});
     }

@@ -226,8 +226,8 @@ struct ChestCard {
     engine::Text* keyCount;
 };
 
-ChestCard BuildChestCard(const std::string& name, Transform* parent, Vector2 pos, const char* nameKey,
-                         const char* skin, const char* keySprite, PopupIAP* d) {
+ChestCard BuildChestCard(const std::string& name, Transform* parent, Vector2 pos, const char* nameKey, const char* skin,
+                         const char* keySprite, PopupIAP* d) {
     GameObject* card = Card(name, parent, {450, 580}, pos);
     Transform* c = card->transform();
     engine::Text* head = Outlined(Label("Name", c, {400, 50}, {0, 246}, 34.0f, true), kGold);
@@ -255,8 +255,8 @@ GameObject* BuildChestPanel(Transform* parent, PopupIAP* d) {
     d->objChest = panel;
 
     // The common chest.
-    ChestCard cc = BuildChestCard("ChestCommon", panel->transform(), {-232, 0}, "Chest.Common", art::ChestRig::kCommonSkin,
-                                  "icon/key_common", d);
+    ChestCard cc = BuildChestCard("ChestCommon", panel->transform(), {-232, 0}, "Chest.Common",
+                                  art::ChestRig::kCommonSkin, "icon/key_common", d);
     auto* common = cc.card->gameObject()->AddComponent<TabChestCommon>();
     common->iapView = d;
     common->skeletonGraphic = cc.chest;
@@ -417,7 +417,8 @@ GameObject* StoreTemplates::BuildPopupIAP(Transform* parent) {
 
     GameObject* title = Node("Title", root->transform(), {600, 70}, {120, 318});
     d->rectTitle = title->rectTransform();
-    engine::Text* titleText = Outlined(Label("Text", title->transform(), {600, 70}, {}, 46.0f, true), Color::Hex(0xffb23f));
+    engine::Text* titleText =
+        Outlined(Label("Text", title->transform(), {600, 70}, {}, 46.0f, true), Color::Hex(0xffb23f));
     d->txtTitle = titleText;
 
     // The back button and the tab strip hang from the top-left corner.

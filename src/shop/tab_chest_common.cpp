@@ -85,6 +85,7 @@ void TabChestCommon::OnShowFree() {
     SetActive(objFreeHaskey, keys > 0);
     if (keys > 0)
         if (auto* t = txtFreeKey.Get()) t->SetText(std::to_string(keys) + "/1");
+    if (auto* t = txtKey2.Get()) t->SetText(std::to_string(keys));
     if (auto* t = txtTimeSchedule.Get()) t->gameObject()->SetActive(false);
 }
 
@@ -101,6 +102,7 @@ void TabChestCommon::OnShowHasKey() {
 
 void TabChestCommon::OnShowNokey() {
     layout_ = 1;
+    if (auto* t = txtKey2.Get()) t->SetText("0");
     SetActive(objNokey, true);
     SetActive(objFree, false);
     SetActive(objHasKey, false);

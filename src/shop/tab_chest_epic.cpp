@@ -119,6 +119,7 @@ void TabChestEpic::OnShowHasKey() {
 
 void TabChestEpic::OnShowNokey() {
     layout_ = 1;
+    if (auto* t = txtKey2.Get()) t->SetText("0");
     SetActive(objNokey, true);
     SetActive(objFree, false);
     SetActive(objHasKey, false);
