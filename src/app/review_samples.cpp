@@ -14,7 +14,7 @@ using Popup::ShowReward::ItemType;
 using Popup::ShowReward::PopupShowReward;
 using Popup::ShowReward::RewardParams;
 
-constexpr std::string_view kSamples[] = {"hero",   "stone",  "offer", "summary", "coin",
+constexpr std::string_view kSamples[] = {"hero",     "stone",  "offer", "summary", "coin",
                                          "fragment", "ticket", "gems",  "coins",   "chest"};
 
 CardData Record(ItemType type, int id, int value) {
