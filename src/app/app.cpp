@@ -22,11 +22,9 @@
 #include "engine/render/render_system.hpp"
 #include "engine/services/simulated_ads.hpp"
 #include "engine/ui/ui.hpp"
-#include "progression/popup_life_template.hpp"
 #include "progression/progression_templates.hpp"
 #include "services/ads_manager.hpp"
 #include "shop/shop_templates.hpp"
-#include "shop/store_templates.hpp"
 
 namespace kf::app {
 
@@ -80,11 +78,9 @@ int Run(const Options& opt) {
 
     // Every rig, look and sprite of the art kit, before any fighter or portrait is built.
     kf::art::ArtLibrary::Install();
-    // The reward, store and lives dialogs of the dialog pool.
+    // The reward dialogs of the dialog pool.
     kf::ProgressionTemplates::EnsureRegistered();
     kf::ShopTemplates::EnsureRegistered();
-    kf::StoreTemplates::EnsureRegistered();
-    kf::PopupLifeTemplate::EnsureRegistered();
     int page = opt.galleryPage;
     ArtGalleryHook() = [page] {
         if (page == 0)

@@ -13,6 +13,10 @@
 #include "flow/in_game_manager.hpp"
 #include "flow/load_battle.hpp"
 #include "menus/stats_and_settings_templates.hpp"
+#include "progression/popup_life_template.hpp"
+#include "progression/progression_templates.hpp"
+#include "shop/shop_templates.hpp"
+#include "shop/store_templates.hpp"
 #if __has_include("menus/select_map_view.hpp")
 #include "menus/select_map_view.hpp"
 #define KF_HAS_SELECT_MAP_VIEW 1
@@ -138,6 +142,17 @@ bool BattleOver() {
     return hud && hud->lastRoute() != EndRoute::None;
 }
 
+namespace {
+// The store and the lives dialog, which every shortage message opens, with the reward dialogs
+// their purchases show.
+void RegisterStoreDialogs() {
+    ProgressionTemplates::EnsureRegistered();
+    ShopTemplates::EnsureRegistered();
+    StoreTemplates::EnsureRegistered();
+    PopupLifeTemplate::EnsureRegistered();
+}
+}  // namespace
+
 void RegisterScenes() {
     using kf::engine::SceneManager;
     SceneManager::Register(SceneIndex::BootScene, "Boot", [] { FlowScenes::BuildBootScene(); });
@@ -145,10 +160,12 @@ void RegisterScenes() {
     // The menus' screens: the settings over the main menu, the help pages over a paused battle.
     SceneManager::Register(SceneIndex::MainScene, "Main", [] {
         StatsAndSettingsTemplates::EnsureRegistered();
+        RegisterStoreDialogs();
         FlowScenes::BuildMainScene();
     });
     SceneManager::Register(SceneIndex::Battle, "Battle", [] {
         StatsAndSettingsTemplates::EnsureRegistered();
+        RegisterStoreDialogs();
         FlowScenes::BuildBattleScene();
     });
     SceneManager::Register(SceneIndex::Tutorial, "Tutorial", [] {

@@ -82,14 +82,16 @@ std::shared_ptr<engine::SkeletonData> ChestRig::Build() {
     auto d = std::make_shared<SkeletonData>("Chest");
     d->AddBone("root");
     d->AddBone("halo", "root");
+    d->AddBone("beam", "root");
+    d->AddBone("shadow", "root");
     d->AddBone("chest", "root");
     BonePose hinge;
     hinge.x = -W / 2;
     hinge.y = -0.1f;
     d->AddBone("lid", "chest", hinge);
-    d->AddSlot("shadow", "root", "shadow");
+    d->AddSlot("shadow", "shadow", "shadow");
     d->AddSlot("halo", "halo", "halo", kClear, true);
-    d->AddSlot("beam", "halo", "beam", kClear, true);
+    d->AddSlot("beam", "beam", "beam", kClear, true);
     d->AddSlot("inner_light", "chest", "inner_light", kClear, true);
     d->AddSlot("body", "chest", "body");
     d->AddSlot("planks", "chest", "planks");

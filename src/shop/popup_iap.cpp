@@ -8,6 +8,7 @@
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/this_platform.hpp"
+#include "foundation/true_time.hpp"
 #include "shop/popup_iap_params.hpp"
 
 namespace kf {
@@ -16,7 +17,8 @@ namespace {
 void PlaySound(MenuSoundIndex s) {
     if (AudioManager::IsInstanceValid()) AudioManager::I().PlaySound(s);
 }
-bool Ready(const std::shared_ptr<ExpirySchedule>& s) { return s && !s->IsCounDown(); }
+// Ready: run out while the game clock knows the time (before that nothing can be taken).
+bool Ready(const std::shared_ptr<ExpirySchedule>& s) { return s && TrueTime::IsKnown() && !s->IsCounDown(); }
 }  // namespace
 
 bool PopupIAP::GemsReady() {

@@ -6,6 +6,7 @@
 #include "foundation/current_user.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "foundation/true_time.hpp"
 #include "services/analytics_manager.hpp"
 #include "shop/chest_opening.hpp"
 #include "shop/popup_iap.hpp"
@@ -20,9 +21,11 @@ void PlaySound(MenuSoundIndex s) {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (auto* g = go.Get()) g->SetActive(on);
 }
+// The free chest waits: its timer runs, or the game clock does not know the time yet (then no
+// countdown could start, and the free layout would offer an opening that is refused).
 bool TimerCounting() {
     auto user = CurrentUser::main();
-    return user && user->_CommonChestSchedule && user->_CommonChestSchedule->IsCounDown();
+    return !(user && user->_CommonChestSchedule && TrueTime::IsKnown() && !user->_CommonChestSchedule->IsCounDown());
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "foundation/current_user.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "foundation/true_time.hpp"
 #include "services/analytics_manager.hpp"
 #include "shop/chest_opening.hpp"
 #include "shop/popup_iap.hpp"
@@ -22,9 +23,11 @@ void PlaySound(MenuSoundIndex s) {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
     if (auto* g = go.Get()) g->SetActive(on);
 }
+// The free chest waits: its timer runs, or the game clock does not know the time yet (then no
+// countdown could start, and the free layout would offer an opening that is refused).
 bool TimerCounting() {
     auto user = CurrentUser::main();
-    return user && user->_EpicChestSchedule && user->_EpicChestSchedule->IsCounDown();
+    return !(user && user->_EpicChestSchedule && TrueTime::IsKnown() && !user->_EpicChestSchedule->IsCounDown());
 }
 // The screen guide overlay of the menus is not part of the game yet: the tab's guide step logs once.
 void GuideMissing() {

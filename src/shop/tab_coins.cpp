@@ -29,9 +29,10 @@ std::shared_ptr<FreeCoinVideoSchedule> Timer() {
     auto user = CurrentUser::main();
     return user ? user->_freeCoinVideoSchedule : nullptr;
 }
+// The free video reward waits: its timer runs, or the game clock does not know the time yet.
 bool TimerCounting() {
     auto t = Timer();
-    return t && t->IsCounDown();
+    return !(t && TrueTime::IsKnown() && !t->IsCounDown());
 }
 // The shortage message: "not enough X", and a button that goes where X is found.
 void ShowShortage(const char* itemKey, std::function<void()> go) {
@@ -130,7 +131,7 @@ void TabCoins::OnBuyCoin(int idPack) {
 void TabCoins::CoinPack(int) { PlaySound(MenuSoundIndex::CHOOSE); }
 
 void TabCoins::OnFreeCoinVideo() {
-    if (TimerCounting() || !TrueTime::IsKnown() || videoPending_) {
+    if (TimerCounting() || videoPending_) {
         PlaySound(MenuSoundIndex::CLICK);
         return;
     }
@@ -148,7 +149,7 @@ void TabCoins::OnFreeCoinVideo() {
 void TabCoins::OnVideoResult(bool rewarded) {
     videoPending_ = false;
     // The timer is asked again: the free coins may have been taken while the video ran.
-    if (!rewarded || TimerCounting() || !TrueTime::IsKnown()) return;
+    if (!rewarded || TimerCounting()) return;
     const int coins = coin_rewardvideo;
     {
         engine::Prefs::Transaction tx;

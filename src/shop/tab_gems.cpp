@@ -22,9 +22,10 @@ std::shared_ptr<FreeGemVideoSchedule> Timer() {
     auto user = CurrentUser::main();
     return user ? user->_freeGemVideoSchedule : nullptr;
 }
+// The free video reward waits: its timer runs, or the game clock does not know the time yet.
 bool TimerCounting() {
     auto t = Timer();
-    return t && t->IsCounDown();
+    return !(t && TrueTime::IsKnown() && !t->IsCounDown());
 }
 }  // namespace
 
@@ -62,7 +63,7 @@ void TabGems::OnReset() {
 
 void TabGems::OnFreeGemVideo() {
     PlaySound(MenuSoundIndex::CHOOSE);
-    if (TimerCounting() || !TrueTime::IsKnown() || videoPending_) return;
+    if (TimerCounting() || videoPending_) return;
     videoPending_ = true;
     engine::Ref<TabGems> self = this;
     const unsigned showing = showing_;
@@ -76,7 +77,7 @@ void TabGems::OnFreeGemVideo() {
 void TabGems::OnVideoResult(bool rewarded) {
     videoPending_ = false;
     // The timer is asked again: the free gems may have been taken while the video ran.
-    if (!rewarded || TimerCounting() || !TrueTime::IsKnown()) return;
+    if (!rewarded || TimerCounting()) return;
     {
         engine::Prefs::Transaction tx;
         auto card = CardData::Of(ItemType::GEM, 0, kFreeGems);
