@@ -65,7 +65,7 @@ void PaintSkin(SkeletonData& d, const std::string& skin, const Palette& p) {
     d.SetAttachment(skin, "inner_light", "inner_light",
                     Attachment::Ellipse({0, 0.1f}, W * 0.42f, 0.28f).Fill(p.glow.WithAlpha(0.9f)));
     d.SetAttachment(skin, "halo", "halo",
-                    Attachment::Ellipse({0, 0.2f}, W * 0.62f, W * 0.5f).Fill(p.glow.WithAlpha(0.18f)));
+                    Attachment::Ellipse({0, 0.2f}, W * 0.62f, W * 0.5f).Fill(p.glow.WithAlpha(0.32f)));
     d.SetAttachment(
         skin, "beam", "beam",
         Attachment::Polygon({{-0.9f, 0}, {0.9f, 0}, {1.6f, 2.6f}, {-1.6f, 2.6f}}).Fill(p.glow.WithAlpha(0.4f)));

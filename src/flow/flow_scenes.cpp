@@ -30,6 +30,8 @@
 #include "foundation/foundation_templates.hpp"
 #include "foundation/game_notifications_manager.hpp"
 #include "foundation/global_data.hpp"
+#include "foundation/profile_assistant.hpp"
+#include "foundation/true_time.hpp"
 #include "foundation/view_manager.hpp"
 #include "services/ads_manager.hpp"
 #include "services/analytics_manager.hpp"
@@ -206,6 +208,10 @@ void FlowScenes::BuildBootScene() {
     managers->AddComponent<ConfigDataManager>();
     managers->AddComponent<DataManager>();
     managers->AddComponent<GameManager>();
+    // The player's profile with its timed tasks (chests, free rewards, lives), and the game clock
+    // that reads the device clock once and then counts them down.
+    managers->AddComponent<ProfileAssistant>();
+    managers->AddComponent<TrueTime>();
     AudioManager::I();
     auto* analytics = GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
     AdsManager::I();

@@ -97,7 +97,7 @@ GameObject* PopupLifeTemplate::Build(Transform* parent) {
     d->localizeMonos.push_back(Key(freeLabel, "Chest.Free", TypeText::ABC));
 
     GameObject* remaining = Node("Remaining", p, {300, 36}, {140, -206});
-    engine::Text* remainingLabel = Outlined(Label("Label", remaining->transform(), {220, 34}, {-40, 0}, 22.0f));
+    engine::Text* remainingLabel = Outlined(Label("Label", remaining->transform(), {220, 34}, {-48, 0}, 22.0f));
     remainingLabel->alignment = engine::TextAnchor::MiddleRight;
     remainingLabel->color = Color::Hex(0xc8d2f0);
     d->localizeMonos.push_back(Key(remainingLabel, "Life.VideosToday", TypeText::Abc));

@@ -236,7 +236,7 @@ ChestCard BuildChestCard(const std::string& name, Transform* parent, Vector2 pos
     Icon("KeyIcon", c, {46, 46}, {150, 196}, keySprite);
     out.keyCount = Outlined(Label("KeyCount", c, {60, 40}, {194, 196}, 28.0f, true));
     out.keyCount->alignment = engine::TextAnchor::MiddleLeft;
-    engine::Text* timer = Outlined(Label("Timer", c, {420, 40}, {0, -104}, 26.0f, true), kPale);
+    engine::Text* timer = Outlined(Label("Timer", c, {420, 36}, {0, -92}, 26.0f, true), kPale);
     timer->wrap = false;
     out.timer = timer;
     return out;
@@ -330,7 +330,7 @@ GameObject* BuildChestPanel(Transform* parent, PopupIAP* d) {
         epic->txtKeyFree2 = ec.keyCount;
     }
     {
-        GameObject* noKey = Node("Nokey", ec.card, {440, 170}, {0, -186});
+        GameObject* noKey = Node("Nokey", ec.card, {440, 170}, {0, -196});
         epic->objNokey = noKey;
         engine::Text* one = nullptr;
         engine::Button* b1 = flowui::MakeButton("BtnGem", noKey->transform(), {-104, 24}, true, &one, {200, 96});
