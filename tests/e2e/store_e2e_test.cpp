@@ -21,8 +21,10 @@
 #include "flow/load_main_menu.hpp"
 #include "flow/menu_placeholder_view.hpp"
 #include "flow/tutorial_scene.hpp"
+#include "foundation/current_user.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "foundation/true_time.hpp"
 #include "progression/popup_show_reward.hpp"
 #include "progression/reward_fixture.hpp"
 #include "shop/popup_iap.hpp"
@@ -92,6 +94,9 @@ TEST_F(StoreRoad, BuyACommonChestWithGemsAndRevealItToTheSummary) {
 
     DataManager& data = DataManager::I();
     data.AddDiamond(150, "test");
+    // Today's free common chest has been taken: the tab offers keys and gems.
+    ASSERT_TRUE(TrueTime::IsKnown());
+    CurrentUser::main()->_CommonChestSchedule->OnResetTimer();
     const test::Wallet before = test::Wallet::Now();
 
     auto* menu = engine::FindObjectOfType<MenuPlaceholderView>();
