@@ -61,7 +61,7 @@ int Run(const Options& opt) {
     Engine::I().Configure(config);
     SetUpDataFolder(opt);
 
-    RenderSystem::Init(PickBackend(opt));
+    RenderSystem::Init(PickBackend(opt), opt.width, opt.height);
     UI::InstallOverlay();
     Input::Install();
     if (!opt.headless) {
@@ -104,7 +104,7 @@ int Run(const Options& opt) {
         battle.bot = opt.bot || opt.demo;
         GoStraightIntoBattle(battle);
     }
-    OpenForReview({opt.view, opt.dialog});
+    OpenForReview({opt.view, opt.dialog, opt.mode, opt.level});
     // A review screen stands in for the boot scene.
     SceneManager::LoadScene(opt.gallery != Gallery::None ? RegisterGalleryScene(opt.gallery) : 0);
 

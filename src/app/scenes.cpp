@@ -12,10 +12,7 @@
 #include "flow/global_gui.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/load_battle.hpp"
-#if __has_include("menus/select_map_view.hpp")
 #include "menus/select_map_view.hpp"
-#define KF_HAS_SELECT_MAP_VIEW 1
-#endif
 
 namespace kf::app {
 
@@ -110,10 +107,8 @@ void GoStraightIntoBattle(const DirectBattle& battle) {
         gm.npc3 = slot(battle.enemies, 2, -1);
         gm.gameMode = battle.tournament ? GameMode::TOURNAMENT : GameMode::VERSUS;
         gm.SetDif(battle.hard ? 1 : 0);
-#ifdef KF_HAS_SELECT_MAP_VIEW
         SelectMapView::MapSelected = battle.chapter;
         SelectMapView::LevelSelected = battle.level;
-#endif
         gm.SetEnemyAI();
         if (LoadBattle* cover = GlobalGUI::I().loadBattle.Get()) cover->EnterBattle(nullptr);
     };

@@ -6,9 +6,9 @@
 #include "engine/ui/widgets.hpp"
 #include "flow/flow_widgets.hpp"
 #include "flow/game_manager.hpp"
-#include "flow/global_gui.hpp"
-#include "flow/load_battle.hpp"
+#include "foundation/dialog_manager.hpp"
 #include "foundation/view_manager.hpp"
+#include "menus/select_map_view.hpp"
 
 namespace kf {
 
@@ -27,8 +27,11 @@ void MenuPlaceholderView::OnQuickBattle() {
     gm.npc3 = gm.npc;
     gm.npc = first;
     gm.arcadeLastEnemy.clear();
+    // The first story level until the chapter map chooses one.
+    SelectMapView::MapSelected = 0;
+    SelectMapView::LevelSelected = 0;
     gm.SetEnemyAI();
-    if (LoadBattle* cover = GlobalGUI::I().loadBattle.Get()) cover->EnterBattle(nullptr);
+    DialogManager::Show(DialogIndex::BoosterDialog);
 }
 
 namespace {
