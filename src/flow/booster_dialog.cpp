@@ -532,7 +532,7 @@ void BuildCards(BoosterDialog* d, Transform* content) {
         auto* ring = mark->AddComponent<engine::Image>();
         ring->shape = engine::ImageShape::RoundedRect;
         ring->cornerRadius = 12;
-        ring->color = Color{0, 0, 0, 0};
+        ring->color = Color{0.4f, 1.0f, 0.5f, 0.1f};
         ring->outlineWidth = 5;
         ring->outlineColor = Color::Hex(0x6cff7a);
         ring->raycastTarget = false;
@@ -656,10 +656,10 @@ GameObject* BuildBoosterDialog(Transform* parent) {
     engine::Button* back = flowui::MakeButton("BtnBack", top->transform(), {-405, 0}, false, &x, {64, 64});
     x->SetText("X");
     OnClick(back, ref, [](BoosterDialog& dialog) { dialog.OnBack(); });
-    GameObject* cost = flowui::Node("LifeCost", top->transform(), {150, 60}, {370, 0});
-    Icon("Icon", cost->transform(), "icon/life", {52, 52}, {-40, 0});
-    engine::Text* lives = flowui::Label("TxtLifeSpend", cost->transform(), {80, 50}, {30, 0}, 36.0f, true);
+    // The heart rides on the cost label, so both go when the cost is not shown.
+    engine::Text* lives = flowui::Label("TxtLifeSpend", top->transform(), {80, 50}, {400, 0}, 36.0f, true);
     lives->outline = true;
+    Icon("Icon", lives->transform(), "icon/life", {52, 52}, {-70, 0});
     d->txtLifeSpend = lives;
 
     BuildSlots(d, content->transform());

@@ -1,5 +1,7 @@
 #include "flow/prepare_fight_view.hpp"
 
+#include <algorithm>
+
 #include "art/rank_art.hpp"
 #include "art/ui_skin.hpp"
 #include "combat/fx_hero.hpp"
@@ -99,6 +101,13 @@ void PrepareFightView::Setup(std::shared_ptr<ViewParams> viewParams) {
 
 bool PrepareFightView::PreWalkIn() {
     UI2DManager::I().ShowUI(UI2DManager::UI2D::ARCADE);
+    // Each side's trio fits its half of the screen: narrower screens (a tablet) draw them smaller.
+    if (auto* rt = gameObject()->rectTransform()) {
+        const float half = rt->size().x * 0.5f;
+        const float scale = std::min(1.0f, half / kSideWidth);
+        for (auto* side : {tfP1.Get(), tfP2.Get()})
+            if (side) side->SetLocalScale({scale, scale, 1});
+    }
     return View::PreWalkIn();
 }
 

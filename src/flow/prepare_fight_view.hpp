@@ -26,6 +26,7 @@ public:
     static constexpr const char* kIdle = "idle_1_1";
     static constexpr float kBannerDelay = 0.5f;
     static constexpr float kHoldSeconds = 3.0f;
+    static constexpr float kSideWidth = 600;  // what one side's trio needs across, names included
 
     // One fighter on show: its skeleton and the rank aura behind it.
     struct CharUI {
