@@ -609,27 +609,24 @@ void BuildGuide(BoosterDialog* d, GameObject* root, Transform* content) {
         const char* element;
         const char* key;
         Vector2 at;
-    } steps[] = {{"Team", "Tutorial.Booster.Team", {200, 120}},
+    } steps[] = {{"Team", "Tutorial.Booster.Team", {255, 120}},
                  {"Cards", "Tutorial.Booster.Cards", {0, 140}},
                  {"BtnPlay", "Tutorial.Booster.Play", {-120, -180}}};
     for (const Step& s : steps) {
         guide->tfShowTuts.push_back(content->Find(s.element));
-        GameObject* msg = flowui::Node(std::string("Msg") + s.element, lift->transform(), {460, 110}, s.at);
+        GameObject* msg = flowui::Node(std::string("Msg") + s.element, lift->transform(), {400, 120}, s.at);
         auto* panel = msg->AddComponent<art::SkinPanel>();
         art::PanelStyle paper = art::UiSkin::Panel();
         paper.top = Color::Hex(0xfdf6e3);
         paper.bottom = Color::Hex(0xe6d9b8);
         panel->style = paper;
-        engine::Text* t = flowui::Label("Text", msg->transform(), {420, 90}, {}, 26.0f, true);
+        engine::Text* t = flowui::Label("Text", msg->transform(), {370, 100}, {}, 26.0f, true);
         t->color = Color::Hex(0x2a2a3a);
         t->shadow = false;
-        d->localizeMonos.push_back(Key(t, s.key, TypeText::abc));
+        d->localizeMonos.push_back(Key(t, s.key, TypeText::Abc));
         t->SetText(Localization::Get(s.key));
         msg->SetActive(false);
         guide->objMessages.push_back(msg);
-        GameObject* hand = flowui::Node("Hand", msg->transform(), {56, 56}, {0, -70});
-        Icon("Icon", hand->transform(), "icon/star", {56, 56}, {});
-        guide->tfhands.push_back(hand->transform());
     }
     guide->timeDelay = {0.3f, 0.1f, 0.1f, 0.1f};
     guide->RememberHomes();
