@@ -1,5 +1,6 @@
 #include "app/review.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/scenes.hpp"
@@ -124,8 +125,34 @@ bool IsReviewView(std::string_view name, std::string* error) {
     return false;
 }
 
+// What may follow the colon of a dialog's name: the booster on sale, or one to three team ids
+// (-1 for an empty slot); nothing for the other dialogs.
+bool IsReviewArg(DialogIndex index, std::string_view arg) {
+    if (index == DialogIndex::BuyBoosterDialog) return arg == "DMG" || arg == "HP" || arg == "KI";
+    if (index != DialogIndex::BoosterDialog) return false;
+    int count = 0;
+    for (size_t at = 0; at <= arg.size(); ++count) {
+        const size_t comma = std::min(arg.find(',', at), arg.size());
+        int id = 0;
+        auto [end, ec] = std::from_chars(arg.data() + at, arg.data() + comma, id);
+        if (ec != std::errc() || end != arg.data() + comma || id < -1 || id > 14) return false;
+        at = comma + 1;
+    }
+    return count >= 1 && count <= 3;
+}
+
 bool IsReviewDialog(std::string_view name, std::string* error) {
-    if (DialogByName(name) || name.starts_with("ui/")) return true;
+    if (auto index = DialogByName(name)) {
+        const size_t colon = name.find(':');
+        if (colon == std::string_view::npos || IsReviewArg(*index, name.substr(colon + 1))) return true;
+        if (error)
+            *error =
+                "expected BuyBoosterDialog:DMG|HP|KI or BoosterDialog:HERO[,HERO[,HERO]] (hero ids 0-14, -1 "
+                "empty), got \"" +
+                std::string(name) + "\"";
+        return false;
+    }
+    if (name.starts_with("ui/")) return true;
     if (error) {
         std::string names;
         for (const auto& [index, templateName] : DialogManager::DialogTable())

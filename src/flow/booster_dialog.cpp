@@ -240,6 +240,7 @@ void BoosterDialog::WalkIn() {
         if (!b) continue;
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener([self, i] {
+            AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
             if (BoosterDialog* d = self.Get()) d->OnBtnChange(i);
         });
     }
@@ -549,7 +550,7 @@ void BuildCards(BoosterDialog* d, Transform* content) {
         engine::Ref<SelectHeroItem> ref = item;
         btn->onClick.AddListener([ref] {
             if (SelectHeroItem* c = ref.Get()) {
-                AudioManager::I().PlaySound(MenuSoundIndex::CHOOSE);
+                AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
                 c->OnClick();
             }
         });

@@ -170,7 +170,10 @@ TEST(Options, SizeTakesWidthByHeightWithinLimits) {
 TEST(Options, ReviewDialogsMayNameTheirParametersAfterAColon) {
     EXPECT_EQ(Parse({"--dialog", "BuyBoosterDialog:HP"}).exitCode, -1);
     EXPECT_EQ(Parse({"--dialog", "BoosterDialog:0,10,-1", "--mode", "tournament"}).exitCode, -1);
-    EXPECT_EQ(Parse({"--dialog", "NoSuchDialog:HP"}).exitCode, 2);
+    EXPECT_EQ(Parse({"--dialog", "BoosterDialog:3"}).exitCode, -1);
+    for (const char* bad : {"NoSuchDialog:HP", "BuyBoosterDialog:XP", "BoosterDialog:0,15", "BoosterDialog:0,,1",
+                            "BoosterDialog:1,2,3,4", "MessageDialog:1"})
+        EXPECT_EQ(Parse({"--dialog", bad}).exitCode, 2) << bad;
 }
 
 }  // namespace
