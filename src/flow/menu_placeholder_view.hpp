@@ -9,6 +9,8 @@ class MenuPlaceholderView : public View {
 public:
     // A story-rules battle on the first level against a drawn enemy trio: opens the booster dialog.
     void OnQuickBattle();
+    // Lifts the in-menu loading curtain when a screen left it down.
+    void WalkedIn() override;
     // Registers "ui/View/MenuView" unless the real menu is registered already.
     static void RegisterTemplate();
 };
