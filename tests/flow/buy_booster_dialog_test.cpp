@@ -124,7 +124,13 @@ TEST_F(BuyBoosterTest, TooFewGemsOfferTheStoreAndSpendNothing) {
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->msg->text, "Not enough Gems!\nGet more in the shop?");
     EXPECT_EQ(offer->optionText->text, "OK");
-    // The buy-booster dialog waits beneath.
+    // The option opens the store at its gems; the buy-booster dialog waits beneath.
+    test::StubDialog("PopupIAP");
+    offer->optionButton->onClick.Invoke();
+    test::Step(1);
+    BaseDialog* store = test::ShownDialog<BaseDialog>();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->dialogID, DialogIndex::PopupIAP);
     DialogManager::Hide();
     test::Step(1);
     EXPECT_EQ(test::ShownDialog<BuyBoosterDialog>(), d);
