@@ -22,7 +22,9 @@
 #include "engine/render/render_system.hpp"
 #include "engine/services/simulated_ads.hpp"
 #include "engine/ui/ui.hpp"
+#include "progression/progression_templates.hpp"
 #include "services/ads_manager.hpp"
+#include "shop/shop_templates.hpp"
 
 namespace kf::app {
 
@@ -76,6 +78,9 @@ int Run(const Options& opt) {
 
     // Every rig, look and sprite of the art kit, before any fighter or portrait is built.
     kf::art::ArtLibrary::Install();
+    // The reward dialogs of the dialog pool.
+    kf::ProgressionTemplates::EnsureRegistered();
+    kf::ShopTemplates::EnsureRegistered();
     int page = opt.galleryPage;
     ArtGalleryHook() = [page] {
         if (page == 0)
@@ -104,7 +109,7 @@ int Run(const Options& opt) {
         battle.bot = opt.bot || opt.demo;
         GoStraightIntoBattle(battle);
     }
-    OpenForReview({opt.view, opt.dialog, opt.mode, opt.level});
+    OpenForReview({opt.view, opt.dialog, opt.reviewSample, opt.mode, opt.level});
     // A review screen stands in for the boot scene.
     SceneManager::LoadScene(opt.gallery != Gallery::None ? RegisterGalleryScene(opt.gallery) : 0);
 

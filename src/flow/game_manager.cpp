@@ -33,6 +33,7 @@ GameManager::GameManager() {
         spritesBG2.push_back("tile_bg2_" + rank);
         spritesBG2_Locked.push_back("tile_bg2_locked_" + rank);
     }
+    for (int stone = 0; stone < 7; ++stone) spritesStone.push_back("stone_" + std::to_string(stone));
     // Enemy portraits follow the roster's image names ("enemy_<row counted from one>").
     for (int id = 0; id < 70; ++id) spriteChars.push_back("enemy_" + std::to_string(id + 1));
 }

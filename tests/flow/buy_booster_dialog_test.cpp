@@ -122,7 +122,11 @@ TEST_F(BuyBoosterTest, TooFewGemsOfferTheStoreAndSpendNothing) {
     EXPECT_FALSE(gm->BoostPower);
     auto* offer = test::ShownDialog<MessageWithOptionDialog>();
     ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->msg->text, "Not enough Gems!\nGet more in the shop?");
+    // The tables' message with the gems' name, its written "\n" turned into a line break.
+    std::string expected = engine::Localization::Get("Heroes.NotiValue", engine::Localization::Get("Heroes.Gem"));
+    expected.replace(expected.find("\\n"), 2, "\n");
+    EXPECT_EQ(offer->msg->text, expected);
+    EXPECT_EQ(offer->msg->text.find("\\n"), std::string::npos);
     EXPECT_EQ(offer->optionText->text, "OK");
     // The option opens the store at its gems; the buy-booster dialog waits beneath.
     test::StubDialog("PopupIAP");
