@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/base/log.hpp"
 #include "engine/platform/desktop_notifications.hpp"
@@ -127,24 +130,72 @@ TEST_F(NotificationsTest, DesktopScheduleOutlivesTheRunAndLogsDeliveries) {
     EXPECT_EQ(Ids(DesktopNotifications(file_).Scheduled()), (std::vector<int>{7}));
 }
 
-TEST_F(NotificationsTest, UnreadableScheduleIsKeptAsideAndStartsEmpty) {
-    const std::string cases[] = {"", "{not json", "[1,2,3]", "{\"scheduled\": 5}"};
-    for (const auto& text : cases) {
-        SCOPED_TRACE(text);
-        std::ofstream(file_, std::ios::binary | std::ios::trunc) << text;
+// The files kept aside beside file_, with their contents.
+std::vector<std::string> KeptAside(const std::string& dir, const std::string& stem) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind(stem + ".corrupt-", 0) == 0) {
+            std::ifstream in(e.path(), std::ios::binary);
+            out.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    return out;
+}
+
+TEST_F(NotificationsTest, BrokenScheduleFilesNeverStopTheGameAndAreKeptAside) {
+    struct Case {
+        const char* what;
+        std::string text;  // written to the file
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"0 bytes", "", true},
+        {"cut short", R"({"scheduled":[{"id":4,"title":"Ch)", true},
+        {"not json", "{not json", true},
+        {"wrong shape", "[1,2,3]", true},
+        {"wrong member type", R"({"scheduled": 5})", true},
+        {"oversize", "{\"scheduled\":[" + std::string(DesktopNotifications::kMaxFileBytes, ' ') + "]}", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        std::ofstream(file_, std::ios::binary | std::ios::trunc) << c.text;
         Capture cap;
         DesktopNotifications d(file_);
         EXPECT_TRUE(d.Scheduled().empty());
         EXPECT_TRUE(cap.Contains("[Notifications]"));
-        EXPECT_TRUE(fs::exists(file_ + ".corrupt"));
+        EXPECT_EQ(KeptAside(dir_, "notifications.json"), std::vector<std::string>{c.text});
+        d.Schedule(1, "Lives", "full", At(12));
+        DesktopNotifications again(file_);
+        EXPECT_EQ(Ids(again.Scheduled()), (std::vector<int>{1})) << "the next write starts a good file";
     }
-    // Entries of the wrong shape are skipped, good ones kept; wrong member types take defaults.
+    // A folder where the file belongs reads as no schedule, and the first write sets it aside.
+    for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+    fs::create_directories(file_ + "/inside");
+    {
+        Capture cap;
+        DesktopNotifications d(file_);
+        EXPECT_TRUE(d.Scheduled().empty());
+        EXPECT_TRUE(cap.Contains("not a file"));
+        d.Schedule(2, "Chest", "ready", At(12));
+    }
+    EXPECT_EQ(Ids(DesktopNotifications(file_).Scheduled()), (std::vector<int>{2}));
+}
+
+TEST_F(NotificationsTest, BrokenRemindersAreDroppedOneByOneAndGoodOnesKept) {
+    // Wrong shapes, ids and times that do not fit, fractions and huge numbers are never converted.
     std::ofstream(file_, std::ios::binary | std::ios::trunc)
-        << R"({"scheduled":[{"id":"x"},7,{"id":4,"title":5,"fireTicks":)" << At(12).ticks << "}]}";
+        << R"({"scheduled":[{"id":"x"},7,{"id":4,"title":5,"badge":1e30,"fireTicks":)" << At(12).ticks
+        << R"(},{"id":5,"fireTicks":6.4e21},{"id":6,"fireTicks":18446744073709551615},)"
+        << R"({"id":4294967296,"fireTicks":)" << At(13).ticks << R"(},{"id":7,"fireTicks":)" << At(14).ticks
+        << R"(,"badge":3}]})";
+    Capture cap;
     DesktopNotifications d(file_);
-    ASSERT_EQ(Ids(d.Scheduled()), (std::vector<int>{4}));
+    ASSERT_EQ(Ids(d.Scheduled()), (std::vector<int>{4, 7}));
     EXPECT_EQ(d.Scheduled()[0].title, "");
     EXPECT_EQ(d.Scheduled()[0].fireTime, At(12));
+    EXPECT_FALSE(d.Scheduled()[0].badge.has_value());
+    EXPECT_EQ(d.Scheduled()[1].badge, 3);
+    EXPECT_TRUE(cap.Contains("5 reminders")) << "the dropped ones are counted in the log";
 }
 
 }  // namespace
