@@ -164,9 +164,10 @@ void SaveGameManager::LoadInto(const char* file, std::map<std::string, ISaveData
                 }
         if (found) break;
         if (read.ok()) bad.push_back(path);
-        if (logParseError || read.ok())
-            log::Errorf("[SaveGameManager] The file {} does not decode{}", path,
-                        path == Folder() + file ? "; trying its backup" : "");
+        const bool isMain = path == Folder() + file;
+        if (logParseError || isMain)
+            log::Errorf("[SaveGameManager] The file {} {}{}", path, read.ok() ? "does not decode" : "cannot be read",
+                        isMain ? "; trying its backup" : "");
     }
     // What does not decode is kept for a look later, out of the way of the next save.
     for (const std::string& path : bad) engine::StoredFile::KeepAside(path, kTag, "does not decode");

@@ -59,8 +59,11 @@ public:
     // XOR with the UTF-8 bytes of the device id; false (logged) when the id is empty.
     static bool SimpleEncrypt(std::vector<uint8_t>& data, std::string_view pad);
 
-    // The folder the files live in (default: the user data folder).
-    void SetFolder(std::string folder) { folder_ = std::move(folder); }
+    // The folder the files live in (default: the user data folder). The key is read anew from there.
+    void SetFolder(std::string folder) {
+        folder_ = std::move(folder);
+        key_.clear();
+    }
 
     // The key the files are scrambled with: the one kept in "save_key", else the device id (which is
     // then kept there). Empty only when there is neither.
