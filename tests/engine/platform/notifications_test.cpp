@@ -2,11 +2,16 @@
 #include "engine/platform/notifications.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -196,6 +201,47 @@ TEST_F(NotificationsTest, BrokenRemindersAreDroppedOneByOneAndGoodOnesKept) {
     EXPECT_FALSE(d.Scheduled()[0].badge.has_value());
     EXPECT_EQ(d.Scheduled()[1].badge, 3);
     EXPECT_TRUE(cap.Contains("5 reminders")) << "the dropped ones are counted in the log";
+}
+
+// The schedule written after every change, by a process killed at random moments: after restart it
+// holds the reminders 1 to k for some k, never a mix and never a broken file.
+TEST_F(NotificationsTest, ASchedulerKilledAtRandomMomentsLeavesAWholeSchedule) {
+    std::mt19937 rng(99);
+    int sawProgress = 0;
+    for (int run = 0; run < 30; ++run) {
+        fs::remove(file_);
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            DesktopNotifications d(file_);
+            char go = 1;
+            if (write(pipeFds[1], &go, 1) != 1) _exit(4);
+            for (int round = 0;; ++round) {
+                for (int id = 1; id <= 60; ++id) d.Schedule(id, "Reminder", std::string(200, 'r'), At(12, id % 60));
+                d.CancelAll();
+            }
+        }
+        close(pipeFds[1]);
+        char go = 0;
+        const bool ready = read(pipeFds[0], &go, 1) == 1;
+        close(pipeFds[0]);
+        usleep(rng() % 30000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(ready) << "run " << run;
+        Capture cap;
+        DesktopNotifications back(file_);
+        EXPECT_FALSE(cap.Contains("kept aside")) << "run " << run << ": the schedule was broken";
+        std::vector<int> ids = Ids(back.Scheduled());
+        std::sort(ids.begin(), ids.end());
+        for (size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(ids[i], static_cast<int>(i) + 1) << "run " << run;
+        sawProgress += !ids.empty();
+    }
+    EXPECT_GT(sawProgress, 0);
 }
 
 }  // namespace
