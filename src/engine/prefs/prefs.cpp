@@ -78,6 +78,9 @@ bool Prefs::UseSqlite(const std::string& path) {
     // bytes are not a database's, is set aside before SQLite opens it, so what happened stays visible
     // and its journal is kept as it was.
     std::error_code ec;
+    if (fs::is_directory(path, ec))
+        StoredFile::KeepAside(path, "Prefs", "is a folder where the store belongs; a fresh store is made",
+                              {"-wal", "-shm"});
     const auto size = fs::file_size(path, ec);
     if (!ec) {
         std::error_code walEc;

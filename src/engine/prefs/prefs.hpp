@@ -15,9 +15,9 @@ class PrefsBackend;
 
 class Prefs {
 public:
-    // Opens (or creates) the SQLite store at path. A file that is damaged, empty or not a preference
-    // store is set aside as "<path>.corrupt-<time>" (with its "-wal" and "-shm") and a fresh store is
-    // made in its place. False, with a log line, only when no store can be kept at path at all: the
+    // Opens (or creates) the SQLite store at path. A file that is damaged, empty, a folder or not a
+    // preference store is set aside as "<path>.corrupt-<time>" (with its "-wal" and "-shm") and a
+    // fresh store is made in its place. False, with a log line, only when no store can be kept at path at all: the
     // memory backend then stands in so the game still runs, and SavingFailed() tells so.
     static bool UseSqlite(const std::string& path);
     // A fresh in-memory store (tests, and the fallback when no file can be opened).

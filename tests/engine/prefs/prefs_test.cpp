@@ -345,7 +345,9 @@ std::vector<std::string> KeptAside(const std::string& path) {
 }
 
 TEST_F(PrefsFile, AStoreThatCannotBeKeptAnywhereFallsBackToMemoryAndSaysSo) {
-    const std::string paths[] = {dir_ + "/no/such/folder/prefs.sqlite", dir_};
+    // No folder to keep it in (a file stands where the folder should be).
+    std::ofstream(dir_ + "/plain") << "x";
+    const std::string paths[] = {dir_ + "/no/such/folder/prefs.sqlite", dir_ + "/plain/prefs.sqlite"};
     for (const auto& p : paths) {
         SCOPED_TRACE(p);
         Capture cap;
@@ -356,7 +358,6 @@ TEST_F(PrefsFile, AStoreThatCannotBeKeptAnywhereFallsBackToMemoryAndSaysSo) {
         Prefs::SetInt("still-works", 1);
         EXPECT_EQ(Prefs::GetInt("still-works"), 1);
     }
-    EXPECT_TRUE(fs::is_directory(dir_)) << "a folder in the store's place is never moved";
     ASSERT_TRUE(Prefs::UseSqlite(path_));
     EXPECT_FALSE(Prefs::SavingFailed());
 }
@@ -381,11 +382,17 @@ TEST_F(PrefsFile, ADamagedOrEmptyStoreIsSetAsideWithItsJournalAndAFreshOneKeepsW
         {"foreign bytes", std::string(4096, 'Z'), ""},
         {"a damaged header", damaged, "journal bytes"},
         {"0 bytes", "", ""},
+        {"a folder", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& old : KeptAside(path_)) fs::remove(old);
-        std::ofstream(path_, std::ios::binary | std::ios::trunc) << c.bytes;
+        for (const auto& old : KeptAside(path_)) fs::remove_all(old);
+        const bool folder = std::string(c.what) == "a folder";
+        fs::remove_all(path_);
+        if (folder)
+            fs::create_directories(path_ + "/inside");
+        else
+            std::ofstream(path_, std::ios::binary | std::ios::trunc) << c.bytes;
         fs::remove(path_ + "-wal");
         fs::remove(path_ + "-shm");
         if (!c.wal.empty()) std::ofstream(path_ + "-wal", std::ios::binary) << c.wal;
@@ -396,7 +403,10 @@ TEST_F(PrefsFile, ADamagedOrEmptyStoreIsSetAsideWithItsJournalAndAFreshOneKeepsW
         EXPECT_TRUE(cap.Contains("kept aside")) << "the log says what happened";
         auto aside = KeptAside(path_);
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(ReadFile(aside[0]), c.bytes) << "the bad store is kept as it was";
+        if (folder)
+            EXPECT_TRUE(fs::is_directory(aside[0] + "/inside")) << "the folder is kept as it was";
+        else
+            EXPECT_EQ(ReadFile(aside[0]), c.bytes) << "the bad store is kept as it was";
         if (!c.wal.empty()) EXPECT_EQ(ReadFile(aside[0] + "-wal"), c.wal) << "its journal moves with it";
         Prefs::SetInt("new", 2);
         Prefs::Close();
