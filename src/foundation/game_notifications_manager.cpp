@@ -223,8 +223,11 @@ engine::Routine GameNotificationsManager::IMissYouNotification() {
     std::vector<std::pair<int, std::string>> series;
     for (int day = 1; day <= kDailySeriesDays; ++day) series.emplace_back(day, GetMessageNotification());
     DateTime now = DeviceClock::Now();
+    // The fourteen reminders are kept by the facility in one write.
+    if (Platform) Platform->BeginChanges();
     for (const auto& [day, text] : series)
         SendNotification(day, kAppDisplayName, text, now.AddDays(day), std::nullopt, true, "", kSmallIcon, kLargeIcon);
+    if (Platform) Platform->EndChanges();
 }
 
 // ---- Foreground, background, deliveries ----

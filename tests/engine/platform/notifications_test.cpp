@@ -146,6 +146,24 @@ std::vector<std::string> KeptAside(const std::string& dir, const std::string& st
     return out;
 }
 
+TEST_F(NotificationsTest, ABatchOfChangesIsKeptInOneWriteAtItsEnd) {
+    DesktopNotifications d(file_);
+    d.Schedule(1, "Lives", "full", At(11));
+    d.BeginChanges();
+    d.BeginChanges();
+    for (int id = 2; id <= 14; ++id) d.Schedule(id, "Day", "come back", At(12, id));
+    d.Cancel(1);
+    d.EndChanges();
+    EXPECT_EQ(Ids(DesktopNotifications(file_).Scheduled()), (std::vector<int>{1})) << "not yet written";
+    d.EndChanges();
+    auto kept = Ids(DesktopNotifications(file_).Scheduled());
+    ASSERT_EQ(kept.size(), 13u);
+    EXPECT_EQ(kept.front(), 2);
+    d.EndChanges();  // an end without a beginning changes nothing
+    d.Schedule(20, "Chest", "ready", At(15));
+    EXPECT_EQ(DesktopNotifications(file_).Scheduled().size(), 14u) << "outside a batch every change is written";
+}
+
 TEST_F(NotificationsTest, BrokenScheduleFilesNeverStopTheGameAndAreKeptAside) {
     struct Case {
         const char* what;
