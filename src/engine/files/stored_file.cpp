@@ -71,7 +71,8 @@ bool StoredFile::Write(const std::string& path, std::string_view bytes, std::str
         return false;
     }
     const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Non-blocking: a pipe left at the temporary name must fail at once, not hang the game.
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
         log::Errorf("[{}] Cannot write \"{}\": {}", tag, tmp, Why(errno));
         return false;
@@ -97,7 +98,9 @@ bool StoredFile::Write(const std::string& path, std::string_view bytes, std::str
 
 StoredFile::ReadResult StoredFile::Read(const std::string& path, size_t maxBytes, std::string_view tag) {
     ReadResult r;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a pipe or device standing at the path must not hang the game (regular files
+    // ignore the flag).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return r;
         log::Warnf("[{}] Cannot read \"{}\": {}; going on without it", tag, path, Why(errno));

@@ -78,8 +78,8 @@ bool Prefs::UseSqlite(const std::string& path) {
     // bytes are not a database's, is set aside before SQLite opens it, so what happened stays visible
     // and its journal is kept as it was.
     std::error_code ec;
-    if (fs::is_directory(path, ec))
-        StoredFile::KeepAside(path, "Prefs", "is a folder where the store belongs; a fresh store is made",
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec))
+        StoredFile::KeepAside(path, "Prefs", "is not a file (a folder or a pipe); a fresh store is made",
                               {"-wal", "-shm"});
     const auto size = fs::file_size(path, ec);
     if (!ec) {

@@ -96,6 +96,7 @@ TEST_F(StoredFileTest, BrokenFilesReadAsMissingAndOversizeOnesAreKeptAside) {
          [&] { std::ofstream(file_) << std::string(1025, 'x'); },
          StoredFile::Status::TooLarge,
          {"record.json.corrupt-20261230-100000"}},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file_.c_str(), 0644), 0); }, StoredFile::Status::NotAFile, {}},
         {"a folder above", [&] { std::ofstream(dir_ + "/plain") << "x"; }, StoredFile::Status::Missing, {"plain"}},
     };
     for (const Case& c : cases) {
