@@ -235,7 +235,6 @@ TEST_F(SaveGameManagerTest, SavesKilledAtRandomMomentsLeaveAWholeRecord) {
     m.RegisterOptionalData("counter", &counter);
     counter.n = 0;
     m.Save(true, true);
-    int sawProgress = 0;
     for (int run = 0; run < 30; ++run) {
         int pipeFds[2];
         ASSERT_EQ(pipe(pipeFds), 0);
@@ -243,9 +242,12 @@ TEST_F(SaveGameManagerTest, SavesKilledAtRandomMomentsLeaveAWholeRecord) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(pipeFds[0]);
+            // Ready once the first new record is saved, so every kill lands amid the saving.
+            counter.n = 1;
+            m.Save(true, true);
             char go = 1;
             if (write(pipeFds[1], &go, 1) != 1) _exit(4);
-            for (int i = 1;; ++i) {
+            for (int i = 2;; ++i) {
                 counter.n = i;
                 m.Save(true, true);
             }
@@ -264,12 +266,11 @@ TEST_F(SaveGameManagerTest, SavesKilledAtRandomMomentsLeaveAWholeRecord) {
             counter.got.clear();
             m.Load(mandatory, !mandatory);
             ASSERT_EQ(counter.got.rfind("{\"n\":", 0), 0u) << "run " << run << ": " << counter.got;
-            sawProgress += counter.got != "{\"n\":0}";
+            EXPECT_NE(counter.got, "{\"n\":0}") << "run " << run << ": a saved record was lost";
         }
         EXPECT_TRUE(Named(dir_, std::string(SaveGameManager::MANDATORY_SAVE_NAME) + ".corrupt").empty())
             << "run " << run << ": a save file was found broken";
     }
-    EXPECT_GT(sawProgress, 0);
 }
 
 }  // namespace

@@ -155,7 +155,6 @@ std::string Content(int n) { return std::string(100000 + (n % 2) * 37777, static
 TEST_F(StoredFileTest, AWriterKilledAtRandomMomentsLeavesAWholeOldOrNewFile) {
     std::mt19937 rng(77);
     ASSERT_TRUE(StoredFile::Write(file_, Content(0), "Test"));
-    int sawNew = 0;
     for (int run = 0; run < 40; ++run) {
         int pipeFds[2];
         ASSERT_EQ(pipe(pipeFds), 0);
@@ -163,9 +162,11 @@ TEST_F(StoredFileTest, AWriterKilledAtRandomMomentsLeavesAWholeOldOrNewFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(pipeFds[0]);
+            // Ready once the first new content is in place, so every kill lands amid the writing.
+            if (!StoredFile::Write(file_, Content(1), "Test")) _exit(5);
             char go = 1;
             if (write(pipeFds[1], &go, 1) != 1) _exit(4);
-            for (int i = 1;; ++i)
+            for (int i = 2;; ++i)
                 if (!StoredFile::Write(file_, Content(i), "Test")) _exit(5);
         }
         close(pipeFds[1]);
@@ -184,9 +185,7 @@ TEST_F(StoredFileTest, AWriterKilledAtRandomMomentsLeavesAWholeOldOrNewFile) {
         ASSERT_FALSE(r.bytes.empty()) << "run " << run;
         // Each content's letter fixes its length; a mix shows two letters or the wrong length.
         EXPECT_TRUE(r.bytes == Content(r.bytes[0] - 'a')) << "run " << run << ": a mixed file";
-        sawNew += r.bytes != Content(0);
     }
-    EXPECT_GT(sawNew, 0);  // the kills did land while the writer was at work
 }
 
 }  // namespace

@@ -225,7 +225,6 @@ TEST_F(NotificationsTest, BrokenRemindersAreDroppedOneByOneAndGoodOnesKept) {
 // holds the reminders 1 to k for some k, never a mix and never a broken file.
 TEST_F(NotificationsTest, ASchedulerKilledAtRandomMomentsLeavesAWholeSchedule) {
     std::mt19937 rng(99);
-    int sawProgress = 0;
     for (int run = 0; run < 30; ++run) {
         fs::remove(file_);
         int pipeFds[2];
@@ -235,6 +234,8 @@ TEST_F(NotificationsTest, ASchedulerKilledAtRandomMomentsLeavesAWholeSchedule) {
         if (child == 0) {
             close(pipeFds[0]);
             DesktopNotifications d(file_);
+            // Ready once the first reminder is kept, so every kill lands amid the writing.
+            d.Schedule(1, "Reminder", std::string(200, 'r'), At(12, 1));
             char go = 1;
             if (write(pipeFds[1], &go, 1) != 1) _exit(4);
             for (int round = 0;; ++round) {
@@ -257,9 +258,7 @@ TEST_F(NotificationsTest, ASchedulerKilledAtRandomMomentsLeavesAWholeSchedule) {
         std::vector<int> ids = Ids(back.Scheduled());
         std::sort(ids.begin(), ids.end());
         for (size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(ids[i], static_cast<int>(i) + 1) << "run " << run;
-        sawProgress += !ids.empty();
     }
-    EXPECT_GT(sawProgress, 0);
 }
 
 }  // namespace
