@@ -30,6 +30,7 @@
 #include "foundation/foundation_templates.hpp"
 #include "foundation/game_notifications_manager.hpp"
 #include "foundation/global_data.hpp"
+#include "foundation/profile_assistant.hpp"
 #include "foundation/view_manager.hpp"
 #include "services/ads_manager.hpp"
 #include "services/analytics_manager.hpp"
@@ -203,6 +204,8 @@ void FlowScenes::BuildBootScene() {
     // The managers that live for the whole run.
     GameObject* managers = GameObject::Create("GameManager");
     managers->AddComponent<GlobalData>();
+    // The stored profile (timers and lives) becomes current before anything reads it.
+    managers->AddComponent<ProfileAssistant>();
     managers->AddComponent<ConfigDataManager>();
     managers->AddComponent<DataManager>();
     managers->AddComponent<GameManager>();
