@@ -4,6 +4,7 @@
 
 #include "combat/base_character.hpp"
 #include "combat/npc_control.hpp"
+#include "engine/base/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/templates.hpp"
 #include "flow/flow_scenes.hpp"
@@ -43,6 +44,7 @@ protected:
         gm.npc3 = 8;
     }
     void TearDown() override {
+        InGameManager::botPlaysPlayer = false;
         engine::Engine::I().Reset();
         engine::SceneManager::ClearRegistry();
     }
@@ -177,23 +179,51 @@ TEST_F(BattleScene, TheTutorialBattleLeavesTheThirdSlotEmpty) {
 namespace kf {
 namespace {
 
-TEST_F(BattleScene, ASurvivalEnemyComesThirtyUnitsAboveTheBeatenOne) {
-    GameManager::I().gameMode = GameMode::SURVIVAL;
+// A survival run as the player meets it: the bot beats each enemy, the HUD brings the next one
+// (30 units above the beaten one, which is gone 6 s later) and the fifth enemy's fall wins the run.
+TEST_F(BattleScene, ASurvivalRunBringsEnemyAfterEnemyUntilTheFifthFalls) {
+    engine::Random::SeedAll(32);
+    InGameManager::botPlaysPlayer = true;
+    auto& gm = GameManager::I();
+    gm.gameMode = GameMode::SURVIVAL;
+    gm.npc2 = gm.npc3 = -1;  // one fighter per enemy keeps the run short
     LoadUntilLive();
-    engine::Ref<BaseCharacter> old = match->NPC();
-    ASSERT_TRUE(old);
-    const int beaten = GameManager::I().npc;
-    const engine::Vector3 at = old->transform()->position();
-    match->CreateNewNpcEnemy();
-    test::Step(1);
-    BaseCharacter* fresh = match->NPC().Get();
-    ASSERT_TRUE(fresh);
-    EXPECT_NE(fresh, old.Get());
-    EXPECT_NEAR(fresh->transform()->position().y, at.y + 30.0f, 1e-3f);
-    EXPECT_EQ(GameManager::I().arcadeLastEnemy, std::vector<int>{beaten});
-    EXPECT_TRUE(fresh->_oppenent == match->Player());
-    test::Step(60 * 6 + 5);
-    EXPECT_FALSE(old);  // the beaten enemy is gone
+    ASSERT_TRUE(match && match->isFighting);
+    struct Arrival {
+        int beatenId;
+        engine::Vector3 beatenAt, freshAt;
+        engine::Ref<BaseCharacter> beaten;
+        int frame;
+        int goneFrame = -1;
+    };
+    std::vector<Arrival> arrivals;
+    engine::Ref<BaseCharacter> current = match->NPC();
+    int frame = 0;
+    constexpr int kLimit = 60 * 60 * 8;
+    while (!match->battleEnded() && frame < kLimit) {
+        engine::Vector3 lastAt = current ? current->transform()->position() : engine::Vector3{};
+        const int lastId = current ? current->baseCharInfos[0].charId : -1;
+        test::Step(1);
+        ++frame;
+        if (match->NPC() != current) {
+            arrivals.push_back({lastId, lastAt, match->NPC()->transform()->position(), current, frame});
+            current = match->NPC();
+        }
+        for (Arrival& a : arrivals)
+            if (a.goneFrame < 0 && !a.beaten) a.goneFrame = frame;
+    }
+    ASSERT_TRUE(match->battleEnded()) << "the run never ended; enemies met: " << arrivals.size() + 1;
+    EXPECT_TRUE(match->battleWon());
+    ASSERT_EQ(arrivals.size(), 4u);  // four new enemies after the first: five in all
+    std::vector<int> beaten;
+    for (const Arrival& a : arrivals) {
+        EXPECT_NEAR(a.freshAt.y, a.beatenAt.y + 30.0f, 1e-3f);
+        EXPECT_NEAR(a.freshAt.x, a.beatenAt.x, 1e-3f);
+        EXPECT_NEAR(a.goneFrame - a.frame, 60 * 6, 3) << "the beaten enemy leaves 6 s after the new one comes";
+        beaten.push_back(a.beatenId);
+    }
+    EXPECT_EQ(gm.arcadeLastEnemy, beaten);
+    EXPECT_TRUE(match->NPC()->isDead());
 }
 
 }  // namespace
