@@ -7,6 +7,7 @@
 #include "combat/battle_links.hpp"
 #include "combat/camera_fx_handle.hpp"
 #include "combat/fighter_bot.hpp"
+#include "combat/fx_skill.hpp"
 #include "combat/npc_control.hpp"
 #include "combat/player_control.hpp"
 #include "engine/base/log.hpp"
@@ -287,9 +288,14 @@ void InGameManager::FreezeForExit() {
     RebornCounter = sMaxReborn;
 }
 
-void InGameManager::OnHightLightSkill(bool, bool isShow) {
+void InGameManager::OnHightLightSkill(bool isPlayer, bool isShow) {
     highlight_ = isShow;
-    if (engine::GameObject* fx = fxSkill.Get()) fx->SetActive(isShow);
+    FxSkill* fx = fxSkill.Get();
+    if (!fx) return;
+    if (isShow)
+        fx->OnShow(isPlayer);
+    else
+        fx->gameObject()->SetActive(false);
 }
 
 void InGameManager::ChangeScene() {

@@ -2,11 +2,16 @@
 // start sequence, and what the end of the battle writes back.
 #include <gtest/gtest.h>
 
+#include "art/skill_cut_in.hpp"
 #include "combat/base_character.hpp"
+#include "combat/fx_skill.hpp"
+#include "combat/high_light_skill.hpp"
 #include "combat/npc_control.hpp"
+#include "engine/anim/skeleton_graphic.hpp"
 #include "engine/base/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/templates.hpp"
+#include "engine/ui/image.hpp"
 #include "flow/flow_scenes.hpp"
 #include "flow/pause_view.hpp"
 #include "flow_test_scene.hpp"
@@ -268,6 +273,51 @@ TEST_F(BattleScene, AKnockOutWhileLeavingFromPauseEndsNothing) {
     EXPECT_EQ(hud->lastRoute(), EndRoute::None);
     EXPECT_FALSE(hud->loseImg.Get()->activeSelf());
     EXPECT_EQ(CountingPopup::opened, 0);  // no revive, no result
+}
+
+}  // namespace
+}  // namespace kf
+
+namespace kf {
+namespace {
+
+// A tournament fight, where the enemy's big skills are highlighted as well as the player's: each
+// side's ultimate shows that side's cut-in (its animation and band) for as long as it runs.
+TEST_F(BattleScene, EachSidesUltimateShowsItsOwnCutInWhileItRuns) {
+    GameManager::I().gameMode = GameMode::TOURNAMENT;
+    LoadUntilLive();
+    FxSkill* fx = match->fxSkill.Get();
+    ASSERT_TRUE(fx && fx->hlSkill);
+    EXPECT_FALSE(fx->gameObject()->activeSelf());
+    HighLightSkill* hl = fx->hlSkill.Get();
+    struct Case {
+        BaseCharacter* fighter;
+        const char* anim;
+        size_t band;
+    } cases[] = {{match->Player().Get(), art::SkillCutIn::kPlayerAnim, 0},
+                 {match->NPC().Get(), art::SkillCutIn::kEnemyAnim, 1}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.fighter);
+        for (int i = 0; i < 600 && c.fighter->stateID() != StateID::IdleStateID; ++i) test::Step(1);
+        c.fighter->SetKI(c.fighter->maxKI);
+        c.fighter->ChangeState(c.fighter->GetState(StateSlot::ultimateMove));
+        ASSERT_EQ(c.fighter->stateID(), StateID::UltimateMoveStateID);
+        int shown = 0;
+        while (c.fighter->stateID() == StateID::UltimateMoveStateID && shown < 60 * 10) {
+            ASSERT_TRUE(fx->gameObject()->activeInHierarchy()) << c.anim << " frame " << shown;
+            EXPECT_TRUE(match->isHightLightSkill());
+            engine::TrackEntry* track = hl->skeletonAnimation->state()->GetCurrent(0);
+            ASSERT_TRUE(track);
+            EXPECT_EQ(track->name(), c.anim);
+            EXPECT_EQ(hl->imgBG->sprite().texture, hl->sprites_bg[c.band].texture);
+            test::Step(1);
+            ++shown;
+        }
+        EXPECT_GT(shown, 30) << c.anim;
+        EXPECT_FALSE(fx->gameObject()->activeSelf()) << c.anim << " stays after the skill";
+        EXPECT_FALSE(match->isHightLightSkill());
+    }
+    EXPECT_NE(hl->sprites_bg[0].texture, hl->sprites_bg[1].texture);
 }
 
 }  // namespace
