@@ -144,6 +144,8 @@ void BuildBattle(bool tutorial) {
 
     GameObject* rig = GameObject::Create("CameraRig");
     auto* fx = rig->AddComponent<CameraFxHandle>();
+    // The view keeps a strip of floor under the fighters' feet, clear of the battle controls.
+    fx->mapOverscan = 2.5f;
     engine::Camera* cam = MakeCamera(rig->transform(), Color::Hex(0x101422));
     fx->mainCamera = cam;
     auto* shake = cam->gameObject()->AddComponent<CameraShake>();
