@@ -13,6 +13,9 @@
 #include "engine/core/templates.hpp"
 #include "engine/ui/image.hpp"
 #include "flow/flow_scenes.hpp"
+#include "flow/global_gui.hpp"
+#include "flow/load_main_menu.hpp"
+#include "flow/menu_placeholder_view.hpp"
 #include "flow/pause_view.hpp"
 #include "flow_test_scene.hpp"
 #include "foundation/config_data_manager.hpp"
@@ -318,6 +321,39 @@ TEST_F(BattleScene, EachSidesUltimateShowsItsOwnCutInWhileItRuns) {
         EXPECT_FALSE(match->isHightLightSkill());
     }
     EXPECT_NE(hl->sprites_bg[0].texture, hl->sprites_bg[1].texture);
+}
+
+}  // namespace
+}  // namespace kf
+
+namespace kf {
+namespace {
+
+// Leaving a story fight from the pause view returns to the story map, which this build does not
+// have yet: the main menu opens in its place and the loading cover lifts.
+TEST_F(BattleScene, LeavingForAViewThatIsMissingEndsOnTheMainMenuWithTheCoverGone) {
+    ASSERT_FALSE(engine::Templates::Has(std::string(ViewManager::kViewRoot) + "/SelectMapView"));
+    engine::SceneManager::Register(SceneIndex::MainScene, "Main", [] { FlowScenes::BuildMainScene(); });
+    GlobalGUI* covers = GlobalGUI::Build();
+    GameManager::I().gameMode = GameMode::VERSUS;
+    LoadUntilLive();
+    engine::EventSystem::FeedBack();
+    test::Step(6);
+    auto* pause = engine::FindObjectOfType<PauseView>();
+    ASSERT_TRUE(pause);
+    pause->OnExit();
+    LoadMainMenu* cover = covers->loadMainMenu.Get();
+    int frames = 0;
+    while (frames < 60 * 10 &&
+           (engine::SceneManager::activeSceneIndex() != SceneIndex::MainScene || cover->isShown())) {
+        test::Step(1);
+        ++frames;
+    }
+    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::MainScene);
+    EXPECT_FALSE(cover->isShown()) << "the cover stays up";
+    ASSERT_TRUE(engine::FindObjectOfType<ViewManager>());
+    EXPECT_EQ(ViewManager::I().currentViewIndex, ViewIndex::MenuView);
+    EXPECT_TRUE(engine::FindObjectOfType<MenuPlaceholderView>());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// Screenshots of the skill cut-in for review: a tournament battle (where the enemy's big skills are
-// highlighted too) goes live, then the player's and the enemy's fighter each start their ultimate
-// with a full energy bar, and the frame a quarter second into each is written as a PNG.
-//   kf_cut_in_shots [OUT_PREFIX]   (default /tmp/cut_in: writes OUT_PREFIX_player.png, _enemy.png)
+// Screenshots of the battle's cut-ins and loading covers for review: a tournament battle (where the
+// enemy's big skills are highlighted too) goes live, the player's and the enemy's fighter each start
+// their ultimate with a full energy bar and the frame a quarter second into each is written; then
+// the battle's and the menu's loading covers are shown and shot once opaque.
+//   kf_battle_review_shots [OUT_PREFIX]   (default /tmp/battle_review: writes OUT_PREFIX_player.png,
+//   _enemy.png, _cover_battle.png, _cover_menu.png)
 #include <functional>
 #include <string>
 
@@ -19,7 +21,11 @@
 #include "engine/render/render_system.hpp"
 #include "engine/services/simulated_ads.hpp"
 #include "engine/ui/ui.hpp"
+#include "flow/game_manager.hpp"
+#include "flow/global_gui.hpp"
 #include "flow/in_game_manager.hpp"
+#include "flow/load_battle.hpp"
+#include "flow/load_main_menu.hpp"
 #include "services/ads_manager.hpp"
 
 namespace {
@@ -51,7 +57,7 @@ bool Shoot(BaseCharacter* f, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string prefix = argc > 1 ? argv[1] : "/tmp/cut_in";
+    const std::string prefix = argc > 1 ? argv[1] : "/tmp/battle_review";
     engine::Random::SeedAll(32);
     engine::EngineConfig config;
     config.fixedStep = true;
@@ -72,15 +78,28 @@ int main(int argc, char** argv) {
         return m && m->isFighting;
     };
     if (!StepUntil(live, 60 * 30)) {
-        engine::log::Error("[CutInShots] The battle never went live");
+        engine::log::Error("[BattleReviewShots] The battle never went live");
         return 1;
     }
     auto* match = engine::FindObjectOfType<InGameManager>();
     const bool player = Shoot(match->Player().Get(), prefix + "_player.png");
     const bool enemy = Shoot(match->NPC().Get(), prefix + "_enemy.png");
-    engine::log::Infof("[CutInShots] player {} enemy {}", player ? "written" : "missing",
-                       enemy ? "written" : "missing");
+    bool covers = true;
+    if (LoadBattle* cover = GlobalGUI::I().loadBattle.Get()) {
+        cover->StartLoadScene();
+        engine::Engine::I().RunFrames(24);
+        covers = engine::RenderSystem::Screenshot(prefix + "_cover_battle.png") && covers;
+        cover->HideLoadBattle();
+        engine::Engine::I().RunFrames(30);
+    }
+    if (LoadMainMenu* cover = GlobalGUI::I().loadMainMenu.Get()) {
+        cover->ShowBackground(SceneIndex::MainScene);
+        engine::Engine::I().RunFrames(24);
+        covers = engine::RenderSystem::Screenshot(prefix + "_cover_menu.png") && covers;
+    }
+    engine::log::Infof("[BattleReviewShots] cut-ins {}, covers {}", player && enemy ? "written" : "missing",
+                       covers ? "written" : "missing");
     engine::Engine::I().Reset();
     engine::RenderSystem::Shutdown();
-    return player && enemy ? 0 : 1;
+    return player && enemy && covers ? 0 : 1;
 }
