@@ -8,6 +8,7 @@
 #include "combat/high_light_skill.hpp"
 #include "combat/npc_control.hpp"
 #include "engine/anim/skeleton_graphic.hpp"
+#include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/templates.hpp"
@@ -297,13 +298,16 @@ TEST_F(BattleScene, EachSidesUltimateShowsItsOwnCutInWhileItRuns) {
         BaseCharacter* fighter;
         const char* anim;
         size_t band;
-    } cases[] = {{match->Player().Get(), art::SkillCutIn::kPlayerAnim, 0},
-                 {match->NPC().Get(), art::SkillCutIn::kEnemyAnim, 1}};
+        const char* logLine;
+    } cases[] = {{match->Player().Get(), art::SkillCutIn::kPlayerAnim, 0, "isplayer: True"},
+                 {match->NPC().Get(), art::SkillCutIn::kEnemyAnim, 1, "isplayer: False"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(c.fighter);
         for (int i = 0; i < 600 && c.fighter->stateID() != StateID::IdleStateID; ++i) test::Step(1);
         c.fighter->SetKI(c.fighter->maxKI);
+        engine::log::Capture log;
         c.fighter->ChangeState(c.fighter->GetState(StateSlot::ultimateMove));
+        EXPECT_EQ(log.Count(c.logLine), 1) << c.anim;
         ASSERT_EQ(c.fighter->stateID(), StateID::UltimateMoveStateID);
         int shown = 0;
         while (c.fighter->stateID() == StateID::UltimateMoveStateID && shown < 60 * 10) {
