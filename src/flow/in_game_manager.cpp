@@ -245,6 +245,7 @@ engine::Routine InGameManager::SpawmNewNpc() {
     CreateNPC();
     BaseCharacter* fresh = npcP2.Get();
     if (!fresh) co_return;
+    // 30 world units up: above the sky, so the new enemy drops in from out of view.
     fresh->transform()->SetPosition(oldPos + engine::Vector3{0, 30, 0});
     if (BaseCharacter* p = playerP1.Get()) {
         p->_oppenent = fresh;
