@@ -147,6 +147,7 @@ void CardItem::HandleEvent(const engine::AnimationEvent& e) {
         switch (itemType) {
             case ItemType::HERO:
                 OnShowHeroProfile(IDHero, addValue);
+                laterSameHero = 0;  // it belongs to this showing only
                 break;
             case ItemType::STONE:
                 OnShowStoneUI(addValue, IDHero);

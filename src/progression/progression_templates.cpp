@@ -98,8 +98,8 @@ CardItem* ProgressionTemplates::BuildCard(Transform* parent, Vector2 pos) {
     // Heroes: the portrait, the fragment bar and its arrow.
     GameObject* hero = Node("Hero", content->transform(), {w, h});
     card->objHero = hero;
-    card->imgIcon = Icon("Portrait", hero->transform(), {200, 230}, {0, 40}, nullptr);
-    GameObject* progress = Node("Progress", hero->transform(), {210, 28}, {0, -104});
+    card->imgIcon = Icon("Portrait", hero->transform(), {180, 200}, {0, 54}, nullptr);
+    GameObject* progress = Node("Progress", hero->transform(), {210, 28}, {0, -100});
     card->objProgress = progress;
     auto* track = progress->AddComponent<engine::Image>();
     track->shape = engine::ImageShape::RoundedRect;
@@ -115,9 +115,9 @@ CardItem* ProgressionTemplates::BuildCard(Transform* parent, Vector2 pos) {
         Outlined(Label("Arrow", progress->transform(), {40, 40}, {124, 0}, 30.0f, true), Color::Hex(0x75fa59));
     arrow->SetText("\xE2\x96\xB2");  // an up arrow: ready to unlock or level up
     card->objArrow = arrow->gameObject();
-    card->txtName = Outlined(Label("Name", content->transform(), {w - 30, 40}, {0, -70}, 26.0f, true));
+    card->txtName = Outlined(Label("Name", content->transform(), {w - 30, 36}, {0, -66}, 26.0f, true));
     card->txtAddValue =
-        Outlined(Label("Amount", content->transform(), {w - 30, 48}, {0, -128}, 38.0f, true), Color::Hex(0xffe26a));
+        Outlined(Label("Amount", content->transform(), {w - 30, 46}, {0, -138}, 38.0f, true), Color::Hex(0xffe26a));
     card->spriteCoin = art::Sprites::Get("icon/coin");
     card->spriteGem = art::Sprites::Get("icon/gem");
     card->spriteEpicKey = art::Sprites::Get("icon/key_epic");

@@ -85,8 +85,8 @@ GameObject* ShopTemplates::BuildBuyGoldDialog(Transform* parent) {
 
     GameObject* hero = Node("CardHero", card->transform(), {w, h});
     d->objCardHero = hero;
-    d->imgIconHero = Icon("Portrait", hero->transform(), {200, 230}, {0, 40}, nullptr);
-    GameObject* progress = Node("Progress", hero->transform(), {210, 28}, {0, -104});
+    d->imgIconHero = Icon("Portrait", hero->transform(), {180, 200}, {0, 54}, nullptr);
+    GameObject* progress = Node("Progress", hero->transform(), {210, 28}, {0, -100});
     d->objProgress = progress;
     auto* track = progress->AddComponent<engine::Image>();
     track->shape = engine::ImageShape::RoundedRect;
@@ -102,7 +102,7 @@ GameObject* ShopTemplates::BuildBuyGoldDialog(Transform* parent) {
         Outlined(Label("Arrow", progress->transform(), {40, 40}, {124, 0}, 30.0f, true), Color::Hex(0x75fa59));
     arrow->SetText("\xE2\x96\xB2");
     d->objArrow = arrow->gameObject();
-    d->txtName = Outlined(Label("Name", card->transform(), {w - 30, 40}, {0, -70}, 26.0f, true));
+    d->txtName = Outlined(Label("Name", card->transform(), {w - 30, 36}, {0, -66}, 26.0f, true));
 
     d->txtValue = Outlined(Label("Value", p, {500, 64}, {0, -150}, 52.0f, true), Color::Hex(0xffe26a));
 
