@@ -10,6 +10,7 @@
 #include "foundation/this_platform.hpp"
 #include "foundation/true_time.hpp"
 #include "shop/popup_iap_params.hpp"
+#include "shop/tab_chest_epic.hpp"
 
 namespace kf {
 
@@ -135,6 +136,11 @@ void PopupIAP::WalkOut() {
 void PopupIAP::Back() {
     PlaySound(MenuSoundIndex::CLICK);
     DialogManager::Hide();
+}
+
+bool PopupIAP::IsTutorial() {
+    auto* epic = GetComponentInChildren<TabChestEpic>();
+    return epic && epic->IsTutorialRunning();
 }
 
 void PopupIAP::OnDisable() {

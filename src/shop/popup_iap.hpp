@@ -51,6 +51,8 @@ public:
     void ShowCoin();
     void GoToPanel(int panelNumber);
     void Back();
+    // The epic-key guide of the chest panel runs: the back key advances it instead of closing.
+    bool IsTutorial() override;
 
     void OnDisable() override;
 

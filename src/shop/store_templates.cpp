@@ -10,6 +10,7 @@
 #include "engine/core/templates.hpp"
 #include "engine/ui/widgets.hpp"
 #include "flow/flow_widgets.hpp"
+#include "flow/tutorial_view1.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/localize_mono.hpp"
 #include "shop/chest_opening.hpp"
@@ -369,6 +370,38 @@ GameObject* BuildChestPanel(Transform* parent, PopupIAP* d) {
     return panel;
 }
 
+// The epic-key guide: the epic chest's card lifted over a dimmed store, with a note to open it with
+// the key; tapping the key (or the back key) ends it.
+void BuildEpicGuide(PopupIAP* d, GameObject* root, Transform* content) {
+    GameObject* guideGo = flowui::Fill("TutorialEpicKey", root->transform());
+    auto* dim = guideGo->AddComponent<engine::Image>();
+    dim->color = Color{0, 0, 0, 0.72f};
+    auto* guide = guideGo->AddComponent<TutorialView1>();
+    guide->viewname = TabChestEpic::kGuideKey;
+    guide->imgRoot = dim;
+    // The lifted card keeps its place: the lift stands where the panel does.
+    GameObject* liftPanel = Node("LiftContent", guideGo->transform(), {960, 600}, {120, -28});
+    GameObject* lift = flowui::Fill("Lift", liftPanel->transform());
+    guide->tfParent = lift->transform();
+    guide->tfShowTuts.push_back(content->Find("PanelChest/ChestEpic"));
+    GameObject* msg = Node("MsgEpicKey", lift->transform(), {400, 140}, {-240, 40});
+    auto* paper = msg->AddComponent<art::SkinPanel>();
+    art::PanelStyle style = art::UiSkin::Panel();
+    style.top = Color::Hex(0xfdf6e3);
+    style.bottom = Color::Hex(0xe6d9b8);
+    paper->style = style;
+    engine::Text* t = Label("Text", msg->transform(), {370, 120}, {}, 26.0f, true);
+    t->color = Color::Hex(0x2a2a3a);
+    t->shadow = false;
+    d->localizeMonos.push_back(Key(t, "Tutorial.EpicKey", TypeText::Abc));
+    msg->SetActive(false);
+    guide->objMessages.push_back(msg);
+    guide->timeDelay = {0.3f, 0.1f};
+    guide->RememberHomes();
+    guideGo->SetActive(false);
+    if (auto* epic = content->GetComponentInChildren<TabChestEpic>(true)) epic->tutorialKey = guide;
+}
+
 // One tab of the strip: its face, the selected face as the toggle's mark, the icon, the name, the note.
 engine::Toggle* BuildTab(Transform* strip, int panel, const char* icon, float y, PopupIAP* d,
                          engine::Ref<engine::GameObject>* note) {
@@ -449,6 +482,7 @@ GameObject* StoreTemplates::BuildPopupIAP(Transform* parent) {
     d->panels[1] = BuildGemsPanel(content->transform(), d);
     d->panels[2] = BuildCoinsPanel(content->transform(), d);
     d->panels[3] = BuildChestPanel(content->transform(), d);
+    BuildEpicGuide(d, root, content->transform());
     for (int i = 1; i <= 3; ++i) d->panels[static_cast<size_t>(i)]->SetActive(false);
 
     GameObject* hand = Node("HandTutorial", root->transform(), {80, 80}, {-500, 8});

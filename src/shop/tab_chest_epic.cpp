@@ -5,6 +5,7 @@
 #include "engine/localization/localization.hpp"
 #include "engine/localization/unicode_case.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "flow/tutorial_view1.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/current_user.hpp"
 #include "foundation/data_manager.hpp"
@@ -29,21 +30,16 @@ bool TimerCounting() {
     auto user = CurrentUser::main();
     return !(user && user->_EpicChestSchedule && TrueTime::IsKnown() && !user->_EpicChestSchedule->IsCounDown());
 }
-// The screen guide overlay of the menus is not part of the game yet: the tab's guide step logs once.
-void GuideMissing() {
-    static bool logged = false;
-    if (logged) return;
-    logged = true;
-    engine::log::Warn("[TabChestEpic] Not built yet: TutorialView1 (the epic-key guide)");
-}
 }  // namespace
 
 bool TabChestEpic::IsTutorialRunning() const {
-    GuideMissing();
-    return false;
+    auto* guide = tutorialKey.Get();
+    return guide && guide->isTutorialRunning;
 }
 
-void TabChestEpic::NextTutorial() { GuideMissing(); }
+void TabChestEpic::NextTutorial() {
+    if (auto* guide = tutorialKey.Get()) guide->OnNextTutorial.Invoke();
+}
 
 void TabChestEpic::OnEnable() {
     OnRefressItem();
@@ -208,7 +204,7 @@ engine::Routine TabChestEpic::IEShow() {
         engine::Prefs::SetInt(kTutorialKey, kTutorialDone);
         engine::Prefs::SetInt(kGuideKey, 1);
         tx.Commit();
-        GuideMissing();  // the guide's OnShow
+        if (auto* guide = tutorialKey.Get()) guide->OnShow();
     }
 }
 

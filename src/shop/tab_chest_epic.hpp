@@ -19,6 +19,7 @@
 namespace kf {
 
 class PopupIAP;
+class TutorialView1;
 
 class TabChestEpic : public engine::Component {
 public:
@@ -36,6 +37,7 @@ public:
     engine::Ref<engine::Text> txtKey;
     engine::Ref<engine::Text> txtKey2;
     engine::Ref<engine::Text> txtKeyFree2;
+    engine::Ref<TutorialView1> tutorialKey;
     engine::Ref<engine::Text> txtOpen1;
     engine::Ref<engine::Text> txtOpen2;
     engine::Ref<engine::SkeletonGraphic> skeletonGraphic;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.hpp"
+#include "engine/prefs/prefs.hpp"
 #include "shop/chest_opening.hpp"
 #include "shop/store_fixture.hpp"
 #include "shop/tab_chest_epic.hpp"
@@ -123,6 +125,31 @@ TEST_F(TabChestTest, TenEpicChestsForGemsAreOneRevealOfTheWholeList) {
     Wallet expected = before.With(reveal->listCardData());
     expected.gem -= 3600;
     EXPECT_EQ(Wallet::Now(), expected);
+}
+
+}  // namespace
+}  // namespace kf::test
+
+namespace kf::test {
+namespace {
+
+TEST_F(TabChestTest, TheEpicGuideHidesTheFreeLayoutAndTheBackKeyAdvancesItInsteadOfClosing) {
+    engine::Input::Install();
+    engine::Prefs::SetInt(TabChestEpic::kTutorialKey, TabChestEpic::kTutorialAfterMenu);
+    Left(*User()._EpicChestSchedule, 0);  // a free epic chest is ready, but the guide is about the key
+    DataManager::I().AddEpicKey(1, "test");
+    Open();
+    Step(40);
+    ASSERT_TRUE(epic->IsTutorialRunning());
+    EXPECT_EQ(engine::Prefs::GetInt(TabChestEpic::kTutorialKey, 0), TabChestEpic::kTutorialDone);
+    EXPECT_EQ(epic->shownLayout(), 2) << "the has-key layout, never the free one";
+    EXPECT_TRUE(store->IsTutorial());
+    engine::Input::TapButton("Back");
+    Step(30);
+    EXPECT_FALSE(epic->IsTutorialRunning());
+    EXPECT_TRUE(store->gameObject()->activeInHierarchy()) << "the back key went to the guide";
+    Step(1);
+    EXPECT_EQ(epic->shownLayout(), 0) << "after the guide the free chest shows";
 }
 
 }  // namespace
