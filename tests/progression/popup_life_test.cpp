@@ -62,15 +62,23 @@ TEST_F(PopupLifeTest, ThreeVideoRefillsADayThenNothingUntilTheRollover) {
     placements.clear();
     d->OnFree();
     EXPECT_TRUE(placements.empty());
+    // The day rollover gives the three back.
+    Left(*User()._OnedaySchedule, 0);
+    DataManager::I().CheckResetNewDay();
+    d->OnFree();
+    ASSERT_EQ(placements.size(), 1u);
+    ASSERT_TRUE(FinishVideo(true));
+    EXPECT_EQ(d->txtRemaining->text, "1/3");
+    EXPECT_EQ(Lives().LifeCurrent(), 130) << "refills are not capped at 100";
     // An incomplete video changes nothing; a count used up while a video ran pays nothing.
     engine::Prefs::SetInt(PopupLife::kRemainingKey, 2);
     d->OnFree();
     ASSERT_TRUE(FinishVideo(false));
-    EXPECT_EQ(Lives().LifeCurrent(), 100);
+    EXPECT_EQ(Lives().LifeCurrent(), 130);
     d->OnFree();
     engine::Prefs::SetInt(PopupLife::kRemainingKey, 3);
     ASSERT_TRUE(FinishVideo(true));
-    EXPECT_EQ(Lives().LifeCurrent(), 100);
+    EXPECT_EQ(Lives().LifeCurrent(), 130);
 }
 
 TEST_F(PopupLifeTest, UnlimitedLivesRefuseBothRefills) {
