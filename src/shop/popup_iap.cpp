@@ -56,10 +56,10 @@ void PopupIAP::Setup(std::shared_ptr<DialogParams> dialogParams) {
         if (auto* s = skeletonCoin.Get()) s->SetSkin(skin.front());
         if (auto* s = skeletonGem.Get()) s->SetSkin(skin.front());
     }
+    // A tablet shows the panels smaller (the title sits on the panels' frame and follows it).
     if (ThisPlatform::IsTablet()) {
         if (auto* c = tfContent.Get()) c->SetLocalScale({0.75f, 0.75f, 1});
         if (auto* h = tfHandTutorial.Get()) h->SetLocalPosition({155, 8, 0});
-        if (auto* t = rectTitle.Get()) t->SetLocalPosition({363, -74, 0});
     }
     const bool notched = ThisPlatform::IsIphoneX();
     if (auto* b = tfButtonBack.Get()) b->anchoredPosition.x = notched ? 100.0f : 48.0f;

@@ -380,7 +380,11 @@ void BuildEpicGuide(PopupIAP* d, GameObject* root, Transform* content) {
     guide->viewname = TabChestEpic::kGuideKey;
     guide->imgRoot = dim;
     // The lifted card keeps its place: the lift stands where the panel does.
-    GameObject* liftPanel = Node("LiftContent", guideGo->transform(), {960, 600}, {120, -28});
+    GameObject* liftPanel = Node("LiftContent", guideGo->transform(), {940, 640});
+    auto* lrt = liftPanel->rectTransform();
+    lrt->SetAnchor({1, 0.5f});
+    lrt->pivot = {1, 0.5f};
+    lrt->anchoredPosition = {-20, -28};
     GameObject* lift = flowui::Fill("Lift", liftPanel->transform());
     guide->tfParent = lift->transform();
     guide->tfShowTuts.push_back(content->Find("PanelChest/ChestEpic"));
@@ -405,7 +409,7 @@ void BuildEpicGuide(PopupIAP* d, GameObject* root, Transform* content) {
 // One tab of the strip: its face, the selected face as the toggle's mark, the icon, the name, the note.
 engine::Toggle* BuildTab(Transform* strip, int panel, const char* icon, float y, PopupIAP* d,
                          engine::Ref<engine::GameObject>* note) {
-    GameObject* go = Node("Tab" + std::to_string(panel), strip, {210, 112}, {105, y});
+    GameObject* go = Node("Tab" + std::to_string(panel), strip, {176, 112}, {88, y});
     auto* off = go->AddComponent<engine::Image>();
     off->SetSprite(art::Sprites::Get("ui/tab_off"));
     auto* toggle = go->AddComponent<engine::Toggle>();
@@ -414,11 +418,11 @@ engine::Toggle* BuildTab(Transform* strip, int panel, const char* icon, float y,
     on->SetSprite(art::Sprites::Get("ui/tab_on"));
     on->raycastTarget = false;
     toggle->SetGraphic(on);
-    Icon("Icon", go->transform(), {58, 58}, {-62, 4}, icon);
-    engine::Text* name = Outlined(Label("Name", go->transform(), {120, 40}, {34, 4}, 26.0f, true));
+    Icon("Icon", go->transform(), {52, 52}, {-54, 4}, icon);
+    engine::Text* name = Outlined(Label("Name", go->transform(), {104, 40}, {28, 4}, 24.0f, true));
     d->localizeMonos.push_back(Key(name, d->nameTab[static_cast<size_t>(panel)].c_str(), TypeText::Abc));
     d->txtNameTabs[static_cast<size_t>(panel)] = name;
-    *note = Note("Note", go->transform(), {92, 42});
+    *note = Note("Note", go->transform(), {76, 42});
     return toggle;
 }
 }  // namespace
@@ -445,15 +449,6 @@ GameObject* StoreTemplates::BuildPopupIAP(Transform* parent) {
     d->panels.resize(4);
     d->toggles.resize(4);
 
-    GameObject* frame = Node("Frame", root->transform(), {1000, 640}, {120, -28});
-    frame->AddComponent<art::SkinPanel>();
-
-    GameObject* title = Node("Title", root->transform(), {600, 70}, {120, 318});
-    d->rectTitle = title->rectTransform();
-    engine::Text* titleText =
-        Outlined(Label("Text", title->transform(), {600, 70}, {}, 46.0f, true), Color::Hex(0xffb23f));
-    d->txtTitle = titleText;
-
     // The back button and the tab strip hang from the top-left corner.
     engine::Text* backLabel = nullptr;
     engine::Button* back = flowui::MakeButton("BtnBack", root->transform(), {}, false, &backLabel, {84, 84});
@@ -465,7 +460,7 @@ GameObject* StoreTemplates::BuildPopupIAP(Transform* parent) {
     d->tfButtonBack = brt;
     d->btnBack = back;
 
-    GameObject* strip = Node("Tabs", root->transform(), {210, 380});
+    GameObject* strip = Node("Tabs", root->transform(), {176, 380});
     auto* srt = strip->rectTransform();
     srt->SetAnchor({0, 1});
     srt->pivot = {0, 1};
@@ -477,8 +472,21 @@ GameObject* StoreTemplates::BuildPopupIAP(Transform* parent) {
     // Tabs sit at their centre inside the strip.
     for (int i = 1; i <= 3; ++i) d->toggles[static_cast<size_t>(i)]->gameObject()->rectTransform()->SetAnchor({0, 1});
 
-    GameObject* content = Node("Content", root->transform(), {960, 600}, {120, -28});
-    d->tfContent = content->rectTransform();
+    // The panels in their frame, held at the right edge so that a tablet's smaller frame stays clear
+    // of the tab strip.
+    GameObject* content = Node("Content", root->transform(), {940, 640});
+    auto* crt = content->rectTransform();
+    crt->SetAnchor({1, 0.5f});
+    crt->pivot = {1, 0.5f};
+    crt->anchoredPosition = {-20, -28};
+    d->tfContent = crt;
+    flowui::Fill("Frame", content->transform())->AddComponent<art::SkinPanel>();
+    // The title rides above the frame, so it follows the frame on a tablet.
+    GameObject* title = Node("Title", content->transform(), {600, 70}, {0, 346});
+    d->rectTitle = title->rectTransform();
+    engine::Text* titleText =
+        Outlined(Label("Text", title->transform(), {600, 70}, {}, 46.0f, true), Color::Hex(0xffb23f));
+    d->txtTitle = titleText;
     d->panels[1] = BuildGemsPanel(content->transform(), d);
     d->panels[2] = BuildCoinsPanel(content->transform(), d);
     d->panels[3] = BuildChestPanel(content->transform(), d);
