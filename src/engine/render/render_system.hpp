@@ -36,6 +36,13 @@ public:
 
     // Draws one frame now (the frame loop's render step calls this).
     static void RenderFrame();
+    // Headless runs draw only the frames someone looks at: with a test set, the frame loop's render
+    // step draws a frame only when it returns true and otherwise does no drawing work at all (no
+    // draw list, no UI layout or text). Screenshot and ReadPixels draw the current frame first when
+    // it was skipped. An empty test (the default) draws every frame.
+    static void SetDrawWanted(std::function<bool()> wanted);
+    // Whether the frame loop drew the current frame.
+    static bool DrewThisFrame();
     // Writes the last drawn frame as PNG. False (and logged) without pixels, e.g. on the null backend.
     static bool Screenshot(const std::string& path);
     // The last drawn frame's pixels, 0xRRGGBBAA, top row first.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/png_writer.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "render_test_scene.hpp"
@@ -224,7 +225,12 @@ TEST(RenderWindow, DrawsAndScreenshotsOnTheDummyVideoDriver) {
     auto dir = std::filesystem::temp_directory_path() / "kf_window_shot";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(RenderSystem::Screenshot((dir / "w.png").string()));
-    EXPECT_GT(std::filesystem::file_size(dir / "w.png"), 64u * 48u * 4u);
+    std::vector<uint32_t> file;
+    int fw = 0, fh = 0;
+    ASSERT_TRUE(png::Read((dir / "w.png").string(), fw, fh, file));
+    EXPECT_EQ(fw, 64);
+    EXPECT_EQ(fh, 48);
+    EXPECT_EQ(file, px) << "the file holds the frame";
     std::filesystem::remove_all(dir);
     EXPECT_FALSE(RenderSystem::IsFullscreen());
     RenderSystem::ToggleFullscreen();
