@@ -121,8 +121,10 @@ std::vector<uint32_t> Shrink(const std::vector<uint32_t>& px, int w, int h, int 
 
 // Frame 1200 of the seed-7 demo (both fighters mid-combo, the HUD, the hit counter, the buttons)
 // drawn by the offscreen software renderer, against the same frame from the build before the
-// drawing fast paths, stored at a quarter of its size. Blending may round differently by a level or
-// two; a missing, moved or miscoloured piece changes whole cells by far more.
+// drawing fast paths, stored at a quarter of its size. Textures now blend in the target's own pixel
+// format, whose blitter rounds a few levels differently at soft edges, so a 4x4 cell may differ by
+// up to 6 levels in a channel and the whole frame by a quarter level on average; a missing, moved
+// or miscoloured piece changes whole cells by far more.
 TEST(AppRun, ASoftwareDrawnBattleFrameMatchesTheStoredOne) {
     const fs::path dir = fs::temp_directory_path() / "kf_app_test_frame";
     fs::create_directories(dir);
@@ -150,7 +152,7 @@ TEST(AppRun, ASoftwareDrawnBattleFrameMatchesTheStoredOne) {
             worst = std::max(worst, d);
             total += d;
         }
-    EXPECT_LE(worst, 2) << "largest difference of a channel in a 4x4 cell";
+    EXPECT_LE(worst, 6) << "largest difference of a channel in a 4x4 cell";
     EXPECT_LT(total / (small.size() * 4.0), 0.25) << "mean difference per channel";
     fs::remove_all(dir);
 }
