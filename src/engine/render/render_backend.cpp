@@ -276,15 +276,35 @@ private:
                 if (uniform) {
                     std::fill(out + lo, out + hi + 1, flat);
                 } else {
+                    // Each channel is (w0 c0 + w1 c1 + w2 c2) / area cut towards zero, as SDL works
+                    // it out per pixel; the numerator grows by a fixed step along the span, so the
+                    // quotient is carried along with its remainder instead of divided anew.
+                    const Uint8 cs[4][3] = {
+                        {c0.r, c1.r, c2.r}, {c0.g, c1.g, c2.g}, {c0.b, c1.b, c2.b}, {c0.a, c1.a, c2.a}};
+                    int64_t q[4], rem[4], stepQ[4], stepR[4];
+                    for (int c = 0; c < 4; ++c) {
+                        const int64_t n = (row[0] + lo * sx[0]) * cs[c][0] + (row[1] + lo * sx[1]) * cs[c][1] +
+                                          (row[2] + lo * sx[2]) * cs[c][2];
+                        const int64_t d = sx[0] * cs[c][0] + sx[1] * cs[c][1] + sx[2] * cs[c][2];
+                        q[c] = FloorDiv(n, area);
+                        rem[c] = n - q[c] * area;
+                        stepQ[c] = FloorDiv(d, area);
+                        stepR[c] = d - stepQ[c] * area;
+                    }
                     for (int64_t x = lo; x <= hi; ++x) {
-                        const int64_t w0 = row[0] + x * sx[0], w1 = row[1] + x * sx[1], w2 = row[2] + x * sx[2];
-                        const auto ch = [&](Uint8 a, Uint8 b, Uint8 c) {
-                            return static_cast<Uint8>((w0 * a + w1 * b + w2 * c) / area);
-                        };
-                        const Uint8 cr = ch(c0.r, c1.r, c2.r), cg = ch(c0.g, c1.g, c2.g), cb = ch(c0.b, c1.b, c2.b),
-                                    ca = ch(c0.a, c1.a, c2.a);
-                        out[x] = argb ? (Uint32(ca) << 24) | (Uint32(cr) << 16) | (Uint32(cg) << 8) | cb
-                                      : SDL_MapRGBA(dst->format, cr, cg, cb, ca);
+                        Uint8 v[4];
+                        for (int c = 0; c < 4; ++c) {
+                            // floor quotient to the quotient cut towards zero
+                            v[c] = static_cast<Uint8>(q[c] + (q[c] < 0 && rem[c] != 0 ? 1 : 0));
+                            q[c] += stepQ[c];
+                            rem[c] += stepR[c];
+                            if (rem[c] >= area) {
+                                rem[c] -= area;
+                                ++q[c];
+                            }
+                        }
+                        out[x] = argb ? (Uint32(v[3]) << 24) | (Uint32(v[0]) << 16) | (Uint32(v[1]) << 8) | v[2]
+                                      : SDL_MapRGBA(dst->format, v[0], v[1], v[2], v[3]);
                     }
                 }
             }
