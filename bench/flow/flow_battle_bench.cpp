@@ -35,6 +35,7 @@
 #include "flow/game_manager.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/menu_placeholder_view.hpp"
+#include "foundation/sound_bank.hpp"
 #include "services/ads_manager.hpp"
 
 namespace {
@@ -66,6 +67,11 @@ void FreshRun(engine::BackendKind backend, bool drawEveryFrame) {
     engine::Prefs::SetInt("Zerrant.first", 1);
     AdsManager::SetMode(engine::AdsMode::Never);
     art::ArtLibrary::Install();
+    // As a headless run of the game: no music is synthesised for a run nobody hears.
+    SoundBank::SetFallback([](std::string_view name) -> SoundBank::Clip {
+        if (name.substr(0, 6) == "Music/") return nullptr;
+        return SoundBank::Synthesised(name);
+    });
     app::RegisterScenes();
 }
 

@@ -23,6 +23,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/services/simulated_ads.hpp"
 #include "engine/ui/ui.hpp"
+#include "foundation/sound_bank.hpp"
 #include "services/ads_manager.hpp"
 
 namespace kf::app {
@@ -86,6 +87,13 @@ int Run(const Options& opt) {
     if (!opt.headless) {
         Input::EnableEventPump(true);
         Audio::OpenDevice();
+    } else {
+        // Nobody hears a headless run's music: its tracks are not synthesised (the effects still
+        // are, as the fighters' sounds are part of the fight).
+        kf::SoundBank::SetFallback([](std::string_view name) -> kf::SoundBank::Clip {
+            if (name.substr(0, 6) == "Music/") return nullptr;
+            return kf::SoundBank::Synthesised(name);
+        });
     }
 
     // Reminders that fell due while the game runs are delivered about once a second.
