@@ -5,6 +5,7 @@
 
 #include "app/battle_result.hpp"
 #include "app/gallery.hpp"
+#include "app/review.hpp"
 #include "app/scenes.hpp"
 #include "art/art_gallery.hpp"
 #include "art/art_library.hpp"
@@ -131,6 +132,7 @@ int Run(const Options& opt) {
         battle.bot = opt.bot || opt.demo;
         GoStraightIntoBattle(battle);
     }
+    OpenForReview({opt.view, opt.dialog});
     // A review screen stands in for the boot scene.
     SceneManager::LoadScene(opt.gallery != Gallery::None ? RegisterGalleryScene(opt.gallery) : 0);
 
