@@ -60,6 +60,14 @@ public:
         DropAll();
     }
 
+    // The surface a software window's renderer draws on this frame (a resize replaces it); the
+    // shapes road follows it. Uploaded textures stay.
+    void SetTarget(SDL_Surface* target) {
+        if (target == target_ || noScratch_) return;
+        DropScratch();
+        target_ = target;
+    }
+
     void Begin(Color c) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -369,12 +377,15 @@ private:
     bool EnsureScratch() {
         if (scratchSurface_ && scratchSurface_->w == target_->w && scratchSurface_->h == target_->h) return true;
         DropScratch();
-        // The target's format, as SDL gives its own temporary surfaces, so the blend rounds the same.
-        scratchSurface_ = SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, target_->format->format);
+        // The format SDL gives its own temporary surfaces (the target's, or ARGB8888 when the target
+        // has no alpha), so the blend rounds the same.
+        const uint32_t format = target_->format->Amask ? target_->format->format : SDL_PIXELFORMAT_ARGB8888;
+        scratchSurface_ = SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, format);
         if (!scratchSurface_ || target_->format->BytesPerPixel != 4 || SDL_MUSTLOCK(target_)) {
             log::Errorf("[Render] No scratch surface for shapes ({}); drawing them the slow way", SDL_GetError());
             DropScratch();
             target_ = nullptr;
+            noScratch_ = true;
             return false;
         }
         SDL_FillRect(scratchSurface_, nullptr, 0);
@@ -445,7 +456,8 @@ private:
     SDL_Rect shapeArea_{};    // the one being drawn
     SDL_Rect area_{};         // the batch's clip within the target
     SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
-    int shapeHi_ = -1;  // highest vertex of the shape being drawn
+    int shapeHi_ = -1;        // highest vertex of the shape being drawn
+    bool noScratch_ = false;  // the shapes road could not be set up: SDL draws them
     uint64_t frames_ = 0;
 };
 
@@ -571,7 +583,10 @@ public:
         return {static_cast<float>(w), static_cast<float>(h)};
     }
     void Begin(Color c) override {
-        if (renderer_) drawer_.Begin(c);
+        if (!renderer_) return;
+        // A software window draws on the window's surface: the drawer's fast roads work on it too.
+        if (software_ && window_) drawer_.SetTarget(SDL_GetWindowSurface(window_));
+        drawer_.Begin(c);
     }
     void Submit(const DrawList& list) override {
         if (renderer_) drawer_.Submit(list);

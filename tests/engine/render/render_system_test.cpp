@@ -242,3 +242,45 @@ TEST(RenderWindow, DrawsAndScreenshotsOnTheDummyVideoDriver) {
 
 }  // namespace
 }  // namespace kf::engine
+
+namespace kf::engine {
+namespace {
+
+// Soft shapes over each other: opaque and translucent fills, a glow, a gradient, a clipped part.
+void Shapes(DrawList& l, Vector2) {
+    l.AddRoundedRect({4, 4, 90, 60}, 12, Color::Hex(0x2F7BFF), Color::Hex(0x0E2A66));
+    l.AddCircle({40, 40}, 26, Color{1, 0.4f, 0.2f, 0.6f});
+    l.AddRing({60, 34}, 18, 5, Color{1, 1, 1, 0.8f});
+    l.AddRadialGlow({70, 50}, 30, Color{1, 0.9f, 0.5f, 0.9f}, Color{1, 0.9f, 0.5f, 0});
+    l.PushClip({20, 20, 40, 20});
+    l.AddCircle({44, 30}, 20, Color{0.1f, 0.9f, 0.3f, 1});
+    l.PopClip();
+    l.AddPolyline(std::vector<Vector2>{{5, 70}, {50, 10}, {95, 70}}, 3, Color{0, 0, 0, 0.5f});
+}
+
+std::vector<uint32_t> Drawn(BackendKind kind) {
+    EXPECT_TRUE(RenderSystem::Init(kind, 100, 80, "test"));
+    EXPECT_EQ(RenderSystem::backendKind(), kind);
+    RenderSystem::SetClearColor(Color{0.2f, 0.2f, 0.25f, 1});
+    RenderSystem::AddOverlay(Shapes);
+    RenderSystem::RenderFrame();
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    EXPECT_TRUE(RenderSystem::ReadPixels(px, w, h));
+    RenderSystem::Shutdown();
+    return px;
+}
+
+// The offscreen target and a software window take the same fast roads for shapes.
+TEST(RenderWindow, ASoftwareWindowDrawsShapesAsTheOffscreenTargetDoes) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::vector<uint32_t> window = Drawn(BackendKind::WindowSoftware);
+    const std::vector<uint32_t> offscreen = Drawn(BackendKind::Offscreen);
+    ASSERT_EQ(window.size(), offscreen.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < window.size(); ++i) differ += (window[i] >> 8) != (offscreen[i] >> 8);
+    EXPECT_EQ(differ, 0u) << "pixels whose colour differs";
+}
+
+}  // namespace
+}  // namespace kf::engine
