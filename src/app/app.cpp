@@ -156,8 +156,9 @@ int Run(const Options& opt) {
     int shotHook = Engine::I().AddHook(FrameStep::EndOfFrame, [&] {
         if (shotAtHeight ? FightAtItsHeight() : Time::frameCount() == shotFrame) takeShot();
         if (!reportBattle) return;
-        if (auto now = ReadBattleResult(Time::frameCount()); now && (!result || !result->ended)) result = now;
-        if (endFrame < 0 && BattleOver()) endFrame = Time::frameCount();
+        if (!result || !result->ended)
+            if (auto now = ReadBattleResult(Time::frameCount())) result = now;
+        if (endFrame < 0 && result && result->ended && BattleOver()) endFrame = Time::frameCount();
         if (endFrame >= 0 && Time::frameCount() >= endFrame + 60) Engine::I().Quit();
     });
     // Without a window only the screenshot's frame is drawn: the other frames do no drawing work.

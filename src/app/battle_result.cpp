@@ -33,8 +33,10 @@ std::string BattleResult::Line() const {
 }
 
 std::optional<BattleResult> ReadBattleResult(int frame) {
-    auto* match = engine::FindObjectOfType<InGameManager>();
-    if (!match) return std::nullopt;
+    // The held match controller when there is one: a scene search every frame is what a headless
+    // battle would otherwise spend its time on.
+    if (!InGameManager::IsInstanceValid() && !engine::FindObjectOfType<InGameManager>()) return std::nullopt;
+    InGameManager* match = &InGameManager::I();  // found: held from now on
     BattleResult r;
     r.ended = match->battleEnded();
     r.won = match->battleWon();
