@@ -171,7 +171,7 @@ Figure BattleFrame() {
     for (int i = 0; i < 1200; ++i) Engine::I().Frame();
     std::vector<uint32_t> px;
     int w = 0, h = 0;
-    Figure f = Time(30, [&] {
+    Figure f = Time(std::getenv("KF_RENDER_BENCH_REPS") ? std::atoi(std::getenv("KF_RENDER_BENCH_REPS")) : 30, [&] {
         RenderSystem::RenderFrame();
         RenderSystem::ReadPixels(px, w, h);
     });
@@ -191,8 +191,14 @@ void Print(const char* what, Figure f, Figure yardstick) {
 
 }  // namespace
 
-int main() {
+// `bench_render battle` times only the battle frame (for profiling it).
+int main(int argc, char** argv) {
     SDL_Init(0);
+    if (argc > 1 && std::string(argv[1]) == "battle") {
+        const Figure f = BattleFrame();
+        std::printf("battle frame: median %.2f ms, p90 %.2f ms\n", f.median, f.p90);
+        return 0;
+    }
     const Figure bare = BareSdlSprites();
     std::printf("%-58s median %7.2f ms, p90 %7.2f ms  (yardstick)\n", "bare SDL: 2,000 blended 32-px sprites",
                 bare.median, bare.p90);
