@@ -25,7 +25,7 @@ GameManager::GameManager() {
                   {0.35f, 0.45f, 1.00f, 1}, {0.70f, 0.40f, 1.00f, 1}, {1.00f, 0.40f, 0.80f, 1},
                   {1.00f, 0.70f, 0.20f, 1}, {1.00f, 0.45f, 0.15f, 1}, {1.00f, 0.20f, 0.20f, 1}};
     for (int r = 0; r <= static_cast<int>(ERank::SSS); ++r) {
-        spriteRanks.push_back("rank_badge_" + std::to_string(r));
+        spriteRanks.push_back("rank_" + std::to_string(r));
         spriteBluprintCardBg.push_back("card_bg_" + std::to_string(r));
     }
     // Enemy portraits follow the roster's image names ("enemy_<row counted from one>").

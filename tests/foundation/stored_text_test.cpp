@@ -57,12 +57,18 @@ TEST_F(StoredTextTest, ADamagedCounterNeverOverwritesAKeptCopy) {
     EXPECT_EQ(StoredText::KeptAside("k"), (Texts{"third", "second", "first"}));
 }
 
-// Keeps damaged texts aside without end; copy n holds the text "t<n>".
+// Keeps damaged texts aside without end; copy n holds the text "t<n>". Says it is ready once the
+// rotation has begun.
 [[noreturn]] void KeepAsideForever(const std::string& db, int ready) {
     if (!Prefs::UseSqlite(db)) _exit(3);
-    char go = 1;
-    if (write(ready, &go, 1) != 1) _exit(4);
-    for (int i = 1; i < 1000000; ++i) StoredText::KeepAside("SAVE_GAME_DATA", "t" + std::to_string(i), "T", "x");
+    for (int i = 1; i < 1000000; ++i) {
+        StoredText::KeepAside("SAVE_GAME_DATA", "t" + std::to_string(i), "T", "x");
+        // Ready once the oldest copies have begun to go, so every kill lands in the rotation.
+        if (i == StoredText::kKeptPerKey + 1) {
+            char go = 1;
+            if (write(ready, &go, 1) != 1) _exit(4);
+        }
+    }
     _exit(0);
 }
 
@@ -77,7 +83,6 @@ protected:
 
 TEST_F(StoredTextCrash, AKillWhileKeepingLeavesTheNewestFiveWholeAndNumbered) {
     std::mt19937 rng(77);
-    int sawProgress = 0;
     for (int run = 0; run < 20; ++run) {
         std::string db = (dir_ / ("prefs_" + std::to_string(run) + ".db")).string();
         int pipeFds[2];
@@ -105,10 +110,9 @@ TEST_F(StoredTextCrash, AKillWhileKeepingLeavesTheNewestFiveWholeAndNumbered) {
             EXPECT_FALSE(Prefs::HasKey(StoredText::CopyKey("SAVE_GAME_DATA", last - StoredText::kKeptPerKey)))
                 << "run " << run;
         EXPECT_FALSE(Prefs::HasKey(StoredText::CopyKey("SAVE_GAME_DATA", last + 1))) << "run " << run;
-        sawProgress += last > StoredText::kKeptPerKey;
+        EXPECT_GT(last, StoredText::kKeptPerKey) << "run " << run;
         Prefs::Close();
     }
-    EXPECT_GT(sawProgress, 0);  // the kills landed after the oldest copies began to go
 }
 
 }  // namespace
