@@ -25,7 +25,9 @@
 #include "engine/services/simulated_ads.hpp"
 #include "engine/ui/ui.hpp"
 #include "foundation/sound_bank.hpp"
+#include "progression/progression_templates.hpp"
 #include "services/ads_manager.hpp"
+#include "shop/shop_templates.hpp"
 
 namespace kf::app {
 
@@ -104,6 +106,9 @@ int Run(const Options& opt) {
 
     // Every rig, look and sprite of the art kit, before any fighter or portrait is built.
     kf::art::ArtLibrary::Install();
+    // The reward dialogs of the dialog pool.
+    kf::ProgressionTemplates::EnsureRegistered();
+    kf::ShopTemplates::EnsureRegistered();
     int page = opt.galleryPage;
     ArtGalleryHook() = [page] {
         if (page == 0)
@@ -132,7 +137,7 @@ int Run(const Options& opt) {
         battle.bot = opt.bot || opt.demo;
         GoStraightIntoBattle(battle);
     }
-    OpenForReview({opt.view, opt.dialog});
+    OpenForReview({opt.view, opt.dialog, opt.reviewSample});
     // A review screen stands in for the boot scene.
     SceneManager::LoadScene(opt.gallery != Gallery::None ? RegisterGalleryScene(opt.gallery) : 0);
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/review.hpp"
+#include "app/review_samples.hpp"
 #include "app/scenes.hpp"
 #include "engine/services/simulated_ads.hpp"
 
@@ -92,6 +93,15 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             [](std::string& v) -> std::string {
                 std::string error;
                 return IsReviewDialog(v, &error) ? std::string() : error;
+            },
+            "NAME"));
+    app.add_option("--review-sample", o.reviewSample,
+                   "Review: sample rewards for --dialog PopupShowReward (hero, stone, offer, summary) or BuyGoldDialog "
+                   "(coin, fragment, stone, ticket)")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                std::string error;
+                return IsReviewSample(v, &error) ? std::string() : error;
             },
             "NAME"));
     try {

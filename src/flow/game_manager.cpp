@@ -28,6 +28,7 @@ GameManager::GameManager() {
         spriteRanks.push_back("rank_" + std::to_string(r));
         spriteBluprintCardBg.push_back("card_bg_" + std::to_string(r));
     }
+    for (int stone = 0; stone < 7; ++stone) spritesStone.push_back("stone_" + std::to_string(stone));
     // Enemy portraits follow the roster's image names ("enemy_<row counted from one>").
     for (int id = 0; id < 70; ++id) spriteChars.push_back("enemy_" + std::to_string(id + 1));
 }

@@ -138,6 +138,9 @@ TEST(Options, ReviewOpensAViewOrADialogByNameOrPopupPath) {
         {{"--view", "ShopView", "--demo"}, false},
         {{"--dialog", "PopupIAP", "--battle", "0:1"}, false},
         {{"--view", "ShopView", "--gallery"}, false},
+        {{"--dialog", "PopupShowReward", "--review-sample", "summary"}, true},
+        {{"--dialog", "BuyGoldDialog", "--review-sample", "fragment"}, true},
+        {{"--dialog", "BuyGoldDialog", "--review-sample", "gold"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
