@@ -20,6 +20,7 @@ struct OverlayEntry {
     int id;
     int order;
     RenderSystem::Overlay fn;
+    RenderSystem::Undrawn undrawn;
 };
 
 struct State {
@@ -63,7 +64,13 @@ bool RenderSystem::Init(BackendKind kind, int width, int height, std::string_vie
         FrameStep::Render,
         [] {
             auto& st = S();
-            if (!st.drawWanted || st.drawWanted()) RenderFrame();
+            if (!st.drawWanted || st.drawWanted()) {
+                RenderFrame();
+                return;
+            }
+            auto overlays = st.overlays;  // an overlay may add or remove overlays
+            for (auto& o : overlays)
+                if (o.undrawn) o.undrawn(ScreenSize());
         },
         0);
     EnsureAnimateHook();
@@ -202,10 +209,10 @@ bool RenderSystem::Screenshot(const std::string& path) {
     return ok;
 }
 
-int RenderSystem::AddOverlay(Overlay fn, int order) {
+int RenderSystem::AddOverlay(Overlay fn, int order, Undrawn undrawn) {
     auto& s = S();
     int id = s.nextOverlay++;
-    s.overlays.push_back({id, order, std::move(fn)});
+    s.overlays.push_back({id, order, std::move(fn), std::move(undrawn)});
     std::stable_sort(s.overlays.begin(), s.overlays.end(),
                      [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
     return id;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/time.hpp"
 #include "engine/render/png_writer.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -191,6 +192,29 @@ TEST_F(RenderSystemTest, TheFrameLoopDrawsAndScreenshotsAreWritten) {
     EXPECT_EQ(RenderSystem::LastStats().renderers, 2) << "the null backend still walks the scene";
     EXPECT_FALSE(RenderSystem::Screenshot((dir / "null.png").string()));
     std::filesystem::remove_all(dir);
+}
+
+// A headless run draws only the frames it looks at: the others build no draw list, yet overlays
+// still do their undrawn part, and asking for the pixels draws the frame as it stands.
+TEST_F(RenderSystemTest, AnUndrawnFrameIsDrawnWhenItsPixelsAreAsked) {
+    Square("red", {-5, 0}, 2, Color::red());  // screen x 40..60, y 40..60
+    int drawn = 0, undrawn = 0;
+    RenderSystem::AddOverlay([&](DrawList&, Vector2) { ++drawn; }, 0, [&](Vector2) { ++undrawn; });
+    RenderSystem::SetDrawWanted([] { return Time::frameCount() % 3 == 0; });
+    const int first = Time::frameCount();
+    kf::test::Step(6);
+    int wanted = 0;
+    for (int f = first + 1; f <= first + 6; ++f) wanted += f % 3 == 0;
+    EXPECT_EQ(drawn, wanted);
+    EXPECT_EQ(undrawn, 6 - wanted);
+    if (Time::frameCount() % 3 == 0) kf::test::Step(1);  // end on an undrawn frame
+    EXPECT_FALSE(RenderSystem::DrewThisFrame());
+    Square("blue", {5, 0}, 2, Color::blue());  // added after the last drawn frame
+    ASSERT_TRUE(RenderSystem::ReadPixels(pixels, w, h));
+    EXPECT_TRUE(RenderSystem::DrewThisFrame());
+    EXPECT_TRUE(Near(50, 50, Color::red()));
+    EXPECT_TRUE(Near(150, 50, Color::blue())) << "the pixels are of this frame, not the last drawn one";
+    RenderSystem::SetDrawWanted(nullptr);
 }
 
 TEST_F(RenderSystemTest, ResizingTheOffscreenTargetMovesTheScreenCentre) {
