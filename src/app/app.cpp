@@ -6,6 +6,7 @@
 #include "app/battle_result.hpp"
 #include "app/gallery.hpp"
 #include "app/review.hpp"
+#include "app/saving_failed_notice.hpp"
 #include "app/scenes.hpp"
 #include "art/art_gallery.hpp"
 #include "art/art_library.hpp"
@@ -46,7 +47,7 @@ void SetUpDataFolder(const Options& opt) {
     const std::string& dir = Platform::UserDataDir();
     log::SetFile((std::filesystem::path(dir) / "kestrafel.log").string());
     if (!Prefs::UseSqlite((std::filesystem::path(dir) / "prefs.db").string()))
-        log::Warn("[App] Progress cannot be saved this run: the preference file did not open");
+        log::Warnf("[App] Progress cannot be saved this run: nothing can be kept in {}", dir);
 }
 
 // Whether a file can be written at the path: it is opened for appending (nothing is lost), and a
@@ -84,7 +85,7 @@ int Run(const Options& opt) {
     Engine::I().Configure(config);
     SetUpDataFolder(opt);
 
-    RenderSystem::Init(PickBackend(opt));
+    RenderSystem::Init(PickBackend(opt), opt.width, opt.height);
     UI::InstallOverlay();
     Input::Install();
     if (!opt.headless) {
@@ -126,6 +127,7 @@ int Run(const Options& opt) {
     kf::SetDevFakeVideos(opt.devFakeVideos);
 
     RegisterScenes();
+    ShowSavingFailedNotice();
     // A battle straight from the boot scene: the given teams, or the demo's.
     const bool directBattle = opt.gallery == Gallery::None && (opt.demo || !opt.battle.empty());
     if (directBattle) {
@@ -137,7 +139,7 @@ int Run(const Options& opt) {
         battle.bot = opt.bot || opt.demo;
         GoStraightIntoBattle(battle);
     }
-    OpenForReview({opt.view, opt.dialog, opt.reviewSample});
+    OpenForReview({opt.view, opt.dialog, opt.reviewSample, opt.mode, opt.level});
     // A review screen stands in for the boot scene.
     SceneManager::LoadScene(opt.gallery != Gallery::None ? RegisterGalleryScene(opt.gallery) : 0);
 

@@ -1,10 +1,15 @@
 #include "app/options.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <system_error>
 
 #include "app/review.hpp"
 #include "app/review_samples.hpp"
 #include "app/scenes.hpp"
+#include "art/gallery.hpp"
 #include "engine/services/simulated_ads.hpp"
 
 namespace kf::app {
@@ -27,8 +32,24 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         "N");
     app.add_option("--frames", o.frames, "Number of frames to run, then quit")->check(wholeNumber);
     uint64_t seed = 0;
-    auto* seedOpt = app.add_option("--seed", seed, "Seed of the random streams (default: from the clock)");
-    app.add_option("--data-dir", o.dataDir, "Folder for the saved data (default: the user data folder)");
+    auto* seedOpt = app.add_option("--seed", seed,
+                                   "Seed of the random streams, 0 to 18446744073709551615 (default: from the clock)")
+                        ->check(CLI::Validator(
+                            [](std::string& v) -> std::string {
+                                uint64_t n = 0;
+                                const char* end = v.data() + v.size();
+                                auto [at, ec] = std::from_chars(v.data(), end, n);
+                                if (!v.empty() && ec == std::errc() && at == end) return {};
+                                return "expected a whole number from 0 to 18446744073709551615, got \"" + v + "\"";
+                            },
+                            "0..2^64-1"));
+    app.add_option("--data-dir", o.dataDir, "Folder for the saved data (default: the user data folder)")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                if (!v.empty()) return {};
+                return "expected a folder, got an empty name";
+            },
+            "DIR"));
     app.add_option("--screenshot", o.screenshot, "Write a PNG screenshot to this file");
     app.add_option("--at-frame", o.atFrame, "Frame at which the screenshot is taken")->check(wholeNumber);
     std::string gallery;
@@ -42,9 +63,19 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                                    return "expected ui or art, got \"" + v + "\"";
                                },
                                "ui|art"));
+    const int lastPage = art::ArtGalleryPageCount();
     app.add_option("--page", o.galleryPage,
-                   "Page of the art review screen: 0 the roster, 1 and up effects, arenas and icons")
-        ->check(wholeNumber);
+                   "Page of the art review screen: 0 the roster, 1 to " + std::to_string(lastPage) +
+                       " effects, arenas and icons")
+        ->check(wholeNumber)
+        ->check(CLI::Validator(
+            [lastPage](std::string& v) -> std::string {
+                long long page = -1;
+                auto [at, ec] = std::from_chars(v.data(), v.data() + v.size(), page);
+                if (ec == std::errc() && at == v.data() + v.size() && page >= 0 && page <= lastPage) return {};
+                return "expected a page from 0 to " + std::to_string(lastPage) + ", got \"" + v + "\"";
+            },
+            "PAGE"));
     app.add_option("--battle", o.battle,
                    "Go straight into a battle: HERO,HERO,HERO:ENEMY,ENEMY,ENEMY (hero table and enemy roster ids)")
         ->check(CLI::Validator(
@@ -104,6 +135,16 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                 return IsReviewSample(v, &error) ? std::string() : error;
             },
             "NAME"));
+    std::string size;
+    auto* sizeOpt =
+        app.add_option("--size", size, "Screen size WxH in pixels (default 1280x720; 2340x1080, 1024x768 ...)")
+            ->check(CLI::Validator(
+                [](std::string& v) -> std::string {
+                    int w = 0, h = 0;
+                    return ParseSize(v, w, h) ? std::string()
+                                              : "expected WxH with sides from 160 to 4096, got \"" + v + "\"";
+                },
+                "WxH"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -116,6 +157,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         return r;
     }
     if (seedOpt->count() > 0) o.seed = seed;
+    if (sizeOpt->count() > 0) ParseSize(size, o.width, o.height);
     if (galleryOpt->count() > 0) o.gallery = gallery == "art" ? Gallery::Art : Gallery::Ui;
     if ((!o.view.empty() || !o.dialog.empty()) && (o.demo || !o.battle.empty() || o.gallery != Gallery::None)) {
         r.message =
@@ -124,6 +166,20 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         r.exitCode = 2;
     }
     return r;
+}
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    auto [endW, ecW] = std::from_chars(text.data(), text.data() + x, w);
+    auto [endH, ecH] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+    const bool ok = ecW == std::errc() && endW == text.data() + x && ecH == std::errc() &&
+                    endH == text.data() + text.size() && w >= 160 && w <= 4096 && h >= 160 && h <= 4096;
+    if (!ok) return false;
+    width = w;
+    height = h;
+    return true;
 }
 
 int FramesToRun(const Options& o) {

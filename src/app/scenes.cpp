@@ -12,11 +12,8 @@
 #include "flow/global_gui.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/load_battle.hpp"
-#include "menus/stats_and_settings_templates.hpp"
-#if __has_include("menus/select_map_view.hpp")
 #include "menus/select_map_view.hpp"
-#define KF_HAS_SELECT_MAP_VIEW 1
-#endif
+#include "menus/stats_and_settings_templates.hpp"
 
 namespace kf::app {
 
@@ -24,7 +21,8 @@ namespace {
 constexpr int kHeroes = 15;   // rows of the hero table
 constexpr int kEnemies = 70;  // rows of the enemy roster
 
-bool ParseIds(std::string_view text, int limit, const char* side, std::vector<int>& out, std::string* error) {
+bool ParseIds(std::string_view text, int limit, const char* side, const char* sides, std::vector<int>& out,
+              std::string* error) {
     out.clear();
     size_t at = 0;
     while (at <= text.size()) {
@@ -43,7 +41,7 @@ bool ParseIds(std::string_view text, int limit, const char* side, std::vector<in
         at = comma + 1;
     }
     if (out.size() > 3) {
-        if (error) *error = std::string("a team has at most three ") + side + "es";
+        if (error) *error = std::string("a team has at most three ") + sides;
         return false;
     }
     return true;
@@ -57,8 +55,8 @@ std::optional<DirectBattle> ParseTeams(std::string_view text, std::string* error
         return std::nullopt;
     }
     DirectBattle b;
-    if (!ParseIds(text.substr(0, colon), kHeroes, "hero", b.heroes, error)) return std::nullopt;
-    if (!ParseIds(text.substr(colon + 1), kEnemies, "enemy", b.enemies, error)) return std::nullopt;
+    if (!ParseIds(text.substr(0, colon), kHeroes, "hero", "heroes", b.heroes, error)) return std::nullopt;
+    if (!ParseIds(text.substr(colon + 1), kEnemies, "enemy", "enemies", b.enemies, error)) return std::nullopt;
     return b;
 }
 
@@ -111,10 +109,8 @@ void GoStraightIntoBattle(const DirectBattle& battle) {
         gm.npc3 = slot(battle.enemies, 2, -1);
         gm.gameMode = battle.tournament ? GameMode::TOURNAMENT : GameMode::VERSUS;
         gm.SetDif(battle.hard ? 1 : 0);
-#ifdef KF_HAS_SELECT_MAP_VIEW
         SelectMapView::MapSelected = battle.chapter;
         SelectMapView::LevelSelected = battle.level;
-#endif
         gm.SetEnemyAI();
         if (LoadBattle* cover = GlobalGUI::I().loadBattle.Get()) cover->EnterBattle(nullptr);
     };

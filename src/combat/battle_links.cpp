@@ -10,10 +10,7 @@
 #include "flow/in_game_gui.hpp"
 #define KF_HAS_IN_GAME_GUI 1
 #endif
-#if __has_include("menus/select_map_view.hpp")
 #include "menus/select_map_view.hpp"
-#define KF_HAS_SELECT_MAP_VIEW 1
-#endif
 #if __has_include("combat/camera_fx_handle.hpp")
 #include "combat/camera_fx_handle.hpp"
 #define KF_HAS_CAMERA_FX 1
@@ -107,17 +104,6 @@ void Shake(C& cam, bool hard) {
             cam.ShakeShort();
     }
 }
-// The map screen's selection: level (0) or map (1).
-template <class V>
-int StaticInt(int which) {
-    if constexpr (requires {
-                      V::LevelSelected;
-                      V::MapSelected;
-                  })
-        return which == 0 ? V::LevelSelected : V::MapSelected;
-    else
-        return 0;
-}
 }  // namespace
 
 Hub* BattleLinks::SideHub(bool isPlayer) {
@@ -151,21 +137,9 @@ bool BattleLinks::IsFighting() {
     return m && m->isFighting;
 }
 
-int BattleLinks::LevelSelected() {
-#ifdef KF_HAS_SELECT_MAP_VIEW
-    return StaticInt<SelectMapView>(0);
-#else
-    return 0;
-#endif
-}
+int BattleLinks::LevelSelected() { return SelectMapView::LevelSelected; }
 
-int BattleLinks::MapSelected() {
-#ifdef KF_HAS_SELECT_MAP_VIEW
-    return StaticInt<SelectMapView>(1);
-#else
-    return 0;
-#endif
-}
+int BattleLinks::MapSelected() { return SelectMapView::MapSelected; }
 
 int BattleLinks::TournamentRound() {
     if (!engine::FindObjectOfType<DataManager>()) return 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "art/gallery.hpp"
+
 namespace kf::app {
 namespace {
 
@@ -67,6 +69,15 @@ TEST(Options, BadValuesExitWithCodeTwoAndSayWhatWasWrong) {
         {{"--frames", "ten"}, {"--frames", "ten"}},
         {{"--at-frame", "1.5"}, {"--at-frame", "1.5"}},
         {{"--seed", "soon"}, {"--seed", "soon"}},
+        {{"--seed", "-1"}, {"--seed", "-1", "18446744073709551615"}},
+        {{"--seed", "18446744073709551616"}, {"--seed", "18446744073709551616"}},
+        {{"--seed", "1e3"}, {"--seed", "1e3"}},
+        {{"--seed", "+5"}, {"--seed", "+5"}},
+        {{"--data-dir", ""}, {"--data-dir", "empty"}},
+        {{"--data-dir="}, {"--data-dir"}},
+        {{"--gallery", "art", "--page", "99"}, {"--page", "99", "0 to"}},
+        {{"--battle", "1,2,3,4:5"}, {"--battle", "three heroes"}},
+        {{"--battle", "1:5,6,7,8"}, {"--battle", "three enemies"}},
         {{"--frames"}, {"--frames"}},
         {{"--no-such-option"}, {"--no-such-option"}},
     };
@@ -77,6 +88,24 @@ TEST(Options, BadValuesExitWithCodeTwoAndSayWhatWasWrong) {
         for (const std::string& m : c.mentions) EXPECT_NE(r.message.find(m), std::string::npos) << r.message;
         EXPECT_NE(r.message.find("--help"), std::string::npos) << "the message points at the help";
     }
+}
+
+TEST(Options, SeedsCoverTheWholeUnsignedRange) {
+    for (const char* seed : {"0", "7", "18446744073709551615"}) {
+        SCOPED_TRACE(seed);
+        ParseResult r = Parse({"--seed", seed});
+        ASSERT_EQ(r.exitCode, -1) << r.message;
+        EXPECT_EQ(r.options.seed, std::stoull(seed));
+    }
+}
+
+TEST(Options, EveryArtPageUpToTheLastIsAccepted) {
+    const int last = art::ArtGalleryPageCount();
+    ASSERT_GT(last, 0);
+    ParseResult r = Parse({"--gallery", "art", "--page", std::to_string(last)});
+    ASSERT_EQ(r.exitCode, -1) << r.message;
+    EXPECT_EQ(r.options.galleryPage, last);
+    EXPECT_EQ(Parse({"--gallery", "art", "--page", std::to_string(last + 1)}).exitCode, 2);
 }
 
 TEST(Options, HelpListsTheOptionsAndExitsCleanly) {
@@ -148,6 +177,35 @@ TEST(Options, ReviewOpensAViewOrADialogByNameOrPopupPath) {
         EXPECT_EQ(r.exitCode, c.ok ? -1 : 2) << r.message;
         if (!c.ok) EXPECT_FALSE(r.message.empty());
     }
+}
+
+TEST(Options, SizeTakesWidthByHeightWithinLimits) {
+    struct Case {
+        const char* value;
+        bool ok;
+        int width, height;
+    } cases[] = {{"1560x720", true, 1560, 720}, {"960x720", true, 960, 720}, {"160x160", true, 160, 160},
+                 {"159x720", false, 0, 0},      {"1280x", false, 0, 0},      {"1280*720", false, 0, 0},
+                 {"x720", false, 0, 0},         {"1280x720x2", false, 0, 0}, {"5000x720", false, 0, 0}};
+    for (const Case& c : cases) {
+        ParseResult r = Parse({"--size", c.value});
+        EXPECT_EQ(r.exitCode, c.ok ? -1 : 2) << c.value;
+        if (c.ok) {
+            EXPECT_EQ(r.options.width, c.width) << c.value;
+            EXPECT_EQ(r.options.height, c.height) << c.value;
+        }
+    }
+    EXPECT_EQ(Parse({}).options.width, 1280);
+    EXPECT_EQ(Parse({}).options.height, 720);
+}
+
+TEST(Options, ReviewDialogsMayNameTheirParametersAfterAColon) {
+    EXPECT_EQ(Parse({"--dialog", "BuyBoosterDialog:HP"}).exitCode, -1);
+    EXPECT_EQ(Parse({"--dialog", "BoosterDialog:0,10,-1", "--mode", "tournament"}).exitCode, -1);
+    EXPECT_EQ(Parse({"--dialog", "BoosterDialog:3"}).exitCode, -1);
+    for (const char* bad : {"NoSuchDialog:HP", "BuyBoosterDialog:XP", "BoosterDialog:0,15", "BoosterDialog:0,,1",
+                            "BoosterDialog:1,2,3,4", "MessageDialog:1"})
+        EXPECT_EQ(Parse({"--dialog", bad}).exitCode, 2) << bad;
 }
 
 }  // namespace

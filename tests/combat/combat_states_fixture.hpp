@@ -12,6 +12,7 @@
 #include "combat/fighter_effect_spam.hpp"
 #include "combat/fighter_move_controller_2d.hpp"
 #include "combat/hitbox_area.hpp"
+#include "combat/world_scale.hpp"
 #include "combat_test_support.hpp"
 #include "engine/core/core.hpp"
 #include "engine/pool/pool.hpp"
@@ -20,6 +21,7 @@
 #include "flow/in_game_manager.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/map_info.hpp"
+#include "menus/select_map_view.hpp"
 #include "support/engine_test.hpp"
 
 namespace kf::test {
@@ -74,11 +76,13 @@ public:
 class CombatStatesTest : public ::testing::Test {
 protected:
     static constexpr float kGround = 0;
-    static constexpr float kRestY = 1.99f + 50.0f;  // a 100-unit body resting on the ground line
+    static constexpr float kRestY = WorldUnits(1.99f) + 50.0f;  // a 100-unit body resting on the ground line
 
     void SetUp() override {
         engine::Prefs::UseMemory();
         TutorialScene::isTutorial = false;
+        SelectMapView::MapSelected = 0;  // a battle of the first story level
+        SelectMapView::LevelSelected = 0;
         auto* map = engine::GameObject::Create("Map");
         map->tag = "MAP";
         mapInfo = map->AddComponent<MapInfo>();
