@@ -120,11 +120,11 @@ std::vector<uint32_t> Shrink(const std::vector<uint32_t>& px, int w, int h, int 
 }
 
 // Frame 1200 of the seed-7 demo (both fighters mid-combo, the HUD, the hit counter, the buttons)
-// drawn by the offscreen software renderer, against the same frame from the build before the
-// drawing fast paths, stored at a quarter of its size. Textures now blend in the target's own pixel
-// format, whose blitter rounds a few levels differently at soft edges, so a 4x4 cell may differ by
-// up to 6 levels in a channel and the whole frame by a quarter level on average; a missing, moved
-// or miscoloured piece changes whole cells by far more.
+// drawn by the offscreen software renderer, against the same frame drawn by SDL's own software
+// renderer before the drawing fast paths, stored at a quarter of its size. Textures now blend in
+// the target's own pixel format, whose blitter rounds a few levels differently at soft edges, so a
+// 4x4 cell may differ by up to 6 levels in a channel and the whole frame by a quarter level on
+// average; a missing, moved or miscoloured piece changes whole cells by far more.
 TEST(AppRun, ASoftwareDrawnBattleFrameMatchesTheStoredOne) {
     const fs::path dir = fs::temp_directory_path() / "kf_app_test_frame";
     fs::create_directories(dir);
@@ -141,6 +141,11 @@ TEST(AppRun, ASoftwareDrawnBattleFrameMatchesTheStoredOne) {
     ASSERT_EQ(w, 1280);
     ASSERT_EQ(h, 720);
     std::vector<uint32_t> small = Shrink(shot, w, h, 4);
+    // After a deliberate change to the battle scene (fighters, HUD, camera), KF_APP_TEST_WRITE_FRAME=1
+    // stores this run's frame in place of the old one: look at it before committing it.
+    if (std::getenv("KF_APP_TEST_WRITE_FRAME"))
+        ASSERT_TRUE(engine::png::Write(std::string(KF_APP_TEST_DIR) + "/golden/demo_seed7_frame1200_quarter.png", w / 4,
+                                       h / 4, small.data()));
     ASSERT_EQ(gw, w / 4);
     ASSERT_EQ(gh, h / 4);
     int worst = 0;
