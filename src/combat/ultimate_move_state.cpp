@@ -51,6 +51,13 @@ void CutIn(bool isPlayer, bool show) {
     if (InGameManager* m = Match()) m->OnHightLightSkill(isPlayer, show);
 }
 
+// The ultra's projectiles may aim at the opponent; the ultimate's always fly along the attack.
+bool AimsAtOpponent(const UltimateMoveData&) { return false; }
+bool AimsAtOpponent(const UltraMoveData& d) { return d.rightProjectile; }
+// The ultimate's flash may take a while; the ultra's is instant.
+float FlashTimeOf(const UltimateMoveData& d) { return d.flashTime; }
+float FlashTimeOf(const UltraMoveData&) { return 0; }
+
 void CameraReset() {
     if (CameraFxHandle* cam = Camera())
         cam->ResetShow();
@@ -254,8 +261,8 @@ void BigMoveState<Data>::Launch(const Projectile& entry) {
     t->SetPosition(at);
     if (!isUltra_) {
         PointRightAxis(t, atkDirection);
-    } else if constexpr (requires { stateData.rightProjectile; }) {
-        if (stateData.rightProjectile) {
+    } else {
+        if (AimsAtOpponent(stateData)) {
             BaseCharacter* op = _parent._oppenent.Get();
             if (isPlayer_ && op)
                 PointRightAxis(t, (op->transform()->position() - at).normalized());
@@ -279,8 +286,7 @@ void BigMoveState<Data>::Flash(const Projectile& entry) {
     }
     const Vector3 opPos = op->transform()->position();
     const Vector3 target = opPos + (_parent.transform()->position() - opPos).normalized() * stateData.flashDelta;
-    float flashTime = 0;
-    if constexpr (requires { stateData.flashTime; }) flashTime = isPlayer_ && !isUltra_ ? stateData.flashTime : 0;
+    const float flashTime = isPlayer_ && !isUltra_ ? FlashTimeOf(stateData) : 0;
     if (flashTime <= 0) {
         _parent.transform()->SetPosition(target);
         if (isPlayer_)

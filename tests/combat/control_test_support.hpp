@@ -134,6 +134,10 @@ inline std::vector<ProbeState*> AddProbeStates(BaseCharacter& f) {
     return out;
 }
 
+// The player's fighter reads its buttons from an input record; the enemy has none.
+inline void GiveInputRecord(PlayerControl& p) { p.inputCtr = std::make_unique<InputManager>(); }
+inline void GiveInputRecord(BaseCharacter&) {}
+
 // Gives the fighter a one-member team of the data, builds its states and starts the fight.
 template <class F>
 void ReadyFighter(F& f, CharacterInfo data, bool isHero) {
@@ -146,7 +150,7 @@ void ReadyFighter(F& f, CharacterInfo data, bool isHero) {
     m.levelPowerInfo.push_back(std::move(data));
     f.baseCharInfos = {m};
     f.isIniting = true;
-    if constexpr (requires { f.inputCtr; }) f.inputCtr = std::make_unique<InputManager>();
+    GiveInputRecord(f);
     f.SwitchChar(0);
     f.MakeFSM();
     f.isIniting = false;
