@@ -6,6 +6,7 @@
 #include "combat/ai_control.hpp"
 #include "combat/base_character.hpp"
 #include "combat/base_skill.hpp"
+#include "combat/battle_camera_links.hpp"
 #include "combat/battle_links.hpp"
 #include "combat/camera_fx_handle.hpp"
 #include "combat/combat_state_kit.hpp"
@@ -236,13 +237,13 @@ void BigMoveState<Data>::SpawnProjectile(const Projectile& entry) {
     const bool playerUltimate = isPlayer_ && !isUltra_;
     if (playerUltimate) {
         isSpawnProjectile = true;
-        BattleLinks::ShakeShort();
+        BattleCameraLinks::ShakeShort();
     } else if (!isPlayer_) {
-        BattleLinks::ShakeShort();
+        BattleCameraLinks::ShakeShort();
     }
     Launch(entry);
     if (!playerUltimate) isSpawnProjectile = true;
-    if (isPlayer_ && isUltra_) BattleLinks::ShakeShort();
+    if (isPlayer_ && isUltra_) BattleCameraLinks::ShakeShort();
     if (!isPlayer_ && highlighted_) CameraReset();
     if (!prepareFxSpawn.empty()) {
         if (FighterEffectSpam* fx = _parent.effectSpam.Get()) fx->DespawnPrefabs(prepareFxSpawn);
