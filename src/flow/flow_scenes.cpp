@@ -30,6 +30,7 @@
 #include "foundation/foundation_templates.hpp"
 #include "foundation/game_notifications_manager.hpp"
 #include "foundation/global_data.hpp"
+#include "foundation/map_info.hpp"
 #include "foundation/view_manager.hpp"
 #include "services/ads_manager.hpp"
 #include "services/analytics_manager.hpp"
@@ -190,7 +191,7 @@ void FlowScenes::RegisterTemplates() {
     PauseView::RegisterTemplate();
     MenuPlaceholderView::RegisterTemplate();
     FighterTemplates::EnsureRegistered();
-    art::ArenaBuilder::RegisterTemplates();
+    art::ArenaBuilder::RegisterTemplates([](engine::GameObject* arena, int mapId) { MapInfo::AddTo(arena, mapId); });
     art::Effects::RegisterAll();
     SkillTemplates::EnsureRegistered();
 }
