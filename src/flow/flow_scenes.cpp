@@ -60,14 +60,6 @@ GameObject* MakeCanvas(const char* name, int sortOrder) {
     return root;
 }
 
-LocalizeMono Key(engine::Text* t, const char* key, TypeText type = TypeText::ABC) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = type;
-    return l;
-}
-
 // A side's status panel in its top corner (the enemy's mirrored). A panel that draws its own look
 // gets only its place; otherwise the HUD draws the name, the health and energy bars and the energy
 // number from the panel's values.
@@ -82,7 +74,7 @@ Hub* BuildSidePanel(BattleHud* hud, Transform* parent, bool player) {
     auto* hub = panel->AddComponent<Hub>();
     if constexpr (kHubDrawsItself) return hub;
     GameObject* avatar = flowui::Node("Avatar", panel->transform(), {92, 92}, {sx * -235 + sx * 56, -8});
-    auto* ring = flowui::Plate(avatar, player ? Color::Hex(0x4fc3ff) : Color::Hex(0xff5a4f));
+    auto* ring = flowui::AddColourImage(avatar, player ? Color::Hex(0x4fc3ff) : Color::Hex(0xff5a4f));
     ring->shape = engine::ImageShape::Circle;
     ring->preserveAspect = true;
     ring->raycastTarget = false;
@@ -107,7 +99,7 @@ GameObject* CentredText(const char* name, Transform* parent, const char* key, fl
     t->color = color;
     t->outline = true;
     t->outlineWidth = 4;
-    if (key && keys) keys->push_back(Key(t, key));
+    if (key && keys) keys->push_back(LocalizeMono::Key(t, key, TypeText::ABC));
     if (key) t->SetText(engine::Localization::Get(key));
     t->gameObject()->SetActive(false);
     return t->gameObject();
@@ -134,9 +126,9 @@ void BuildBattle(bool tutorial) {
     FoundationTemplates::BuildScreenLayers(viewsCanvas->transform(), ViewIndex::EmptyView);
 
     GameObject* hudCanvas = MakeCanvas("InGameGUI", 10);
-    GameObject* all = flowui::Fill("HUD", hudCanvas->transform());
-    GameObject* highlight = flowui::Fill("FxSkill", hudCanvas->transform());
-    flowui::Plate(highlight, Color{1.0f, 0.85f, 0.4f, 0.18f})->raycastTarget = false;
+    GameObject* all = flowui::FullSizeNode("HUD", hudCanvas->transform());
+    GameObject* highlight = flowui::FullSizeNode("FxSkill", hudCanvas->transform());
+    flowui::AddColourImage(highlight, Color{1.0f, 0.85f, 0.4f, 0.18f})->raycastTarget = false;
     highlight->SetActive(false);
 
     GameObject* matchObj = GameObject::Create("InGameManager");
@@ -155,7 +147,7 @@ void BuildBattle(bool tutorial) {
     clock->rectTransform()->anchoredPosition = {0, -50};
     hud->txtTime = clock;
 
-    GameObject* control = flowui::Fill("Control", all->transform());
+    GameObject* control = flowui::FullSizeNode("Control", all->transform());
     gui->tfControl = control->transform();
     hud->tfControl = control->rectTransform();
     BattleControls::Build(control->transform());
@@ -214,8 +206,8 @@ void FlowScenes::BuildBootScene() {
     GlobalGUI::Build();
 
     GameObject* canvas = MakeCanvas("BootCanvas", 0);
-    GameObject* screen = flowui::Fill("Screen", canvas->transform());
-    auto* bg = flowui::Plate(screen, Color::Hex(0x1b2444));
+    GameObject* screen = flowui::FullSizeNode("Screen", canvas->transform());
+    auto* bg = flowui::AddColourImage(screen, Color::Hex(0x1b2444));
     bg->useGradient = true;
     bg->gradientTop = Color::Hex(0x2b3a6b);
     bg->gradientBottom = Color::Hex(0x06080f);
@@ -234,7 +226,7 @@ void FlowScenes::BuildBootScene() {
     b->txtVersion = flowui::Label("TxtVersion", screen->transform(), {300, 30}, {-470, -330}, 20.0f);
     b->txtVersion2 = flowui::Label("TxtVersion2", screen->transform(), {300, 30}, {470, -330}, 20.0f);
     GameObject* fake = flowui::Node("FakeLoading", screen->transform(), {520, 10}, {0, -120});
-    flowui::Plate(fake, Color{1, 1, 1, 0.25f}, 4);
+    flowui::AddColourImage(fake, Color{1, 1, 1, 0.25f}, 4);
     b->objFakeLoading = fake;
     engine::Text* loading = nullptr;
     engine::Button* play = flowui::MakeButton("BtnPlay", screen->transform(), {0, -220}, true, &loading, {460, 96});

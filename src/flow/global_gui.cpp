@@ -20,21 +20,21 @@ using engine::GameObject;
 // One loading cover: a night backdrop, a glowing emblem, the loading text, the bar and its percent.
 template <class T>
 T* BuildCover(const char* name, engine::Transform* canvas, Color tint) {
-    GameObject* root = flowui::Fill(name, canvas);
+    GameObject* root = flowui::FullSizeNode(name, canvas);
     auto* group = root->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
-    auto* bg = flowui::Plate(root, Color::Hex(0x0b0f1c));
+    auto* bg = flowui::AddColourImage(root, Color::Hex(0x0b0f1c));
     bg->useGradient = true;
     bg->gradientTop = Color::Hex(0x1b2444);
     bg->gradientBottom = Color::Hex(0x06080f);
     bg->shape = engine::ImageShape::RoundedRect;
     bg->cornerRadius = 0;
     GameObject* art = flowui::Node("Emblem", root->transform(), {220, 220}, {0, 90});
-    auto* glow = flowui::Plate(art, tint);
+    auto* glow = flowui::AddColourImage(art, tint);
     glow->shape = engine::ImageShape::Circle;
     glow->raycastTarget = false;
     GameObject* extra = flowui::Node("Obj", root->transform(), {700, 8}, {0, -40});
-    flowui::Plate(extra, Color{tint.r, tint.g, tint.b, 0.5f})->raycastTarget = false;
+    flowui::AddColourImage(extra, Color{tint.r, tint.g, tint.b, 0.5f})->raycastTarget = false;
     auto* cover = root->AddComponent<T>();
     cover->canv = group;
     cover->sklGraphic = glow;

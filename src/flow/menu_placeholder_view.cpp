@@ -34,17 +34,9 @@ void MenuPlaceholderView::OnQuickBattle() {
 namespace {
 using engine::GameObject;
 
-LocalizeMono Key(engine::Text* t, const char* key) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = TypeText::Abc;
-    return l;
-}
-
 GameObject* BuildMenuPlaceholder(engine::Transform* parent) {
-    GameObject* root = flowui::Fill("MenuView", parent);
-    auto* bg = flowui::Plate(root, engine::Color::Hex(0x1b2444));
+    GameObject* root = flowui::FullSizeNode("MenuView", parent);
+    auto* bg = flowui::AddColourImage(root, engine::Color::Hex(0x1b2444));
     bg->useGradient = true;
     bg->gradientTop = engine::Color::Hex(0x2b3a6b);
     bg->gradientBottom = engine::Color::Hex(0x0b0f1c);
@@ -56,10 +48,10 @@ GameObject* BuildMenuPlaceholder(engine::Transform* parent) {
     engine::Text* title = flowui::Label("Title", panel->transform(), {760, 70}, {0, 120}, 48.0f, true);
     title->SetText("KESTRAFEL");
     engine::Text* note = flowui::Label("Note", panel->transform(), {740, 120}, {0, 20}, 28.0f);
-    view->localizeMonos.push_back(Key(note, "Menu.Placeholder"));
+    view->localizeMonos.push_back(LocalizeMono::Key(note, "Menu.Placeholder", TypeText::Abc));
     engine::Text* label = nullptr;
     engine::Button* b = flowui::MakeButton("BtnQuickBattle", panel->transform(), {0, -110}, true, &label, {340, 84});
-    view->localizeMonos.push_back(Key(label, "Menu.QuickBattle"));
+    view->localizeMonos.push_back(LocalizeMono::Key(label, "Menu.QuickBattle", TypeText::Abc));
     engine::Ref<MenuPlaceholderView> ref = view;
     b->onClick.AddListener([ref] {
         if (MenuPlaceholderView* v = ref.Get()) v->OnQuickBattle();
