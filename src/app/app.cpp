@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/gallery.hpp"
+#include "app/review.hpp"
 #include "app/scenes.hpp"
 #include "art/art_gallery.hpp"
 #include "art/art_library.hpp"
@@ -103,6 +104,7 @@ int Run(const Options& opt) {
         battle.bot = opt.bot || opt.demo;
         GoStraightIntoBattle(battle);
     }
+    OpenForReview({opt.view, opt.dialog});
     // A review screen stands in for the boot scene.
     SceneManager::LoadScene(opt.gallery != Gallery::None ? RegisterGalleryScene(opt.gallery) : 0);
 

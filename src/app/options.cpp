@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/review.hpp"
 #include "app/scenes.hpp"
 #include "engine/services/simulated_ads.hpp"
 
@@ -78,6 +79,21 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     app.add_flag("--demo", o.demo,
                  "Play a bot-versus-AI battle with the starting team (with --screenshot: a shot of "
                  "the fight at its height)");
+    app.add_option("--view", o.view, "Review: open this view in the main scene after boot (ShopView, ...)")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                std::string error;
+                return IsReviewView(v, &error) ? std::string() : error;
+            },
+            "NAME"));
+    app.add_option("--dialog", o.dialog,
+                   "Review: open this dialog (PopupIAP, ...) or popup template (ui/Popup/...) after boot")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                std::string error;
+                return IsReviewDialog(v, &error) ? std::string() : error;
+            },
+            "NAME"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -91,6 +107,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     }
     if (seedOpt->count() > 0) o.seed = seed;
     if (galleryOpt->count() > 0) o.gallery = gallery == "art" ? Gallery::Art : Gallery::Ui;
+    if ((!o.view.empty() || !o.dialog.empty()) && (o.demo || !o.battle.empty() || o.gallery != Gallery::None)) {
+        r.message =
+            "kestrafel: --view and --dialog open a screen of the menus; they go with neither a battle "
+            "nor a gallery\nRun with --help for the options.";
+        r.exitCode = 2;
+    }
     return r;
 }
 

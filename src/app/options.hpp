@@ -27,6 +27,8 @@ struct Options {
     std::string ads = "simulate";  // simulate | never
     bool devFakeVideos = false;    // rewarded videos are granted at once
     bool demo = false;             // a bot-versus-AI battle with the starting team
+    std::string view;              // review: a view opened in the main scene after boot
+    std::string dialog;            // review: a dialog (or popup template path) opened after it
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 #include "foundation/current_user.hpp"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -75,7 +76,60 @@ std::vector<std::pair<const char*, ScheduledTask*>> StoredOrder(const CurrentUse
             {CurrentUser::Str_X2SuperSaleSchedule, u._X2SuperSaleSchedule.get()},
             {CurrentUser::Str_HeroSaleSchedule, u._SaleHeroSchedule.get()}};
 }
+// The member order of the JSON form: the task elements in field order, the lives last.
+std::vector<std::pair<const char*, ScheduledTask*>> JsonOrder(const CurrentUser& u) {
+    return {{CurrentUser::Str_onlineReward_Element, u.onlineRewardSchedule.get()},
+            {CurrentUser::Str_freeCoinSchedule_Element, u._freeCoinSchedule.get()},
+            {CurrentUser::Str_freeCoinVideoSchedule_Element, u._freeCoinVideoSchedule.get()},
+            {CurrentUser::Str_freeGemSchedule_Element, u._freeGemSchedule.get()},
+            {CurrentUser::Str_freeGemVideoSchedule_Element, u._freeGemVideoSchedule.get()},
+            {CurrentUser::Str_CommonChestSchedule_Element, u._CommonChestSchedule.get()},
+            {CurrentUser::Str_EpicChestSchedule_Element, u._EpicChestSchedule.get()},
+            {CurrentUser::Str_OnedaySchedule_Element, u._OnedaySchedule.get()},
+            {CurrentUser::Str_FreeSpinVideoSchedule, u._FreeSpinVideoSchedule.get()},
+            {CurrentUser::Str_X2SuperSaleSchedule, u._X2SuperSaleSchedule.get()},
+            {CurrentUser::Str_HeroSaleSchedule, u._SaleHeroSchedule.get()},
+            {CurrentUser::Str_Life_Element, u.lifeSystem.get()}};
+}
 }  // namespace
+
+std::string CurrentUser::SerializeJSON() const {
+    nlohmann::ordered_json j;
+    j["name"] = name;
+    j["device"] = hardwareID;
+    for (auto [element, task] : JsonOrder(*this)) {
+        TaskElement e{element, {}};
+        task->Serialize(e);
+        // Tick counts stay texts, as in the stored form: they are too long for a reader's doubles.
+        nlohmann::ordered_json attributes = nlohmann::ordered_json::object();
+        for (auto& [k, v] : e.attributes) attributes[k] = v;
+        j[element] = std::move(attributes);
+    }
+    return j.dump();
+}
+
+std::shared_ptr<CurrentUser> CurrentUser::DeserializeJSON(std::string_view jsonText) {
+    nlohmann::json j = nlohmann::json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return nullptr;
+    auto u = Create();
+    for (auto [key, field] : {std::pair{"name", &u->name}, std::pair{"device", &u->hardwareID}}) {
+        auto it = j.find(key);
+        if (it == j.end()) continue;
+        if (!it->is_string()) return nullptr;
+        *field = it->get<std::string>();
+    }
+    for (auto [element, task] : JsonOrder(*u)) {
+        auto it = j.find(element);
+        if (it == j.end() || !it->is_object()) return nullptr;
+        TaskElement e{element, {}};
+        for (auto a = it->begin(); a != it->end(); ++a) {
+            if (!a->is_string()) return nullptr;
+            e.attributes.emplace_back(a.key(), a->get<std::string>());
+        }
+        if (!task->Deserialize(e)) return nullptr;
+    }
+    return u;
+}
 
 std::string CurrentUser::Serialize() const {
     pugi::xml_document doc;

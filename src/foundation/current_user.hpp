@@ -66,6 +66,13 @@ public:
     // A profile read from a stored text; null when the text is not the profile's XML or any task
     // element is missing or holds a number that does not parse.
     static std::shared_ptr<CurrentUser> Deserialize(std::string_view xmlText);
+    // The profile's JSON form: one object with "name", "device", one member per task element (its
+    // attributes as texts) in field order, then "life". The game keeps the XML form; this one is for
+    // tools and carries neither the user id nor the last save.
+    std::string SerializeJSON() const;
+    // A profile read from the JSON form; null when the text is not such an object, a member has the
+    // wrong type, a task member is missing or a task's time does not parse.
+    static std::shared_ptr<CurrentUser> DeserializeJSON(std::string_view jsonText);
     // Same user and device ids.
     bool CompareTo(const CurrentUser& another) const;
 

@@ -19,6 +19,15 @@ namespace log = engine::log;
 namespace {
 bool Flag(std::string_view key, int def) { return Prefs::GetInt(key, def) == 1; }
 void SetFlag(std::string_view key, bool on) { Prefs::SetInt(key, on ? 1 : 0); }
+
+// A record read in part (members defaulted, or numbers read from text): its good members are used,
+// and the whole stored text is kept aside first, so the next save cannot take what the reading missed.
+void KeepIfPartial(std::string_view key, std::string_view text, int faults) {
+    if (faults <= 0) return;
+    StoredText::KeepAside(
+        key, text, "DataManager",
+        std::to_string(faults) + (faults == 1 ? " member was" : " members were") + " not in the saved form");
+}
 }  // namespace
 
 // ---- Start-up and saving ----
@@ -34,9 +43,8 @@ void DataManager::LoadSaveGameData() {
     if (text.size() > 10) {
         int faults = 0;
         if (auto rec = GameSaveData::FromJson(text, &faults)) {
+            KeepIfPartial(kSaveKey, text, faults);
             saveData = std::move(*rec);
-            if (faults > 0)
-                log::Warnf("[DataManager] Saved record: {} members of the wrong type took their defaults", faults);
         } else {
             // Not a new player: keep what is stored, start from defaults, and never run the first-run steps.
             StoredText::KeepAside(kSaveKey, text, "DataManager", "it is not a JSON record");
@@ -213,7 +221,11 @@ void DataManager::CacheLevelWin(const WinCache& winCache) {
 WinCache DataManager::GetCacheLevelWin() const {
     std::string text = Prefs::GetString(kWinCacheKey, "");
     if (text.empty()) return {};
-    if (auto w = WinCache::FromJson(text)) return *w;
+    int faults = 0;
+    if (auto w = WinCache::FromJson(text, &faults)) {
+        KeepIfPartial(kWinCacheKey, text, faults);
+        return *w;
+    }
     StoredText::KeepAside(kWinCacheKey, text, "DataManager", "it is not a JSON record");
     return {};
 }
@@ -300,7 +312,9 @@ void DataManager::LoadTalentData() {
         CheckFirstTalent();
         return;
     }
-    if (auto t = TalentData::FromJson(text)) {
+    int faults = 0;
+    if (auto t = TalentData::FromJson(text, &faults)) {
+        KeepIfPartial(talentDataKey, text, faults);
         talentData_ = std::move(*t);
         return;
     }
@@ -358,8 +372,10 @@ int DataManager::GetTalentLevel(ETalent talent) const {
 void DataManager::LoadTournamentData() {
     std::string text = Prefs::GetString(kTournamentKey, "");
     if (!text.empty()) {
-        auto t = TournamentData::FromJson(text);
+        int faults = 0;
+        auto t = TournamentData::FromJson(text, &faults);
         if (t && t->HasStandardShape()) {
+            KeepIfPartial(kTournamentKey, text, faults);
             tournamentData = std::move(*t);
             return;
         }

@@ -108,6 +108,7 @@ std::optional<GameSaveData> GameSaveData::FromJson(std::string_view text, int* f
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     GameSaveData r;
     detail::JsonFields f;
+    f.numbersFromText = true;  // a stored number is never lost to its written form
     f.Read(j, "playedDay_", r.playedDay);
     f.Read(j, "cv", r.codeVersion);
     f.Read(j, "stone_0", r.stone_0);
@@ -174,7 +175,7 @@ std::optional<GameSaveData> GameSaveData::FromJson(std::string_view text, int* f
         else
             ++f.faults;
     }
-    if (faults) *faults = f.faults;
+    if (faults) *faults = f.faults + f.converted;
     return r;
 }
 

@@ -57,7 +57,9 @@ public:
     std::string ToJson() const;
     std::string ToJson(int offsetMinutes) const;
     // Reads a stored text: nullopt when it is not a JSON object. Missing members keep their defaults,
-    // members of the wrong type take them (counted in faults), unknown members are skipped.
+    // unknown members are skipped, a number written as a numeric text is read as that number, and
+    // other members of the wrong type take their defaults. faults counts the members that were not
+    // in the writer's form (defaulted or read from text), so the caller can keep the original aside.
     static std::optional<GameSaveData> FromJson(std::string_view text, int* faults = nullptr);
 };
 

@@ -25,8 +25,10 @@ void MessageWithOptionDialog::Setup(std::shared_ptr<DialogParams> dialogParams) 
         });
     }
     if (auto* t = optionText.Get()) t->SetText(p->option);
-    if (!p->defaultOption.empty())
-        if (auto* t = okText.Get()) t->SetText(p->defaultOption);
+    if (auto* t = okText.Get()) {
+        if (!templateOkText_) templateOkText_ = t->text;
+        t->SetText(p->defaultOption.empty() ? *templateOkText_ : p->defaultOption);
+    }
 }
 
 void MessageWithOptionDialog::OnBack() {

@@ -1,6 +1,10 @@
 #pragma once
-// A message with an option button and a second (back) button, each with its caller's callback.
+// A message with an option button and a second (back) button, each with its caller's callback. The
+// instance is pooled: every showing writes each label and callback afresh, and the second button's
+// label goes back to the template's own when a record leaves it empty.
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
@@ -21,6 +25,10 @@ public:
     void WalkIn() override { BaseDialog::WalkIn(); }
     void WalkOut() override { BaseDialog::WalkOut(); }
     void OnBack();
+
+private:
+    // The second button's label as the template made it, taken before any record writes over it.
+    std::optional<std::string> templateOkText_;
 };
 
 }  // namespace kf

@@ -24,11 +24,6 @@ void ReadRecord(JsonFields& f, const json& j, TournamentRoundData& r) {
     f.Read(j, "nodes", r.nodes);
 }
 
-void ReadRecord(JsonFields& f, const json& j, TalentDataNode& n) {
-    f.Read(j, "talent", n.talent);
-    f.Read(j, "level", n.level);
-}
-
 namespace {
 json ParseObject(std::string_view text) {
     json j = json::parse(text.begin(), text.end(), nullptr, false);
@@ -86,10 +81,11 @@ std::optional<TournamentData> TournamentData::FromJson(std::string_view text, in
     if (j.is_null()) return std::nullopt;
     TournamentData d;
     JsonFields f;
+    f.numbersFromText = true;
     f.Read(j, "playerWin", d.playerWin);
     f.Read(j, "roundCurrent", d.roundCurrent);
     f.Read(j, "rounds", d.rounds);
-    if (faults) *faults = f.faults;
+    if (faults) *faults = f.faults + f.converted;
     return d;
 }
 
@@ -119,10 +115,22 @@ std::optional<TalentData> TalentData::FromJson(std::string_view text, int* fault
     if (j.is_null()) return std::nullopt;
     TalentData d = Fresh();
     JsonFields f;
+    f.numbersFromText = true;
     f.Read(j, "upgradeCount", d.upgradeCount);
     f.Read(j, "upgradeSlot", d.upgradeSlot);
-    f.Read(j, "talents", d.talents);
-    if (faults) *faults = f.faults;
+    // Each level goes to the talent its entry names, so a damaged entry never shifts the others.
+    if (auto it = j.find("talents"); it != j.end()) {
+        if (!it->is_array()) ++f.faults;
+        for (const auto& e : it->is_array() ? *it : json::array()) {
+            int kind = -1;
+            if (!f.Read(e, "talent", kind) || kind < 0 || kind >= kTalentKinds) {
+                ++f.faults;
+                continue;
+            }
+            f.Read(e, "level", d.talents[static_cast<size_t>(kind)].level);
+        }
+    }
+    if (faults) *faults = f.faults + f.converted;
     return d;
 }
 
@@ -141,14 +149,18 @@ std::optional<WinCache> WinCache::FromJson(std::string_view text, int* faults) {
     if (j.is_null()) return std::nullopt;
     WinCache w;
     JsonFields f;
+    f.numbersFromText = true;
     f.Read(j, "level", w.level);
     f.Read(j, "map", w.map);
     f.Read(j, "dif", w.dif);
     f.Read(j, "isWin", w.isWin);
-    std::vector<bool> stars;
-    if (f.Read(j, "isStars", stars))
-        for (size_t i = 0; i < 3; ++i) w.isStars[i] = i < stars.size() && stars[i];
-    if (faults) *faults = f.faults;
+    // Each star is read in its own place: a damaged one is not earned and never moves another.
+    if (auto it = j.find("isStars"); it != j.end()) {
+        if (!it->is_array()) ++f.faults;
+        for (size_t i = 0; it->is_array() && i < 3 && i < it->size(); ++i)
+            if (!f.Convert((*it)[i], w.isStars[i])) ++f.faults;
+    }
+    if (faults) *faults = f.faults + f.converted;
     return w;
 }
 

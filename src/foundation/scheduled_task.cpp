@@ -45,13 +45,13 @@ ScheduledTask::NextCall ScheduledTask::NextCall::At(std::function<void()> action
     return {time, std::move(action)};
 }
 
-ScheduledTask::NextCall ScheduledTask::NextCall::After(std::function<void()> action, int64_t spanTicks) {
-    return {DateTime{TrueTime::Now().ticks + spanTicks}, std::move(action)};
+ScheduledTask::NextCall ScheduledTask::NextCall::After(std::function<void()> action, TimeSpan span) {
+    return {TrueTime::Now() + span, std::move(action)};
 }
 
 ScheduledTask::NextCall ScheduledTask::NextCall::AfterSeconds(std::function<void()> action, float spanSeconds) {
     double ms = std::nearbyint(static_cast<double>(spanSeconds) * 1000.0);
-    return After(std::move(action), static_cast<int64_t>(ms) * DateTime::kTicksPerMillisecond);
+    return After(std::move(action), TimeSpan::FromMilliseconds(static_cast<int64_t>(ms)));
 }
 
 void ScheduledTask::Serialize(TaskElement&) const {}
@@ -78,10 +78,10 @@ void ScheduledTask::Update(DateTime currentTime) {
 void ScheduledTask::SetNextCall(std::function<void()> action, DateTime time) {
     nextCall = NextCall::At(std::move(action), time);
 }
-void ScheduledTask::SetNextCallSpan(std::function<void()> action, int64_t spanTicks) {
-    nextCall = NextCall::After(std::move(action), spanTicks);
+void ScheduledTask::SetNextCall(std::function<void()> action, TimeSpan span) {
+    nextCall = NextCall::After(std::move(action), span);
 }
-void ScheduledTask::SetNextCallSeconds(std::function<void()> action, float spanSeconds) {
+void ScheduledTask::SetNextCall(std::function<void()> action, float spanSeconds) {
     nextCall = NextCall::AfterSeconds(std::move(action), spanSeconds);
 }
 

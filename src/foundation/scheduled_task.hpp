@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/clock.hpp"
+#include "foundation/time_span.hpp"
 
 namespace kf {
 
@@ -33,8 +34,8 @@ public:
         std::function<void()> action;
 
         static NextCall At(std::function<void()> action, engine::DateTime time);
-        // The clock's current time plus a span of ticks.
-        static NextCall After(std::function<void()> action, int64_t spanTicks);
+        // The clock's current time plus a span.
+        static NextCall After(std::function<void()> action, TimeSpan span);
         // The clock's current time plus seconds, taken in whole milliseconds (halves to even).
         static NextCall AfterSeconds(std::function<void()> action, float spanSeconds);
     };
@@ -54,8 +55,13 @@ public:
     // The per-frame check: runs the action once its time has come.
     void Update(engine::DateTime currentTime);
     void SetNextCall(std::function<void()> action, engine::DateTime time);
-    void SetNextCallSpan(std::function<void()> action, int64_t spanTicks);
-    void SetNextCallSeconds(std::function<void()> action, float spanSeconds);
+    // The clock's current time plus a span.
+    void SetNextCall(std::function<void()> action, TimeSpan span);
+    // The clock's current time plus seconds, taken in whole milliseconds (halves to even).
+    void SetNextCall(std::function<void()> action, float spanSeconds);
+    void SetNextCallSeconds(std::function<void()> action, float spanSeconds) {
+        SetNextCall(std::move(action), spanSeconds);
+    }
 };
 
 }  // namespace kf

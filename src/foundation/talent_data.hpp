@@ -24,6 +24,7 @@ struct TalentData {
     static TalentData Fresh();
 
     std::string ToJson() const;
+    // faults counts members not in the writer's form (defaulted, or numbers read from text).
     static std::optional<TalentData> FromJson(std::string_view text, int* faults = nullptr);
 };
 

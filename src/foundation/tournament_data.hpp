@@ -37,6 +37,7 @@ struct TournamentData {
 
     std::string ToJson() const;
     // nullopt when the text is not a JSON object; members of the wrong type take their defaults.
+    // faults counts members not in the writer's form (defaulted, or numbers read from text).
     static std::optional<TournamentData> FromJson(std::string_view text, int* faults = nullptr);
 };
 

@@ -18,7 +18,7 @@ DateTime TrueTime::Now() {
     return engine::DeviceClock::Now();
 }
 
-DateTime TrueTime::NowLocal() { return DateTime{Now().ticks + timeZone_}; }
+DateTime TrueTime::NowLocal() { return Now() + timeZone_; }
 
 void TrueTime::Schedule(std::shared_ptr<ScheduledTask> task) {
     if (!task) return;
@@ -38,7 +38,7 @@ void TrueTime::Unschedule(const ScheduledTask* task) { unscheduledTasks_.push_ba
 void TrueTime::ResetClock() {
     tasks_.clear();
     unscheduledTasks_.clear();
-    timeZone_ = 0;
+    timeZone_ = {};
     now_.reset();
     onGetTime_.clear();
 }
@@ -81,7 +81,7 @@ void TrueTime::Tick() {
 }
 
 engine::Routine TrueTime::Rountine() {
-    timeZone_ = engine::DeviceClock::Now().ticks - engine::DeviceClock::UtcNow().ticks;
+    timeZone_ = TimeSpan::Between(engine::DeviceClock::UtcNow(), engine::DeviceClock::Now());
     now_ = engine::DeviceClock::Now();
     auto pending = std::move(onGetTime_);
     onGetTime_.clear();

@@ -11,6 +11,7 @@
 #include "engine/core/routine.hpp"
 #include "foundation/scheduled_task.hpp"
 #include "foundation/singleton_mono.hpp"
+#include "foundation/time_span.hpp"
 
 namespace kf {
 
@@ -24,7 +25,8 @@ public:
     static engine::DateTime Now();
     static std::optional<engine::DateTime> TryNow() { return now_; }
     static engine::DateTime NowLocal();
-    static int64_t Zone() { return timeZone_; }
+    // Device local time minus device UTC time, taken when the clock started.
+    static TimeSpan Zone() { return timeZone_; }
 
     // Puts a task under the clock (deferred until the time is known); replaces a task of the same id.
     static void Schedule(std::shared_ptr<ScheduledTask> task);
@@ -55,7 +57,7 @@ private:
 
     inline static std::vector<std::shared_ptr<ScheduledTask>> tasks_;
     inline static std::vector<const ScheduledTask*> unscheduledTasks_;
-    inline static int64_t timeZone_ = 0;
+    inline static TimeSpan timeZone_{};
     inline static std::optional<engine::DateTime> now_;
     inline static std::vector<std::function<void(engine::DateTime)>> onGetTime_;
 };

@@ -15,6 +15,7 @@ struct WinCache {
     std::array<bool, 3> isStars{false, false, false};
 
     std::string ToJson() const;
+    // faults counts members not in the writer's form (defaulted, or numbers read from text).
     static std::optional<WinCache> FromJson(std::string_view text, int* faults = nullptr);
 };
 

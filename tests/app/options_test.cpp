@@ -121,5 +121,31 @@ TEST(Options, ValuesReachTheOptions) {
     EXPECT_EQ(r.options.atFrame, 10);
 }
 
+TEST(Options, ReviewOpensAViewOrADialogByNameOrPopupPath) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"--view", "ShopView"}, true},
+        {{"--view", "MenuView", "--dialog", "PopupIAP"}, true},
+        {{"--dialog", "InforRankDialog"}, true},  // a dialog's template name
+        {{"--dialog", "PopupInforRank"}, true},   // and its index name
+        {{"--dialog", "ui/Popup/PopupWin"}, true},
+        {{"--view", "ShopVeiw"}, false},
+        {{"--dialog", "Popup"}, false},
+        {{"--view", ""}, false},
+        {{"--view", "ShopView", "--demo"}, false},
+        {{"--dialog", "PopupIAP", "--battle", "0:1"}, false},
+        {{"--view", "ShopView", "--gallery"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        ParseResult r = Parse(c.args);
+        EXPECT_EQ(r.exitCode, c.ok ? -1 : 2) << r.message;
+        if (!c.ok) EXPECT_FALSE(r.message.empty());
+    }
+}
+
 }  // namespace
 }  // namespace kf::app

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/log.hpp"
+#include "foundation/stored_text.hpp"
 #include "foundation_fixture.hpp"
 
 namespace kf {
@@ -151,7 +152,7 @@ TEST_F(DataManagerTest, WinCacheRoundTripsAndAnUnreadableOneIsKeptAside) {
     Prefs::SetString(DataManager::kWinCacheKey, "{\"level\":");
     engine::log::Capture cap;
     EXPECT_FALSE(d.GetCacheLevelWin().isWin);
-    EXPECT_EQ(Prefs::GetString("cache.win.level.corrupt"), "{\"level\":");
+    EXPECT_EQ(StoredText::KeptAside(DataManager::kWinCacheKey), std::vector<std::string>{"{\"level\":"});
     EXPECT_TRUE(cap.Contains("[DataManager]"));
 }
 
@@ -162,10 +163,96 @@ TEST_F(DataManagerTest, AnUnreadableSavedRecordIsKeptAsideAndNotTreatedAsANewPla
     auto& d = Store();
     EXPECT_FALSE(d.firstLaunch);
     EXPECT_EQ(d.gold(), 0);
-    EXPECT_EQ(Prefs::GetString("SAVE_GAME_DATA.corrupt"), broken);
+    EXPECT_EQ(StoredText::KeptAside(DataManager::kSaveKey), std::vector<std::string>{broken});
     EXPECT_TRUE(cap.Contains("SAVE_GAME_DATA"));
     d.AddGold(10, "x");  // playing on never loses the kept copy
-    EXPECT_EQ(Prefs::GetString("SAVE_GAME_DATA.corrupt"), broken);
+    EXPECT_EQ(StoredText::KeptAside(DataManager::kSaveKey), std::vector<std::string>{broken});
+}
+
+TEST_F(DataManagerTest, ASavedRecordReadInPartIsKeptWholeAndLosesNothingAtTheNextSave) {
+    GameSaveData rec;
+    rec.gold = 500;
+    rec.diamond = 40;
+    rec.stone_3 = 7;
+    rec.dailyTask[11].number = 2;
+    const std::string good = rec.ToJson();
+    const std::string login =
+        good.substr(good.find("\"lastLogin\":"), good.find(",\"lastFreeCasino\"") - good.find("\"lastLogin\":"));
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string t = good;
+        size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? t : t.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        int gold, diamond, mission;
+        bool kept;
+    } cases[] = {
+        {"written by the game", good, 500, 40, 2, false},
+        {"a number as a numeric text", with("\"gold\":500", "\"gold\":\"500\""), 500, 40, 2, true},
+        {"a number as a whole float", with("\"diamond\":40", "\"diamond\":40.0"), 500, 40, 2, true},
+        {"a number as other text", with("\"gold\":500", "\"gold\":\"lots\""), 0, 40, 2, true},
+        {"a number for a text", with(login, "\"lastLogin\":12"), 500, 40, 2, true},
+        {"an array for an object", with("\"dt\":{\"11\":{\"n\":2,\"ic\":false}}", "\"dt\":[2]"), 500, 40, 0, true},
+        {"a number out of range", with("\"diamond\":40", "\"diamond\":99999999999"), 500, 0, 2, true},
+        {"a fraction for a count", with("\"diamond\":40", "\"diamond\":40.5"), 500, 0, 2, true},
+        {"a flag as a number", with("\"buffgold\":false", "\"buffgold\":1"), 500, 40, 2, true},
+    };
+    for (const auto& c : cases) {
+        Prefs::UseMemory();
+        Prefs::SetString(DataManager::kSaveKey, c.text);
+        auto& d = Store();
+        EXPECT_FALSE(d.firstLaunch) << c.name;
+        EXPECT_EQ(d.gold(), c.gold) << c.name;
+        EXPECT_EQ(d.diamond(), c.diamond) << c.name;
+        EXPECT_EQ(d.stone_3(), 7) << c.name;
+        EXPECT_EQ(d.GetDailyMission(11).number, c.mission) << c.name;
+        EXPECT_EQ(StoredText::KeptAside(DataManager::kSaveKey),
+                  c.kept ? std::vector<std::string>{c.text} : std::vector<std::string>{})
+            << c.name;
+        // The next wallet save rewrites the record; the original text stays kept, the good members stay.
+        d.AddGold(1, "x");
+        DataManager::I().Init(nullptr);
+        EXPECT_EQ(DataManager::I().gold(), c.gold + 1) << c.name;
+        EXPECT_EQ(DataManager::I().diamond(), c.diamond) << c.name;
+        EXPECT_EQ(DataManager::I().stone_3(), 7) << c.name;
+        EXPECT_EQ(StoredText::KeptAside(DataManager::kSaveKey).size(), c.kept ? 1u : 0u) << c.name;
+    }
+}
+
+TEST_F(DataManagerTest, TwoDamagedSavedRecordsInARowAreBothKept) {
+    const std::string first = R"({"gold":700,"diamond":)";
+    const std::string second = R"({"gold":"many","diamond":90,"stone_1":3})";
+    Prefs::SetString(DataManager::kSaveKey, first);
+    Store().AddGold(5, "x");
+    Prefs::SetString(DataManager::kSaveKey, second);
+    auto& d = Store();
+    EXPECT_EQ(d.diamond(), 90);
+    EXPECT_EQ(StoredText::KeptAside(DataManager::kSaveKey), (std::vector<std::string>{second, first}));
+    Store();  // the same damaged text at the next start is not kept twice
+    EXPECT_EQ(StoredText::KeptAside(DataManager::kSaveKey).size(), 2u);
+}
+
+TEST_F(DataManagerTest, OtherStoredRecordsReadInPartKeepTheirTextAndShiftNothing) {
+    // A damaged entry in the middle of a list must not hand its neighbour's value to another slot.
+    const std::string win = R"({"level":"4","map":1,"dif":0,"isWin":true,"isStars":[false,0,true]})";
+    const std::string talent =
+        R"({"upgradeCount":"3","upgradeSlot":5,"talents":[{"talent":0,"level":2},7,{"talent":2,"level":4}]})";
+    Prefs::SetString("Vornix.talen.data", talent);
+    auto& d = Store();
+    EXPECT_EQ(d.GetTalentUpgradeCount(), 3);
+    EXPECT_EQ(d.GetTalentLevel(static_cast<ETalent>(0)), 2);
+    EXPECT_EQ(d.GetTalentLevel(static_cast<ETalent>(1)), -1);
+    EXPECT_EQ(d.GetTalentLevel(static_cast<ETalent>(2)), 4);
+    EXPECT_EQ(StoredText::KeptAside("Vornix.talen.data"), std::vector<std::string>{talent});
+    Prefs::SetString(DataManager::kWinCacheKey, win);
+    WinCache w = d.GetCacheLevelWin();
+    EXPECT_EQ(w.level, 4);
+    EXPECT_TRUE(w.isWin);
+    EXPECT_EQ(w.isStars, (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(StoredText::KeptAside(DataManager::kWinCacheKey), std::vector<std::string>{win});
 }
 
 TEST_F(DataManagerTest, SavedRecordReloadsAndShortTextsCountAsNone) {
@@ -235,12 +322,13 @@ TEST_F(DataManagerTest, TalentRecordAndBracketLoadDefensively) {
     Prefs::SetString("Vornix.talen.data", "nonsense");
     Prefs::SetString(DataManager::kTournamentKey, R"({"roundCurrent":"two","rounds":[{"unlock":true}]})");
     auto& d = Store();
-    EXPECT_EQ(Prefs::GetString("Vornix.talen.data.corrupt"), "nonsense");
+    EXPECT_EQ(StoredText::KeptAside("Vornix.talen.data"), std::vector<std::string>{"nonsense"});
     EXPECT_EQ(d.GetTalentLevel(ETalent::POWER), -1);
     EXPECT_EQ(d.GetTalentLevel(static_cast<ETalent>(40)), -1);
     EXPECT_EQ(d.tournamentData.roundCurrent, 0);
     // A stored bracket of another shape cannot be played: it is kept aside and a fresh one is drawn.
-    EXPECT_EQ(Prefs::GetString("tournament.data.corrupt"), R"({"roundCurrent":"two","rounds":[{"unlock":true}]})");
+    EXPECT_EQ(StoredText::KeptAside(DataManager::kTournamentKey),
+              std::vector<std::string>{R"({"roundCurrent":"two","rounds":[{"unlock":true}]})"});
     ASSERT_TRUE(d.tournamentData.HasStandardShape());
     EXPECT_EQ(d.tournamentData.rounds[0].nodes[15].CharId2, d.tournamentData.rounds[0].nodes[15].CharId + 1);
     d.OnClearTour();

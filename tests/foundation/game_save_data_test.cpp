@@ -82,6 +82,9 @@ TEST_F(GameSaveDataTest, ReadingKeepsDefaultsForMissingAndWrongTypedMembers) {
         {R"({"playedDay_":3})", 0, 3, -1, 0},
         {R"({"playedDay":6,"old_member":[1,2],"$type":"Other"})", 0, 6, -1, 0},
         {R"({"gold":"lots","get_online_reward_counter":2})", 0, 0, 2, 1},
+        // Numbers written as numeric texts or whole floats are read, and counted as not in the saved form.
+        {R"({"gold":"500","playedDay":4.0,"get_online_reward_counter":"-3"})", 500, 4, -3, 3},
+        {R"({"gold":" 500","playedDay":4.5,"get_online_reward_counter":"0x10"})", 0, 0, -1, 3},
         {R"({"gold":99999999999,"dt":[],"lastLogin":"yesterday"})", 0, 0, -1, 3},
         {R"({"dt":{"x":{"n":1},"4":{"n":"2","ic":true}}})", 0, 0, -1, 2},
     };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/templates.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/ui/widgets.hpp"
+#include "foundation/exit_game_dialog.hpp"
 #include "foundation/message_dialog.hpp"
 #include "foundation/message_with_option_dialog.hpp"
 #include "foundation/rating_dialog.hpp"
@@ -82,6 +84,88 @@ TEST_F(MessageDialogTest, OnlyTheLatestRecordsOptionCallbackRuns) {
     d->OnBack();
     EXPECT_EQ(back, 1);
     EXPECT_EQ(second, 1);
+}
+
+// Every label of a dialog, in tree order.
+std::vector<std::string> Labels(engine::GameObject* dialog) {
+    std::vector<std::string> out;
+    for (auto* t : dialog->GetComponentsInChildren<engine::Text>(true)) out.push_back(t->text);
+    return out;
+}
+
+TEST_F(MessageDialogTest, AReusedDialogShowsAnEmptyRecordAsTheTemplateDoesAndRunsNoEarlierCallback) {
+    engine::Localization::SetLanguage("English");
+    int earlier = 0;
+    auto count = [&] { ++earlier; };
+    auto fullOption = std::make_shared<MessageWithOptionDialogParams>();
+    fullOption->msg = "Not enough coins";
+    fullOption->option = "Shop";
+    fullOption->defaultOption = "Later";
+    fullOption->OnOptionButton = count;
+    fullOption->OnBackButton = count;
+    auto fullYesNo = std::make_shared<YesNoDialogParams>();
+    fullYesNo->msg = "Spend 50 gems?";
+    fullYesNo->OnYesOption = count;
+    fullYesNo->OnNoOption = count;
+    auto fullMessage = std::make_shared<MessageDialogParams>();
+    fullMessage->msg = "Saved";
+    struct Case {
+        DialogIndex index;
+        const char* name;
+        std::shared_ptr<DialogParams> full, empty;
+        std::function<void(BaseDialog*)> pressAll;  // every button that may run a caller's callback
+    } cases[] = {
+        {DialogIndex::MessageDialog, "MessageDialog", fullMessage, std::make_shared<MessageDialogParams>(), {}},
+        {DialogIndex::MessageWithOptionDialog, "MessageWithOptionDialog", fullOption,
+         std::make_shared<MessageWithOptionDialogParams>(),
+         [](BaseDialog* d) {
+             auto* m = dynamic_cast<MessageWithOptionDialog*>(d);
+             m->optionButton->Press();
+             DialogManager::Show(DialogIndex::MessageWithOptionDialog,
+                                 std::make_shared<MessageWithOptionDialogParams>());
+             m->OnBack();
+         }},
+        {DialogIndex::YesNoDialog, "YesNoDialog", fullYesNo, std::make_shared<YesNoDialogParams>(),
+         [](BaseDialog* d) {
+             auto* y = dynamic_cast<YesNoDialog*>(d);
+             y->OnYes();
+             DialogManager::Show(DialogIndex::YesNoDialog, std::make_shared<YesNoDialogParams>());
+             y->OnNo();
+         }},
+        // The rating and exit prompts read no record: whatever a caller hands them changes nothing.
+        {DialogIndex::RatingDialog, "RatingDialog", fullMessage, nullptr, {}},
+        {DialogIndex::ExitGameDialog, "ExitGameDialog", fullYesNo, nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        // What a never-used instance of the template shows for the empty record.
+        engine::GameObject* fresh =
+            engine::Templates::Build(std::string(DialogManager::kDialogRoot) + "/" + c.name, canvas->transform());
+        ASSERT_NE(fresh, nullptr) << c.name;
+        auto* freshDialog = fresh->GetComponent<BaseDialog>();
+        freshDialog->Setup(c.empty);
+        freshDialog->Localize();
+        const auto templateLabels = Labels(fresh);
+        engine::Destroy(fresh);
+
+        earlier = 0;
+        DialogManager::Show(c.index, c.full);
+        BaseDialog* d = DialogManager::CurrentDialog();
+        ASSERT_NE(d, nullptr) << c.name;
+        DialogManager::Hide();
+        DialogManager::Show(c.index, c.empty);
+        ASSERT_EQ(DialogManager::CurrentDialog(), d) << c.name << ": the pool hands out the same instance";
+        EXPECT_EQ(Labels(d->gameObject()), templateLabels) << c.name;
+        if (c.pressAll) c.pressAll(d);
+        EXPECT_EQ(earlier, 0) << c.name;
+        DialogManager::Hide();
+    }
+    // The case the players met: "Later" on one showing, then a record without a second label.
+    DialogManager::Show(DialogIndex::MessageWithOptionDialog, fullOption);
+    auto* m = Current<MessageWithOptionDialog>();
+    EXPECT_EQ(m->okText->text, "Later");
+    DialogManager::Hide();
+    DialogManager::Show(DialogIndex::MessageWithOptionDialog, std::make_shared<MessageWithOptionDialogParams>());
+    EXPECT_EQ(m->okText->text, "OK");
 }
 
 TEST_F(MessageDialogTest, YesNoRunsTheChosenCallbackAfterClosing) {

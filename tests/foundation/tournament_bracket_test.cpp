@@ -4,6 +4,7 @@
 
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
+#include "foundation/stored_text.hpp"
 #include "foundation_fixture.hpp"
 
 namespace kf {
@@ -141,7 +142,6 @@ TEST_F(TournamentBracketTest, TheStoredBracketRoundTripsAndADamagedOneGivesAFres
         "{\"roundCurrent\":1,\"rounds\":[{\"unlock\":true,\"nodes\":[{}]}]}",
     };
     for (const auto& text : cases) {
-        Prefs::DeleteKey("tournament.data.corrupt");
         Prefs::SetString("tournament.data", text);
         engine::log::Capture cap;
         d.LoadTournamentData();
@@ -149,7 +149,8 @@ TEST_F(TournamentBracketTest, TheStoredBracketRoundTripsAndADamagedOneGivesAFres
         EXPECT_TRUE(t.HasStandardShape()) << text;
         EXPECT_EQ(t.roundCurrent, 0) << text;
         EXPECT_EQ(Filled(t.rounds[0]), 16) << text;
-        EXPECT_EQ(Prefs::GetString("tournament.data.corrupt"), text);
+        ASSERT_FALSE(StoredText::KeptAside("tournament.data").empty()) << text;
+        EXPECT_EQ(StoredText::KeptAside("tournament.data").front(), text);
         EXPECT_TRUE(cap.Contains("[DataManager]")) << text;
     }
 }

@@ -162,6 +162,29 @@ TEST(NextCall, SecondsRoundToWholeMillisecondsHalvesToEven) {
     engine::DeviceClock::ClearFake();
 }
 
+TEST_F(TrueTimeTest, TheZoneIsTakenAtStartAndSpansMoveTheNextCallFromTheClock) {
+    StartClock();  // the device is seven hours ahead of UTC
+    EXPECT_EQ(TrueTime::Zone(), TimeSpan::FromHours(7));
+    EXPECT_EQ(TimeSpan::Between(TrueTime::Now(), TrueTime::NowLocal()), TimeSpan::FromHours(7));
+    std::vector<std::string> log;
+    Probe t("span", log);
+    const DateTime now = TrueTime::Now();
+    struct Case {
+        std::function<void()> set;
+        TimeSpan after;
+    } cases[] = {
+        {[&] { t.SetNextCall(nullptr, TimeSpan::FromMinutes(90)); }, TimeSpan::FromMinutes(90)},
+        {[&] { t.SetNextCall(nullptr, -TimeSpan::FromSeconds(3)); }, TimeSpan::FromSeconds(-3)},
+        {[&] { t.SetNextCall(nullptr, 2.5f); }, TimeSpan::FromMilliseconds(2500)},
+        {[&] { t.SetNextCall(nullptr, now + TimeSpan::FromDays(1)); }, TimeSpan::FromDays(1)},
+    };
+    for (const auto& c : cases) {
+        c.set();
+        ASSERT_TRUE(t.nextCall);
+        EXPECT_EQ(TimeSpan::Between(now, t.nextCall->time), c.after);
+    }
+}
+
 TEST_F(TrueTimeTest, ExpiryScheduleCountsDownOnlyWithAKnownTime) {
     auto user = CurrentUser::Create();
     ExpirySchedule s(user, "Test", "testElement", DateTime::kTicksPerHour, ExpirySchedule::FirstStart::ReadySave);

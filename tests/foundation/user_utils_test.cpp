@@ -4,6 +4,7 @@
 
 #include "engine/base/log.hpp"
 #include "foundation/profile_assistant.hpp"
+#include "foundation/stored_text.hpp"
 #include "foundation_fixture.hpp"
 
 namespace kf {
@@ -86,13 +87,13 @@ TEST_F(ProfileTest, TamperedOrUnreadableProfilesGiveANewOneAndAreKeptAside) {
         {"<user", true, true},
     };
     for (const auto& c : cases) {
-        Prefs::DeleteKey("currentUser.corrupt");
         Prefs::SetString("currentUser", c.text);
         Prefs::SetString("currentUser@", c.fixChecksum ? UserUtils::CheckSumText(c.text) : "1");
         engine::log::Capture cap;
         auto back = UserUtils::ReadProfileFromDevice();
         EXPECT_EQ(back->name, "") << c.text;
-        EXPECT_EQ(Prefs::HasKey("currentUser.corrupt"), c.keptAside) << c.text;
+        auto kept = StoredText::KeptAside("currentUser");
+        EXPECT_EQ(!kept.empty() && kept.front() == c.text, c.keptAside) << c.text;
         EXPECT_TRUE(cap.Contains("[UserUtils]")) << c.text;
     }
     UserUtils::WriteProfileOnDevice(*u);
