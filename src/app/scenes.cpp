@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "combat/base_character.hpp"
+#include "combat/battle_buttons.hpp"
+#include "combat/battle_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "flow/battle_hud.hpp"
@@ -139,6 +141,9 @@ bool BattleOver() {
 
 void RegisterScenes() {
     using kf::engine::SceneManager;
+    // The battle's buttons and layers, which the engine knows only as the game names them.
+    BattleButtons::RegisterDefaults();
+    BattleLayers::RegisterNames();
     SceneManager::Register(SceneIndex::BootScene, "Boot", [] { FlowScenes::BuildBootScene(); });
     SceneManager::Register(SceneIndex::EmptyScene, "Empty", [] {});
     SceneManager::Register(SceneIndex::MainScene, "Main", [] { FlowScenes::BuildMainScene(); });

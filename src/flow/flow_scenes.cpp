@@ -60,37 +60,15 @@ GameObject* MakeCanvas(const char* name, int sortOrder) {
     return root;
 }
 
-// A side's status panel in its top corner (the enemy's mirrored). A panel that draws its own look
-// gets only its place; otherwise the HUD draws the name, the health and energy bars and the energy
-// number from the panel's values.
-Hub* BuildSidePanel(BattleHud* hud, Transform* parent, bool player) {
-    constexpr bool kHubDrawsItself = requires(Hub & h) { h.IMG_HP; };
+// A side's status panel in its top corner (the enemy's mirrored); the panel draws its own look.
+Hub* BuildSidePanel(Transform* parent, bool player) {
     const float sx = player ? 1.0f : -1.0f;
     GameObject* panel = flowui::Node(player ? "P1Hub" : "P2Hub", parent, {470, 110});
     auto* rt = panel->rectTransform();
     rt->SetAnchor({player ? 0.0f : 1.0f, 1.0f});
     rt->pivot = {player ? 0.0f : 1.0f, 1.0f};
     rt->anchoredPosition = {sx * 20, -16};
-    auto* hub = panel->AddComponent<Hub>();
-    if constexpr (kHubDrawsItself) return hub;
-    GameObject* avatar = flowui::Node("Avatar", panel->transform(), {92, 92}, {sx * -235 + sx * 56, -8});
-    auto* ring = flowui::AddColourImage(avatar, player ? Color::Hex(0x4fc3ff) : Color::Hex(0xff5a4f));
-    ring->shape = engine::ImageShape::Circle;
-    ring->preserveAspect = true;
-    ring->raycastTarget = false;
-    (player ? hud->p1Avatar : hud->p2Avatar) = ring;
-    engine::Text* name = flowui::Label("Name", panel->transform(), {330, 30}, {sx * 40, 34}, 24.0f, true);
-    name->alignment = player ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
-    engine::Image* hp = flowui::Bar("HP", panel->transform(), {330, 30}, {sx * 40, 0}, Color::Hex(0x58d36a));
-    hp->fillOrigin = player ? engine::FillOrigin::Left : engine::FillOrigin::Right;
-    engine::Image* ki = flowui::Bar("KI", panel->transform(), {260, 16}, {sx * 5, -30}, Color::Hex(0xffd23f));
-    ki->fillOrigin = player ? engine::FillOrigin::Left : engine::FillOrigin::Right;
-    engine::Text* kiText = flowui::Label("KIText", panel->transform(), {60, 26}, {sx * 170, -30}, 20.0f, true);
-    (player ? hud->p1Hp : hud->p2Hp) = hp;
-    (player ? hud->p1Ki : hud->p2Ki) = ki;
-    (player ? hud->p1KiText : hud->p2KiText) = kiText;
-    (player ? hud->p1Name : hud->p2Name) = name;
-    return hub;
+    return panel->AddComponent<Hub>();
 }
 
 GameObject* CentredText(const char* name, Transform* parent, const char* key, float size, Color color,
@@ -140,8 +118,8 @@ void BuildBattle(bool tutorial) {
     hudCanvas->SetActive(false);
     auto* gui = hudCanvas->AddComponent<InGameGUI>();
     auto* hud = hudCanvas->AddComponent<BattleHud>();
-    gui->p1Hub = BuildSidePanel(hud, all->transform(), true);
-    gui->p2Hub = BuildSidePanel(hud, all->transform(), false);
+    gui->p1Hub = BuildSidePanel(all->transform(), true);
+    gui->p2Hub = BuildSidePanel(all->transform(), false);
     engine::Text* clock = flowui::Label("Time", all->transform(), {160, 50}, {0, 0}, 34.0f, true);
     clock->rectTransform()->SetAnchor({0.5f, 1.0f});
     clock->rectTransform()->anchoredPosition = {0, -50};

@@ -10,6 +10,7 @@
 #include "engine/platform/platform.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "foundation/data_manager.hpp"
+#include "foundation/store_page.hpp"
 #include "foundation/story_progress.hpp"
 #include "foundation/tutorial_flags.hpp"
 
@@ -72,6 +73,8 @@ void AnalyticsManager::Awake() {
     engine::SceneManager::DontDestroyOnLoad(gameObject());
     // The wallet reports every grant and spend here.
     DataManager::currencyEventSink = &AnalyticsManager::OnCurrencyEvent;
+    // The store page opens the listing the remote configuration names.
+    StorePage::remoteAppId = [] { return Remote().app_id_android(); };
 }
 
 void AnalyticsManager::OnDestroy() {

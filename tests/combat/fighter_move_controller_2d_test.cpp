@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/battle_layers.hpp"
 #include "engine/base/random.hpp"
 #include "engine/core/core.hpp"
 #include "engine/physics/box_collider_2d.hpp"
@@ -106,16 +107,16 @@ TEST_F(MoverTest, MovementStopsAtTheEdgesAndTheGround) {
 TEST_F(MoverTest, LungeStopsInFrontOfTheOpponent) {
     auto* m = MakeMover(0, 200);
     auto* op = engine::GameObject::Create("Opponent");
-    op->layer = engine::layers::Enemy;
+    op->layer = BattleLayers::Enemy;
     auto* box = op->AddComponent<engine::BoxCollider2D>(Vector2{20, 100});
     struct Case {
         float opponentFace;  // x of the opponent box's near side
         engine::LayerMask mask;
         float moved;
     } cases[] = {
-        {30, engine::LayerMask::Of(engine::layers::Enemy), 10},  // hit 30 away, half width 20: 10
-        {15, engine::LayerMask::Of(engine::layers::Enemy), 0},   // closer than the half width: none
-        {30, engine::LayerMask{}, 50},                           // no mask: never stopped
+        {30, engine::LayerMask::Of(BattleLayers::Enemy), 10},  // hit 30 away, half width 20: 10
+        {15, engine::LayerMask::Of(BattleLayers::Enemy), 0},   // closer than the half width: none
+        {30, engine::LayerMask{}, 50},                         // no mask: never stopped
     };
     for (const Case& c : cases) {
         m->transform()->SetPosition({0, 200, 0});

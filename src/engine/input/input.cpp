@@ -98,6 +98,17 @@ struct State {
 
 void AddDefaults(State& s);
 
+// The game's buttons with their default keys and controller buttons, kept across resets.
+struct DefaultButton {
+    std::string name;
+    std::vector<Key> keys;
+    std::vector<PadButton> pads;
+};
+std::vector<DefaultButton>& GameDefaults() {
+    static std::vector<DefaultButton> buttons;
+    return buttons;
+}
+
 State& InputState() {
     static State s = [] {
         State st;
@@ -114,28 +125,16 @@ void AddDefaults(State& s) {
     s.axisKeys.emplace("Horizontal", AxisKeys{Key::A, Key::D});
     s.axisKeys.emplace("Vertical", AxisKeys{Key::Down, Key::Up});
     s.axisKeys.emplace("Vertical", AxisKeys{Key::S, Key::W});
-    key("ATK", Key::J);
-    key("BLOCK", Key::K);
-    key("KI", Key::U);
-    key("ULTIMATE", Key::I);
-    key("ULTRA", Key::O);
-    key("TELEPORT", Key::L);
-    key("CHARGE", Key::H);
-    key("SCREEN_TAB", Key::Space);
     key("Submit", Key::Return);
     key("Submit", Key::KeypadEnter);
     key("Back", Key::Escape);
     key("Back", Key::AcBack);
-    pad("ATK", PadButton::A);
-    pad("BLOCK", PadButton::B);
-    pad("KI", PadButton::X);
-    pad("ULTIMATE", PadButton::Y);
-    pad("ULTRA", PadButton::RightTrigger);
-    pad("TELEPORT", PadButton::RightShoulder);
-    pad("CHARGE", PadButton::LeftShoulder);
-    pad("CHARGE", PadButton::LeftTrigger);
     pad("Submit", PadButton::Start);
     pad("Back", PadButton::Back);
+    for (const DefaultButton& b : GameDefaults()) {
+        for (Key k : b.keys) key(b.name.c_str(), k);
+        for (PadButton p : b.pads) pad(b.name.c_str(), p);
+    }
 }
 
 bool PadHeld(const State& s, PadButton b) {
@@ -424,6 +423,17 @@ void Input::ClearBindings() {
     InputState().padBindings.clear();
     InputState().axisKeys.clear();
 }
+void Input::AddDefaultButton(std::string_view button, std::vector<Key> keys, std::vector<PadButton> pads) {
+    auto& all = GameDefaults();
+    std::erase_if(all, [&](const DefaultButton& b) { return b.name == button; });
+    all.push_back({std::string(button), std::move(keys), std::move(pads)});
+    State& s = InputState();
+    std::erase_if(s.keyBindings, [&](const auto& kv) { return kv.first == button; });
+    std::erase_if(s.padBindings, [&](const auto& kv) { return kv.first == button; });
+    for (Key k : all.back().keys) s.keyBindings.emplace(std::string(button), k);
+    for (PadButton p : all.back().pads) s.padBindings.emplace(std::string(button), p);
+}
+
 void Input::RestoreDefaultBindings() {
     State& s = InputState();
     s.keyBindings.clear();

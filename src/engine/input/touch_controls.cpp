@@ -61,7 +61,7 @@ struct State {
     bool enabled = true;
     TouchJoystick joystick;
     std::vector<std::unique_ptr<TouchButton>> buttons;
-    std::string screenTap = "SCREEN_TAB";
+    std::string screenTap;  // none until the game names one
 };
 State& TouchState() {
     static State s;
@@ -108,7 +108,11 @@ const std::vector<std::unique_ptr<TouchButton>>& TouchControls::Buttons() { retu
 void TouchControls::SetScreenTapButton(std::string name) { TouchState().screenTap = std::move(name); }
 const std::string& TouchControls::screenTapButton() { return TouchState().screenTap; }
 
-void TouchControls::Clear() { TouchState() = State{}; }
+void TouchControls::Clear() {
+    std::string screenTap = std::move(TouchState().screenTap);
+    TouchState() = State{};
+    TouchState().screenTap = std::move(screenTap);
+}
 
 void TouchControls::FingerDown(int finger, Vector2 pos, std::string* tapButton) {
     State& s = TouchState();
