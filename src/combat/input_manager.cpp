@@ -4,7 +4,6 @@
 
 #include "combat/base_character.hpp"
 #include "combat/battle_buttons.hpp"
-#include "combat/battle_buttons.hpp"
 #include "combat/battle_links.hpp"
 #include "combat/fighter_move_controller_2d.hpp"
 #include "combat/input_note.hpp"
