@@ -1,5 +1,6 @@
 #include "app/review.hpp"
 
+#include "app/review_samples.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -51,9 +52,14 @@ void ShowPopupByPath(const std::string& path) {
     }
 }
 
-void OpenDialog(const std::string& name) {
+void OpenDialog(const std::string& name, const std::string& sample) {
     if (auto index = DialogByName(name)) {
-        DialogManager::Show(*index);
+        if (sample.empty()) {
+            DialogManager::Show(*index);
+            return;
+        }
+        DialogManager::Show(*index, ReviewSampleParams(*index, sample));
+        AfterReviewSampleShown(*index, sample);
         return;
     }
     ShowPopupByPath(name);
@@ -105,7 +111,7 @@ void OpenForReview(const ReviewTarget& target) {
         }
         if (since == dialogAt && !target.dialog.empty()) {
             engine::log::Infof("[Review] Opening dialog {}", target.dialog);
-            OpenDialog(target.dialog);
+            OpenDialog(target.dialog, target.sample);
         }
     });
 }

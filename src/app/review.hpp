@@ -12,6 +12,7 @@ namespace kf::app {
 struct ReviewTarget {
     std::string view;
     std::string dialog;
+    std::string sample;  // sample records for a reward dialog (see review_samples.hpp)
     bool any() const { return !view.empty() || !dialog.empty(); }
 };
 

@@ -14,6 +14,7 @@
 #include "flow/global_gui.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/load_battle.hpp"
+#include "menus/stats_and_settings_templates.hpp"
 #if __has_include("menus/select_map_view.hpp")
 #include "menus/select_map_view.hpp"
 #define KF_HAS_SELECT_MAP_VIEW 1
@@ -25,7 +26,8 @@ namespace {
 constexpr int kHeroes = 15;   // rows of the hero table
 constexpr int kEnemies = 70;  // rows of the enemy roster
 
-bool ParseIds(std::string_view text, int limit, const char* side, std::vector<int>& out, std::string* error) {
+bool ParseIds(std::string_view text, int limit, const char* side, const char* sides, std::vector<int>& out,
+              std::string* error) {
     out.clear();
     size_t at = 0;
     while (at <= text.size()) {
@@ -44,7 +46,7 @@ bool ParseIds(std::string_view text, int limit, const char* side, std::vector<in
         at = comma + 1;
     }
     if (out.size() > 3) {
-        if (error) *error = std::string("a team has at most three ") + side + "es";
+        if (error) *error = std::string("a team has at most three ") + sides;
         return false;
     }
     return true;
@@ -58,8 +60,8 @@ std::optional<DirectBattle> ParseTeams(std::string_view text, std::string* error
         return std::nullopt;
     }
     DirectBattle b;
-    if (!ParseIds(text.substr(0, colon), kHeroes, "hero", b.heroes, error)) return std::nullopt;
-    if (!ParseIds(text.substr(colon + 1), kEnemies, "enemy", b.enemies, error)) return std::nullopt;
+    if (!ParseIds(text.substr(0, colon), kHeroes, "hero", "heroes", b.heroes, error)) return std::nullopt;
+    if (!ParseIds(text.substr(colon + 1), kEnemies, "enemy", "enemies", b.enemies, error)) return std::nullopt;
     return b;
 }
 
@@ -146,9 +148,19 @@ void RegisterScenes() {
     BattleLayers::RegisterNames();
     SceneManager::Register(SceneIndex::BootScene, "Boot", [] { FlowScenes::BuildBootScene(); });
     SceneManager::Register(SceneIndex::EmptyScene, "Empty", [] {});
-    SceneManager::Register(SceneIndex::MainScene, "Main", [] { FlowScenes::BuildMainScene(); });
-    SceneManager::Register(SceneIndex::Battle, "Battle", [] { FlowScenes::BuildBattleScene(); });
-    SceneManager::Register(SceneIndex::Tutorial, "Tutorial", [] { FlowScenes::BuildTutorialScene(); });
+    // The menus' screens: the settings over the main menu, the help pages over a paused battle.
+    SceneManager::Register(SceneIndex::MainScene, "Main", [] {
+        StatsAndSettingsTemplates::EnsureRegistered();
+        FlowScenes::BuildMainScene();
+    });
+    SceneManager::Register(SceneIndex::Battle, "Battle", [] {
+        StatsAndSettingsTemplates::EnsureRegistered();
+        FlowScenes::BuildBattleScene();
+    });
+    SceneManager::Register(SceneIndex::Tutorial, "Tutorial", [] {
+        StatsAndSettingsTemplates::EnsureRegistered();
+        FlowScenes::BuildTutorialScene();
+    });
 }
 
 }  // namespace kf::app

@@ -27,7 +27,7 @@ namespace {
 // player): the hash of its end frame, result, fight time, both sides' HP and both fighters' final
 // positions. A change that changes how a battle plays out changes this hash: look at the new outcome,
 // and when it is intended, put the hash the test prints here.
-constexpr uint64_t kDemoBattleHash = 15354431333374408229ull;
+constexpr uint64_t kDemoBattleHash = 18374306740945421164ull;
 
 TEST(DirectBattle, TeamsAndLevelsFromTheCommandLine) {
     struct Case {
