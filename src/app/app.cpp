@@ -64,7 +64,7 @@ int Run(const Options& opt) {
     Engine::I().Configure(config);
     SetUpDataFolder(opt);
 
-    RenderSystem::Init(PickBackend(opt));
+    RenderSystem::Init(PickBackend(opt), opt.width, opt.height);
     UI::InstallOverlay();
     Input::Install();
     if (!opt.headless) {
@@ -111,7 +111,7 @@ int Run(const Options& opt) {
         battle.bot = opt.bot || opt.demo;
         GoStraightIntoBattle(battle);
     }
-    OpenForReview({opt.view, opt.dialog, opt.reviewSample});
+    OpenForReview({opt.view, opt.dialog, opt.reviewSample, opt.mode, opt.level});
     // A review screen stands in for the boot scene.
     SceneManager::LoadScene(opt.gallery != Gallery::None ? RegisterGalleryScene(opt.gallery) : 0);
 

@@ -135,6 +135,16 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                 return IsReviewSample(v, &error) ? std::string() : error;
             },
             "NAME"));
+    std::string size;
+    auto* sizeOpt =
+        app.add_option("--size", size, "Screen size WxH in pixels (default 1280x720; 2340x1080, 1024x768 ...)")
+            ->check(CLI::Validator(
+                [](std::string& v) -> std::string {
+                    int w = 0, h = 0;
+                    return ParseSize(v, w, h) ? std::string()
+                                              : "expected WxH with sides from 160 to 4096, got \"" + v + "\"";
+                },
+                "WxH"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -147,6 +157,7 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         return r;
     }
     if (seedOpt->count() > 0) o.seed = seed;
+    if (sizeOpt->count() > 0) ParseSize(size, o.width, o.height);
     if (galleryOpt->count() > 0) o.gallery = gallery == "art" ? Gallery::Art : Gallery::Ui;
     if ((!o.view.empty() || !o.dialog.empty()) && (o.demo || !o.battle.empty() || o.gallery != Gallery::None)) {
         r.message =
@@ -155,6 +166,20 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         r.exitCode = 2;
     }
     return r;
+}
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    auto [endW, ecW] = std::from_chars(text.data(), text.data() + x, w);
+    auto [endH, ecH] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+    const bool ok = ecW == std::errc() && endW == text.data() + x && ecH == std::errc() &&
+                    endH == text.data() + text.size() && w >= 160 && w <= 4096 && h >= 160 && h <= 4096;
+    if (!ok) return false;
+    width = w;
+    height = h;
+    return true;
 }
 
 int FramesToRun(const Options& o) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kf::app {
@@ -30,6 +31,8 @@ struct Options {
     std::string view;              // review: a view opened in the main scene after boot
     std::string dialog;            // review: a dialog (or popup template path) opened after it
     std::string reviewSample;      // review: sample records for the reward dialog of --dialog
+    int width = 1280;              // size of the window or of the headless screenshot, in pixels
+    int height = 720;
 };
 
 struct ParseResult {
@@ -40,6 +43,9 @@ struct ParseResult {
 
 // Parses argv; a bad value gives exit code 2 and a message saying what was wrong.
 ParseResult ParseOptions(int argc, const char* const* argv);
+
+// "WxH" with both sides from 160 to 4096 pixels ("2340x1080" for a tall phone).
+bool ParseSize(std::string_view text, int& width, int& height);
 
 // Frames a run lasts: the option when given; headless runs stop after a default length (a short one
 // for a review screen, which only needs to settle before its screenshot); -1 runs until closed.

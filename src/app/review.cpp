@@ -1,6 +1,10 @@
 #include "app/review.hpp"
 
+#include <algorithm>
+#include <charconv>
+
 #include "app/review_samples.hpp"
+#include "app/scenes.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -8,12 +12,15 @@
 #include "engine/core/templates.hpp"
 #include "engine/core/time.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "flow/booster_dialog.hpp"
 #include "flow/boot_game_manager.hpp"
+#include "flow/buy_booster_dialog.hpp"
 #include "flow/flow_scenes.hpp"
 #include "flow/game_manager.hpp"
 #include "foundation/base_dialog.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/view_manager.hpp"
+#include "menus/select_map_view.hpp"
 
 namespace kf::app {
 
@@ -32,6 +39,7 @@ std::optional<ViewIndex> ViewByName(std::string_view name) {
 }
 
 std::optional<DialogIndex> DialogByName(std::string_view name) {
+    name = name.substr(0, name.find(':'));
     for (const auto& [index, templateName] : DialogManager::DialogTable())
         if (ToString(index) == name || templateName == name) return index;
     return std::nullopt;
@@ -52,17 +60,63 @@ void ShowPopupByPath(const std::string& path) {
     }
 }
 
+// The parameters a review names after the dialog's name; none for the others.
+std::shared_ptr<DialogParams> ReviewParams(DialogIndex index, std::string_view arg) {
+    if (index == DialogIndex::BuyBoosterDialog) {
+        auto p = std::make_shared<BuyBoosterParams>();
+        p->boosterType = arg == "HP"   ? BoosterDialog::BoosterType::HP
+                         : arg == "KI" ? BoosterDialog::BoosterType::KI
+                                       : BoosterDialog::BoosterType::DMG;
+        return p;
+    }
+    if (index == DialogIndex::BoosterDialog && !arg.empty()) {
+        // The team in the three slots ("0,10,-1": the third slot empty); what does not read stays.
+        auto& gm = GameManager::I();
+        int slot = 0;
+        for (size_t at = 0; at <= arg.size() && slot < 3; ++slot) {
+            const size_t comma = std::min(arg.find(',', at), arg.size());
+            int id = 0;
+            auto [end, ec] = std::from_chars(arg.data() + at, arg.data() + comma, id);
+            if (ec == std::errc() && end == arg.data() + comma) {
+                if (slot == 0) gm.SetPlayer(id);
+                if (slot == 1) gm.SetPlayer2(id);
+                if (slot == 2) gm.SetPlayer3(id);
+            }
+            at = comma + 1;
+        }
+    }
+    return nullptr;
+}
+
 void OpenDialog(const std::string& name, const std::string& sample) {
     if (auto index = DialogByName(name)) {
-        if (sample.empty()) {
-            DialogManager::Show(*index);
+        if (!sample.empty()) {
+            DialogManager::Show(*index, ReviewSampleParams(*index, sample));
+            AfterReviewSampleShown(*index, sample);
             return;
         }
-        DialogManager::Show(*index, ReviewSampleParams(*index, sample));
-        AfterReviewSampleShown(*index, sample);
+        const size_t colon = name.find(':');
+        const std::string_view arg =
+            colon == std::string::npos ? std::string_view{} : std::string_view(name).substr(colon + 1);
+        DialogManager::Show(*index, ReviewParams(*index, arg));
         return;
     }
     ShowPopupByPath(name);
+}
+
+// The story rules of the screens under review: story or tournament, the level and its difficulty,
+// and the demo's enemy trio for the screens that show the opponents.
+void ApplyRules(const ReviewTarget& target) {
+    auto& gm = GameManager::I();
+    gm.gameMode = target.mode == "tournament" ? GameMode::TOURNAMENT : GameMode::VERSUS;
+    DirectBattle rules = DemoBattle();
+    if (!target.level.empty()) ParseLevel(target.level, rules, nullptr);
+    SelectMapView::MapSelected = rules.chapter;
+    SelectMapView::LevelSelected = rules.level;
+    gm.SetDif(rules.hard ? 1 : 0);
+    gm.npc = rules.enemies[0];
+    gm.npc2 = rules.enemies[1];
+    gm.npc3 = rules.enemies[2];
 }
 }  // namespace
 
@@ -77,8 +131,34 @@ bool IsReviewView(std::string_view name, std::string* error) {
     return false;
 }
 
+// What may follow the colon of a dialog's name: the booster on sale, or one to three team ids
+// (-1 for an empty slot); nothing for the other dialogs.
+bool IsReviewArg(DialogIndex index, std::string_view arg) {
+    if (index == DialogIndex::BuyBoosterDialog) return arg == "DMG" || arg == "HP" || arg == "KI";
+    if (index != DialogIndex::BoosterDialog) return false;
+    int count = 0;
+    for (size_t at = 0; at <= arg.size(); ++count) {
+        const size_t comma = std::min(arg.find(',', at), arg.size());
+        int id = 0;
+        auto [end, ec] = std::from_chars(arg.data() + at, arg.data() + comma, id);
+        if (ec != std::errc() || end != arg.data() + comma || id < -1 || id > 14) return false;
+        at = comma + 1;
+    }
+    return count >= 1 && count <= 3;
+}
+
 bool IsReviewDialog(std::string_view name, std::string* error) {
-    if (DialogByName(name) || name.starts_with("ui/")) return true;
+    if (auto index = DialogByName(name)) {
+        const size_t colon = name.find(':');
+        if (colon == std::string_view::npos || IsReviewArg(*index, name.substr(colon + 1))) return true;
+        if (error)
+            *error =
+                "expected BuyBoosterDialog:DMG|HP|KI or BoosterDialog:HERO[,HERO[,HERO]] (hero ids 0-14, -1 "
+                "empty), got \"" +
+                std::string(name) + "\"";
+        return false;
+    }
+    if (name.starts_with("ui/")) return true;
     if (error) {
         std::string names;
         for (const auto& [index, templateName] : DialogManager::DialogTable())
@@ -105,6 +185,7 @@ void OpenForReview(const ReviewTarget& target) {
         if (*mainLoadedAt < 0) return;
         const int since = engine::Time::frameCount() - *mainLoadedAt;
         const int dialogAt = target.view.empty() ? kViewDelayFrames : kViewDelayFrames + kDialogDelayFrames;
+        if (since == kViewDelayFrames) ApplyRules(target);
         if (since == kViewDelayFrames && !target.view.empty()) {
             engine::log::Infof("[Review] Opening view {}", target.view);
             if (auto index = ViewByName(target.view)) ViewManager::SwitchView(*index);

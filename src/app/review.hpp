@@ -8,11 +8,15 @@
 namespace kf::app {
 
 // What to open: a view by its name ("ShopView"), a dialog by its name ("PopupIAP") or a popup by
-// its template path ("ui/Popup/PopupWin").
+// its template path ("ui/Popup/PopupWin"). A dialog that takes parameters may carry one after a
+// colon: "BuyBoosterDialog:HP" (the booster on sale), "BoosterDialog:0,10,-1" (the team in its
+// slots). The story rules in force: `mode` (versus or tournament) and `level` (CHAPTER.LEVEL[.hard]).
 struct ReviewTarget {
     std::string view;
     std::string dialog;
     std::string sample;  // sample records for a reward dialog (see review_samples.hpp)
+    std::string mode;
+    std::string level;
     bool any() const { return !view.empty() || !dialog.empty(); }
 };
 

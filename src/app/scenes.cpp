@@ -14,11 +14,8 @@
 #include "flow/global_gui.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/load_battle.hpp"
-#include "menus/stats_and_settings_templates.hpp"
-#if __has_include("menus/select_map_view.hpp")
 #include "menus/select_map_view.hpp"
-#define KF_HAS_SELECT_MAP_VIEW 1
-#endif
+#include "menus/stats_and_settings_templates.hpp"
 
 namespace kf::app {
 
@@ -114,10 +111,8 @@ void GoStraightIntoBattle(const DirectBattle& battle) {
         gm.npc3 = slot(battle.enemies, 2, -1);
         gm.gameMode = battle.tournament ? GameMode::TOURNAMENT : GameMode::VERSUS;
         gm.SetDif(battle.hard ? 1 : 0);
-#ifdef KF_HAS_SELECT_MAP_VIEW
         SelectMapView::MapSelected = battle.chapter;
         SelectMapView::LevelSelected = battle.level;
-#endif
         gm.SetEnemyAI();
         if (LoadBattle* cover = GlobalGUI::I().loadBattle.Get()) cover->EnterBattle(nullptr);
     };

@@ -17,7 +17,9 @@
 #include "engine/ui/widgets.hpp"
 #include "flow/battle_controls.hpp"
 #include "flow/battle_hud.hpp"
+#include "flow/booster_dialog.hpp"
 #include "flow/boot_game_manager.hpp"
+#include "flow/buy_booster_dialog.hpp"
 #include "flow/fighter_templates.hpp"
 #include "flow/flow_widgets.hpp"
 #include "flow/game_manager.hpp"
@@ -26,6 +28,7 @@
 #include "flow/in_game_manager.hpp"
 #include "flow/menu_placeholder_view.hpp"
 #include "flow/pause_view.hpp"
+#include "flow/prepare_fight_view.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/config_data_manager.hpp"
@@ -183,6 +186,9 @@ void FlowScenes::RegisterTemplates() {
     FoundationTemplates::EnsureRegistered();
     PauseView::RegisterTemplate();
     MenuPlaceholderView::RegisterTemplate();
+    BoosterDialog::RegisterTemplate();
+    BuyBoosterDialog::RegisterTemplate();
+    PrepareFightView::RegisterTemplate();
     FighterTemplates::EnsureRegistered();
     art::ArenaBuilder::RegisterTemplates([](engine::GameObject* arena, int mapId) { MapInfo::AddTo(arena, mapId); });
     art::Effects::RegisterAll();

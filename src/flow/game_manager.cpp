@@ -28,8 +28,13 @@ GameManager::GameManager() {
                   {0.35f, 0.45f, 1.00f, 1}, {0.70f, 0.40f, 1.00f, 1}, {1.00f, 0.40f, 0.80f, 1},
                   {1.00f, 0.70f, 0.20f, 1}, {1.00f, 0.45f, 0.15f, 1}, {1.00f, 0.20f, 0.20f, 1}};
     for (int r = 0; r <= static_cast<int>(ERank::SSS); ++r) {
-        spriteRanks.push_back("rank_" + std::to_string(r));
-        spriteBluprintCardBg.push_back("card_bg_" + std::to_string(r));
+        const std::string rank = std::to_string(r);
+        spriteRanks.push_back("rank_" + rank);
+        spriteBluprintCardBg.push_back("card_bg_" + rank);
+        spritesBG1.push_back("tile_bg1_" + rank);
+        spritesBG1_Locked.push_back("tile_bg1_locked_" + rank);
+        spritesBG2.push_back("tile_bg2_" + rank);
+        spritesBG2_Locked.push_back("tile_bg2_locked_" + rank);
     }
     for (int stone = 0; stone < 7; ++stone) spritesStone.push_back("stone_" + std::to_string(stone));
     // Enemy portraits follow the roster's image names ("enemy_<row counted from one>").

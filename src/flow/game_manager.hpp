@@ -74,6 +74,10 @@ public:
     std::vector<std::string> spriteBluprintCardBg;  // card background per ERank
     std::vector<std::string> spritesStone;          // soul-stone icon per stone kind (0 … 6)
     std::vector<std::string> spriteChars;           // enemy portrait per enemy id
+    std::vector<std::string> spritesBG1;            // hero tile background per ERank
+    std::vector<std::string> spritesBG1_Locked;     // the same, for a locked hero
+    std::vector<std::string> spritesBG2;            // second set of tile backgrounds per ERank
+    std::vector<std::string> spritesBG2_Locked;
     int enemyAILv = 0;
     std::vector<int> arcadeLastEnemy;
     std::shared_ptr<ViewParams> viewParams;  // handed to the view of defaultViewIndex, then dropped

@@ -7,11 +7,11 @@
 #include "flow/flow_widgets.hpp"
 #include "flow/game_manager.hpp"
 #include "flow/global_gui.hpp"
-#include "flow/load_battle.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/load_ui_view.hpp"
 #include "foundation/view_manager.hpp"
+#include "menus/select_map_view.hpp"
 
 namespace kf {
 
@@ -30,8 +30,11 @@ void MenuPlaceholderView::OnQuickBattle() {
     gm.npc3 = gm.npc;
     gm.npc = first;
     gm.arcadeLastEnemy.clear();
+    // The first story level until the chapter map chooses one.
+    SelectMapView::MapSelected = 0;
+    SelectMapView::LevelSelected = 0;
     gm.SetEnemyAI();
-    if (LoadBattle* cover = GlobalGUI::I().loadBattle.Get()) cover->EnterBattle(nullptr);
+    DialogManager::Show(DialogIndex::BoosterDialog);
 }
 
 void MenuPlaceholderView::WalkedIn() {

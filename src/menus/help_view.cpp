@@ -45,14 +45,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-LocalizeMono Key(engine::Text* t, const char* key, TypeText type = TypeText::Abc) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = type;
-    return l;
-}
-
 struct Entry {
     const char* icon;
     const char* key;
@@ -64,7 +56,7 @@ GameObject* Page(HelpView* view, Transform* parent, const char* name, const char
     GameObject* page = flowui::Node(name, parent, {1080, 480}, {0, -20});
     engine::Text* title = flowui::Label("Heading", page->transform(), {800, 50}, {0, 210}, 34.0f, true);
     title->color = engine::Color::Hex(0xffe26a);
-    view->localizeMonos.push_back(Key(title, titleKey, TypeText::ABC));
+    view->localizeMonos.push_back(LocalizeMono::Key(title, titleKey, TypeText::ABC));
     const int rows = static_cast<int>((entries.size() + 1) / 2);
     for (size_t i = 0; i < entries.size(); ++i) {
         const int col = static_cast<int>(i) / rows;
@@ -79,7 +71,7 @@ GameObject* Page(HelpView* view, Transform* parent, const char* name, const char
         img->raycastTarget = false;
         engine::Text* text = flowui::Label("Text", item->transform(), {400, 84}, {46, 0}, 22.0f);
         text->alignment = engine::TextAnchor::MiddleLeft;
-        view->localizeMonos.push_back(Key(text, entries[i].key));
+        view->localizeMonos.push_back(LocalizeMono::Key(text, entries[i].key, TypeText::Abc));
     }
     return page;
 }
@@ -98,7 +90,7 @@ GameObject* HelpView::Build(Transform* parent) {
     panelGo->AddComponent<art::SkinPanel>();
     Transform* panel = panelGo->transform();
     engine::Text* title = flowui::Label("Title", panel, {600, 64}, {0, 272}, 44.0f, true);
-    view->localizeMonos.push_back(Key(title, "Help.Title", TypeText::ABC));
+    view->localizeMonos.push_back(LocalizeMono::Key(title, "Help.Title", TypeText::ABC));
 
     view->pages.push_back(Page(view, panel, "PageControls", "Help.Page.Controls",
                                {{"btn/attack", "Help.Attack"},
@@ -136,7 +128,7 @@ GameObject* HelpView::Build(Transform* parent) {
     view->txtPage = flowui::Label("TxtPage", panel, {200, 50}, {0, -270}, 28.0f, true);
     engine::Text* close = nullptr;
     engine::Button* bClose = flowui::MakeButton("BtnClose", panel, {450, -270}, true, &close, {200, 72});
-    view->localizeMonos.push_back(Key(close, "Common.Close", TypeText::ABC));
+    view->localizeMonos.push_back(LocalizeMono::Key(close, "Common.Close", TypeText::ABC));
     bind(bClose, &HelpView::OnClose);
     view->ShowPage(0);
     return root;

@@ -181,5 +181,34 @@ TEST(Options, ReviewOpensAViewOrADialogByNameOrPopupPath) {
     }
 }
 
+TEST(Options, SizeTakesWidthByHeightWithinLimits) {
+    struct Case {
+        const char* value;
+        bool ok;
+        int width, height;
+    } cases[] = {{"1560x720", true, 1560, 720}, {"960x720", true, 960, 720}, {"160x160", true, 160, 160},
+                 {"159x720", false, 0, 0},      {"1280x", false, 0, 0},      {"1280*720", false, 0, 0},
+                 {"x720", false, 0, 0},         {"1280x720x2", false, 0, 0}, {"5000x720", false, 0, 0}};
+    for (const Case& c : cases) {
+        ParseResult r = Parse({"--size", c.value});
+        EXPECT_EQ(r.exitCode, c.ok ? -1 : 2) << c.value;
+        if (c.ok) {
+            EXPECT_EQ(r.options.width, c.width) << c.value;
+            EXPECT_EQ(r.options.height, c.height) << c.value;
+        }
+    }
+    EXPECT_EQ(Parse({}).options.width, 1280);
+    EXPECT_EQ(Parse({}).options.height, 720);
+}
+
+TEST(Options, ReviewDialogsMayNameTheirParametersAfterAColon) {
+    EXPECT_EQ(Parse({"--dialog", "BuyBoosterDialog:HP"}).exitCode, -1);
+    EXPECT_EQ(Parse({"--dialog", "BoosterDialog:0,10,-1", "--mode", "tournament"}).exitCode, -1);
+    EXPECT_EQ(Parse({"--dialog", "BoosterDialog:3"}).exitCode, -1);
+    for (const char* bad : {"NoSuchDialog:HP", "BuyBoosterDialog:XP", "BoosterDialog:0,15", "BoosterDialog:0,,1",
+                            "BoosterDialog:1,2,3,4", "MessageDialog:1"})
+        EXPECT_EQ(Parse({"--dialog", bad}).exitCode, 2) << bad;
+}
+
 }  // namespace
 }  // namespace kf::app

@@ -38,6 +38,9 @@ const std::set<std::pair<std::string, std::string>> kSameAsEnglish = {
     {"*", "Battle.KO"},  // the fighting-game sign
     {"*", "Common.OK"},
     {"TBN", "Common.No"},  // Spanish "No"
+    // "Final" in Portuguese and Spanish too.
+    {"BDN", "Tournament.Final"},
+    {"TBN", "Tournament.Final"},
 };
 
 Table Load(const std::string& language) {

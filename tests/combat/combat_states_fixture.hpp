@@ -22,6 +22,7 @@
 #include "flow/in_game_manager.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/map_info.hpp"
+#include "menus/select_map_view.hpp"
 #include "support/engine_test.hpp"
 
 namespace kf::test {
@@ -81,6 +82,8 @@ protected:
     void SetUp() override {
         engine::Prefs::UseMemory();
         TutorialScene::isTutorial = false;
+        SelectMapView::MapSelected = 0;  // a battle of the first story level
+        SelectMapView::LevelSelected = 0;
         auto* map = engine::GameObject::Create("Map");
         map->tag = "MAP";
         mapInfo = map->AddComponent<MapInfo>();

@@ -21,6 +21,7 @@
 #include "flow/in_game_manager.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/map_info.hpp"
+#include "menus/select_map_view.hpp"
 #include "support/engine_test.hpp"
 
 namespace kf::test {
@@ -74,6 +75,9 @@ inline MapInfo* MakeArena() {
     engine::Input::Install();
     TutorialScene::isTutorial = false;
     TutorialScene::isTutorialUI = false;
+    // A battle of the first story level.
+    SelectMapView::MapSelected = 0;
+    SelectMapView::LevelSelected = 0;
     auto* match = engine::GameObject::Create("Match")->AddComponent<InGameManager>();
     match->isFighting = true;
     match->hideLoading = true;

@@ -18,6 +18,7 @@
 #include "foundation/data_manager.hpp"
 #include "foundation/foundation_templates.hpp"
 #include "foundation/view_manager.hpp"
+#include "menus/select_map_view.hpp"
 #include "services/ads_manager.hpp"
 #include "support/engine_test.hpp"
 
@@ -40,6 +41,9 @@ inline void FreshFlowWorld() {
     engine::EventSystem::Reset();
     engine::Time::SetTimeScale(1);
     TutorialScene::isTutorial = false;
+    // The first story level, as the chapter map or the quick battle sets it.
+    SelectMapView::MapSelected = 0;
+    SelectMapView::LevelSelected = 0;
     AdsManager::SetMode(engine::AdsMode::Never);
     FlowScenes::RegisterTemplates();
 }
