@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "combat/base_character.hpp"
+#include "combat/battle_buttons.hpp"
+#include "combat/battle_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "flow/battle_hud.hpp"
@@ -151,6 +153,9 @@ void RegisterStoreDialogs() {
 
 void RegisterScenes() {
     using kf::engine::SceneManager;
+    // The battle's buttons and layers, which the engine knows only as the game names them.
+    BattleButtons::RegisterDefaults();
+    BattleLayers::RegisterNames();
     SceneManager::Register(SceneIndex::BootScene, "Boot", [] { FlowScenes::BuildBootScene(); });
     SceneManager::Register(SceneIndex::EmptyScene, "Empty", [] {});
     // The menus' screens: the settings over the main menu, the help pages over a paused battle.

@@ -379,24 +379,13 @@ void DialogManager::OnFlyDogtag(int value, engine::Vector3 from, engine::Vector3
     FlyPieces(fxClaimDogtag, value, from, to, nullptr, std::move(oneDone), std::move(allDone));
 }
 
-namespace {
-// Lives go through the lives task; until it has its own grant, the count is raised directly.
-template <class Lives>
-void AddLives(Lives& lives, int v) {
-    if constexpr (requires { lives.AddLife(v); })
-        lives.AddLife(v);
-    else
-        lives.SetLifeCurrent(lives.LifeCurrent() + v);
-}
-}  // namespace
-
 void DialogManager::OnClaimDogtag(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
                                   std::function<void()> allDone) {
     FlyPieces(
         fxClaimDogtag, value, from, to,
         [](int v) {
             auto user = CurrentUser::main();
-            if (user && user->lifeSystem) AddLives(*user->lifeSystem, v);
+            if (user && user->lifeSystem) user->lifeSystem->AddLife(v);
         },
         std::move(oneDone), std::move(allDone));
 }
