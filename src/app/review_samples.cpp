@@ -4,7 +4,7 @@
 #include "foundation/dialog_manager.hpp"
 #include "progression/popup_show_reward.hpp"
 #include "progression/reward_params.hpp"
-#include "shop/popup_iap_params.hpp"
+#include "foundation/popup_iap_params.hpp"
 
 namespace kf::app {
 

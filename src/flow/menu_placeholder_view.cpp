@@ -74,14 +74,14 @@ GameObject* BuildMenuPlaceholder(engine::Transform* parent) {
     engine::Text* storeLabel = nullptr;
     engine::Button* store =
         flowui::MakeButton("BtnStore", root->transform(), {-520, 300}, false, &storeLabel, {200, 72});
-    view->localizeMonos.push_back(Key(storeLabel, "Menu.Store"));
+    view->localizeMonos.push_back(LocalizeMono::Key(storeLabel, "Menu.Store", TypeText::Abc));
     store->onClick.AddListener([ref] {
         if (MenuPlaceholderView* v = ref.Get()) v->OnShowChest();
     });
     engine::Text* livesLabel = nullptr;
     engine::Button* lives =
         flowui::MakeButton("BtnLives", root->transform(), {-300, 300}, false, &livesLabel, {200, 72});
-    view->localizeMonos.push_back(Key(livesLabel, "Menu.Lives"));
+    view->localizeMonos.push_back(LocalizeMono::Key(livesLabel, "Menu.Lives", TypeText::Abc));
     lives->onClick.AddListener([ref] {
         if (MenuPlaceholderView* v = ref.Get()) v->OnShowTicket();
     });

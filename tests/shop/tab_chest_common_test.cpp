@@ -50,7 +50,9 @@ TEST_F(TabChestTest, TheLayoutFollowsTheTimerAndTheKeys) {
         if (c.layout == 0) {
             EXPECT_EQ(common->objFreeHaskey->activeInHierarchy(), c.keys > 0);
             EXPECT_EQ(common->objFreeNokey->activeInHierarchy(), c.keys == 0);
-            if (c.keyText) EXPECT_EQ(common->txtFreeKey->text, c.keyText);
+            if (c.keyText) {
+                EXPECT_EQ(common->txtFreeKey->text, c.keyText);
+            }
         }
         if (c.layout == 2) {
             EXPECT_EQ(common->txtKey->text, c.keyText);
