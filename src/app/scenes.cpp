@@ -12,6 +12,7 @@
 #include "flow/global_gui.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/load_battle.hpp"
+#include "menus/stats_and_settings_templates.hpp"
 #include "menus/select_map_view.hpp"
 
 namespace kf::app {
@@ -136,9 +137,19 @@ void RegisterScenes() {
     using kf::engine::SceneManager;
     SceneManager::Register(SceneIndex::BootScene, "Boot", [] { FlowScenes::BuildBootScene(); });
     SceneManager::Register(SceneIndex::EmptyScene, "Empty", [] {});
-    SceneManager::Register(SceneIndex::MainScene, "Main", [] { FlowScenes::BuildMainScene(); });
-    SceneManager::Register(SceneIndex::Battle, "Battle", [] { FlowScenes::BuildBattleScene(); });
-    SceneManager::Register(SceneIndex::Tutorial, "Tutorial", [] { FlowScenes::BuildTutorialScene(); });
+    // The menus' screens: the settings over the main menu, the help pages over a paused battle.
+    SceneManager::Register(SceneIndex::MainScene, "Main", [] {
+        StatsAndSettingsTemplates::EnsureRegistered();
+        FlowScenes::BuildMainScene();
+    });
+    SceneManager::Register(SceneIndex::Battle, "Battle", [] {
+        StatsAndSettingsTemplates::EnsureRegistered();
+        FlowScenes::BuildBattleScene();
+    });
+    SceneManager::Register(SceneIndex::Tutorial, "Tutorial", [] {
+        StatsAndSettingsTemplates::EnsureRegistered();
+        FlowScenes::BuildTutorialScene();
+    });
 }
 
 }  // namespace kf::app

@@ -6,7 +6,11 @@
 #include "engine/ui/widgets.hpp"
 #include "flow/flow_widgets.hpp"
 #include "flow/game_manager.hpp"
+#include "flow/global_gui.hpp"
+#include "flow/load_battle.hpp"
+#include "foundation/audio_manager.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "foundation/load_ui_view.hpp"
 #include "foundation/view_manager.hpp"
 #include "menus/select_map_view.hpp"
 
@@ -32,6 +36,14 @@ void MenuPlaceholderView::OnQuickBattle() {
     SelectMapView::LevelSelected = 0;
     gm.SetEnemyAI();
     DialogManager::Show(DialogIndex::BoosterDialog);
+}
+
+void MenuPlaceholderView::WalkedIn() {
+    View::WalkedIn();
+    // A screen that closed with the loading curtain in (the credits) leaves it to the menu.
+    if (!GlobalGUI::IsInstanceValid()) return;
+    if (LoadUIView* cover = GlobalGUI::I().loadUIView.Get(); cover && cover->gameObject()->activeSelf())
+        cover->EndLoadView(nullptr);
 }
 
 namespace {
@@ -66,6 +78,16 @@ GameObject* BuildMenuPlaceholder(engine::Transform* parent) {
     engine::Ref<MenuPlaceholderView> ref = view;
     b->onClick.AddListener([ref] {
         if (MenuPlaceholderView* v = ref.Get()) v->OnQuickBattle();
+    });
+    // The settings, top right, as the hub has them.
+    engine::Text* settings = nullptr;
+    engine::Button* s = flowui::MakeButton("BtnSetting", root->transform(), {0, 0}, false, &settings, {220, 72});
+    s->gameObject()->rectTransform()->SetAnchor({1, 1});
+    s->gameObject()->rectTransform()->anchoredPosition = {-140, -60};
+    view->localizeMonos.push_back(Key(settings, "Setting.Title"));
+    s->onClick.AddListener([] {
+        AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+        DialogManager::Show(DialogIndex::SettingView);
     });
     return root;
 }

@@ -1,7 +1,6 @@
 #include "flow/pause_view.hpp"
 
 #include "art/ui_skin.hpp"
-#include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/templates.hpp"
@@ -13,6 +12,7 @@
 #include "flow/in_game_manager.hpp"
 #include "flow/load_main_menu.hpp"
 #include "flow/tutorial_scene.hpp"
+#include "foundation/audio_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/view_manager.hpp"
 #include "services/ads_manager.hpp"
@@ -38,11 +38,7 @@ void PauseView::OnResume() {
 }
 
 void PauseView::OnHelp() {
-    // Without the help pages the pause view stays, so the player is never left without a way back.
-    if (!engine::Templates::Has(std::string(ViewManager::kViewRoot) + "/HelpView")) {
-        engine::log::Warn("[PauseView] No help pages yet; the pause view stays");
-        return;
-    }
+    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
     ViewManager::SwitchView(ViewIndex::HelpView);
 }
 

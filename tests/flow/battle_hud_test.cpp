@@ -6,6 +6,8 @@
 #include "flow_test_scene.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/win_cache.hpp"
+#include "menus/help_view.hpp"
+#include "menus/stats_and_settings_templates.hpp"
 
 namespace kf {
 namespace {
@@ -190,7 +192,8 @@ TEST_F(BattleHudScene, AWonStoryFightOpensTheWinPopupAfterTheEndShots) {
 namespace kf {
 namespace {
 
-TEST_F(BattleHudScene, HelpWithoutItsPagesKeepsThePauseView) {
+TEST_F(BattleHudScene, HelpOpensOverThePausedFightAndReturnsToIt) {
+    StatsAndSettingsTemplates::EnsureRegistered();
     b.match->isFighting = true;
     PressBack();
     test::Step(6);
@@ -198,8 +201,17 @@ TEST_F(BattleHudScene, HelpWithoutItsPagesKeepsThePauseView) {
     ASSERT_TRUE(pause);
     pause->OnHelp();
     test::Step(10);
+    auto* help = dynamic_cast<HelpView*>(b.views->currentView.Get());
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(b.match->pause);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    help->OnClose();
+    test::Step(10);
     EXPECT_EQ(b.views->currentViewIndex, ViewIndex::PauseView);
-    EXPECT_TRUE(engine::FindObjectOfType<PauseView>());
+    EXPECT_TRUE(b.match->pause);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    pause = engine::FindObjectOfType<PauseView>();
+    ASSERT_TRUE(pause);
     pause->OnResume();
     test::Step(10);
     EXPECT_FALSE(b.match->pause);
