@@ -23,7 +23,7 @@
 #include "flow/flow_scenes.hpp"
 #include "flow/game_manager.hpp"
 #include "flow/in_game_manager.hpp"
-#include "flow/menu_placeholder_view.hpp"
+#include "menus/menu_view.hpp"
 #include "services/ads_manager.hpp"
 
 namespace {
@@ -58,7 +58,7 @@ void BootToMenu(double* firstFrameMs, double* menuMs) {
         if (firstFrameMs && *firstFrameMs < 0 && engine::FindObjectOfType<BootGameManager>())
             *firstFrameMs = MsSince(kProcessStart);
         if (engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene &&
-            engine::FindObjectOfType<MenuPlaceholderView>()) {
+            engine::FindObjectOfType<MenuView>()) {
             if (menuMs) *menuMs = MsSince(kProcessStart);
             break;
         }

@@ -12,8 +12,9 @@
 #include "flow/global_gui.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/load_battle.hpp"
-#include "menus/stats_and_settings_templates.hpp"
+#include "menus/menu_templates.hpp"
 #include "menus/select_map_view.hpp"
+#include "menus/stats_and_settings_templates.hpp"
 
 namespace kf::app {
 
@@ -140,6 +141,7 @@ void RegisterScenes() {
     // The menus' screens: the settings over the main menu, the help pages over a paused battle.
     SceneManager::Register(SceneIndex::MainScene, "Main", [] {
         StatsAndSettingsTemplates::EnsureRegistered();
+        MenuTemplates::EnsureRegistered();
         FlowScenes::BuildMainScene();
     });
     SceneManager::Register(SceneIndex::Battle, "Battle", [] {

@@ -20,6 +20,7 @@
 #include "foundation/config_data_manager.hpp"
 #include "foundation/foundation_templates.hpp"
 #include "foundation/view.hpp"
+#include "menus/menu_templates.hpp"
 #include "menus/popup_language.hpp"
 #include "menus/stats_and_settings_templates.hpp"
 #include "menus/unlock_stats.hpp"
@@ -35,9 +36,10 @@ const std::vector<std::string> kLanguages = {"English", "VietNam", "Japan", "BDN
 // Texts that are the same word in a language as in English: names, signs, and words the two
 // languages share.
 const std::set<std::pair<std::string, std::string>> kSameAsEnglish = {
-    {"*", "Battle.KO"},  // the fighting-game sign
-    {"*", "Common.OK"},
-    {"TBN", "Common.No"},  // Spanish "No"
+    {"*", "Battle.KO"},                                 // the fighting-game sign
+    {"*", "Common.OK"},          {"TBN", "Common.No"},  // Spanish "No"
+    {"BDN", "Tournament.Final"},                        // "Final" in Portuguese and Spanish alike
+    {"TBN", "Tournament.Final"},
 };
 
 Table Load(const std::string& language) {
@@ -67,6 +69,7 @@ std::set<std::string> TemplateKeys() {
     FoundationTemplates::EnsureRegistered();
     FlowScenes::RegisterTemplates();
     StatsAndSettingsTemplates::EnsureRegistered();
+    MenuTemplates::EnsureRegistered();
     std::set<std::string> keys;
     engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
     canvas->AddComponent<engine::Canvas>();

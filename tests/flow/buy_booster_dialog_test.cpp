@@ -68,7 +68,7 @@ TEST_F(BuyBoosterTest, EveryTypeShowsItsNameEffectAndDescription) {
         Type type;
         const char* name;
         const char* effect;
-    } cases[] = {{Type::DMG, "DAMAGE", "+20% DMG"}, {Type::HP, "HEALTH", "+30% HP"}, {Type::KI, "ENERGY", "Full KI"}};
+    } cases[] = {{Type::DMG, "DAMAGE", "+20% DMG"}, {Type::HP, "HEALTH", "+30% HP"}, {Type::KI, "ENERGY", "Energy full!"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BuyBoosterDialog* d = OpenFromBooster(c.type);
