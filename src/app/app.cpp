@@ -4,6 +4,7 @@
 
 #include "app/gallery.hpp"
 #include "app/review.hpp"
+#include "app/saving_failed_notice.hpp"
 #include "app/scenes.hpp"
 #include "art/art_gallery.hpp"
 #include "art/art_library.hpp"
@@ -22,7 +23,9 @@
 #include "engine/render/render_system.hpp"
 #include "engine/services/simulated_ads.hpp"
 #include "engine/ui/ui.hpp"
+#include "progression/progression_templates.hpp"
 #include "services/ads_manager.hpp"
+#include "shop/shop_templates.hpp"
 
 namespace kf::app {
 
@@ -41,7 +44,7 @@ void SetUpDataFolder(const Options& opt) {
     const std::string& dir = Platform::UserDataDir();
     log::SetFile((std::filesystem::path(dir) / "kestrafel.log").string());
     if (!Prefs::UseSqlite((std::filesystem::path(dir) / "prefs.db").string()))
-        log::Warn("[App] Progress cannot be saved this run: the preference file did not open");
+        log::Warnf("[App] Progress cannot be saved this run: nothing can be kept in {}", dir);
 }
 
 BackendKind PickBackend(const Options& opt) {
@@ -76,6 +79,9 @@ int Run(const Options& opt) {
 
     // Every rig, look and sprite of the art kit, before any fighter or portrait is built.
     kf::art::ArtLibrary::Install();
+    // The reward dialogs of the dialog pool.
+    kf::ProgressionTemplates::EnsureRegistered();
+    kf::ShopTemplates::EnsureRegistered();
     int page = opt.galleryPage;
     ArtGalleryHook() = [page] {
         if (page == 0)
@@ -93,6 +99,7 @@ int Run(const Options& opt) {
     kf::SetDevFakeVideos(opt.devFakeVideos);
 
     RegisterScenes();
+    ShowSavingFailedNotice();
     // A battle straight from the boot scene: the given teams, or the demo's.
     const bool directBattle = opt.gallery == Gallery::None && (opt.demo || !opt.battle.empty());
     if (directBattle) {
@@ -104,7 +111,7 @@ int Run(const Options& opt) {
         battle.bot = opt.bot || opt.demo;
         GoStraightIntoBattle(battle);
     }
-    OpenForReview({opt.view, opt.dialog, opt.mode, opt.level});
+    OpenForReview({opt.view, opt.dialog, opt.reviewSample, opt.mode, opt.level});
     // A review screen stands in for the boot scene.
     SceneManager::LoadScene(opt.gallery != Gallery::None ? RegisterGalleryScene(opt.gallery) : 0);
 

@@ -2,9 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdint>
+#include <string>
+#include <system_error>
 
 #include "app/review.hpp"
+#include "app/review_samples.hpp"
 #include "app/scenes.hpp"
+#include "art/gallery.hpp"
 #include "engine/services/simulated_ads.hpp"
 
 namespace kf::app {
@@ -27,8 +32,24 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
         "N");
     app.add_option("--frames", o.frames, "Number of frames to run, then quit")->check(wholeNumber);
     uint64_t seed = 0;
-    auto* seedOpt = app.add_option("--seed", seed, "Seed of the random streams (default: from the clock)");
-    app.add_option("--data-dir", o.dataDir, "Folder for the saved data (default: the user data folder)");
+    auto* seedOpt = app.add_option("--seed", seed,
+                                   "Seed of the random streams, 0 to 18446744073709551615 (default: from the clock)")
+                        ->check(CLI::Validator(
+                            [](std::string& v) -> std::string {
+                                uint64_t n = 0;
+                                const char* end = v.data() + v.size();
+                                auto [at, ec] = std::from_chars(v.data(), end, n);
+                                if (!v.empty() && ec == std::errc() && at == end) return {};
+                                return "expected a whole number from 0 to 18446744073709551615, got \"" + v + "\"";
+                            },
+                            "0..2^64-1"));
+    app.add_option("--data-dir", o.dataDir, "Folder for the saved data (default: the user data folder)")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                if (!v.empty()) return {};
+                return "expected a folder, got an empty name";
+            },
+            "DIR"));
     app.add_option("--screenshot", o.screenshot, "Write a PNG screenshot to this file");
     app.add_option("--at-frame", o.atFrame, "Frame at which the screenshot is taken")->check(wholeNumber);
     std::string gallery;
@@ -42,9 +63,19 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                                    return "expected ui or art, got \"" + v + "\"";
                                },
                                "ui|art"));
+    const int lastPage = art::ArtGalleryPageCount();
     app.add_option("--page", o.galleryPage,
-                   "Page of the art review screen: 0 the roster, 1 and up effects, arenas and icons")
-        ->check(wholeNumber);
+                   "Page of the art review screen: 0 the roster, 1 to " + std::to_string(lastPage) +
+                       " effects, arenas and icons")
+        ->check(wholeNumber)
+        ->check(CLI::Validator(
+            [lastPage](std::string& v) -> std::string {
+                long long page = -1;
+                auto [at, ec] = std::from_chars(v.data(), v.data() + v.size(), page);
+                if (ec == std::errc() && at == v.data() + v.size() && page >= 0 && page <= lastPage) return {};
+                return "expected a page from 0 to " + std::to_string(lastPage) + ", got \"" + v + "\"";
+            },
+            "PAGE"));
     app.add_option("--battle", o.battle,
                    "Go straight into a battle: HERO,HERO,HERO:ENEMY,ENEMY,ENEMY (hero table and enemy roster ids)")
         ->check(CLI::Validator(
@@ -93,6 +124,15 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             [](std::string& v) -> std::string {
                 std::string error;
                 return IsReviewDialog(v, &error) ? std::string() : error;
+            },
+            "NAME"));
+    app.add_option("--review-sample", o.reviewSample,
+                   "Review: sample rewards for --dialog PopupShowReward (hero, stone, offer, summary) or BuyGoldDialog "
+                   "(coin, fragment, stone, ticket)")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                std::string error;
+                return IsReviewSample(v, &error) ? std::string() : error;
             },
             "NAME"));
     std::string size;

@@ -30,6 +30,7 @@ struct Options {
     bool demo = false;             // a bot-versus-AI battle with the starting team
     std::string view;              // review: a view opened in the main scene after boot
     std::string dialog;            // review: a dialog (or popup template path) opened after it
+    std::string reviewSample;      // review: sample records for the reward dialog of --dialog
     int width = 1280;              // size of the window or of the headless screenshot, in pixels
     int height = 720;
 };

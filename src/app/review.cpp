@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/review_samples.hpp"
 #include "app/scenes.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
@@ -87,8 +88,13 @@ std::shared_ptr<DialogParams> ReviewParams(DialogIndex index, std::string_view a
     return nullptr;
 }
 
-void OpenDialog(const std::string& name) {
+void OpenDialog(const std::string& name, const std::string& sample) {
     if (auto index = DialogByName(name)) {
+        if (!sample.empty()) {
+            DialogManager::Show(*index, ReviewSampleParams(*index, sample));
+            AfterReviewSampleShown(*index, sample);
+            return;
+        }
         const size_t colon = name.find(':');
         const std::string_view arg =
             colon == std::string::npos ? std::string_view{} : std::string_view(name).substr(colon + 1);
@@ -186,7 +192,7 @@ void OpenForReview(const ReviewTarget& target) {
         }
         if (since == dialogAt && !target.dialog.empty()) {
             engine::log::Infof("[Review] Opening dialog {}", target.dialog);
-            OpenDialog(target.dialog);
+            OpenDialog(target.dialog, target.sample);
         }
     });
 }

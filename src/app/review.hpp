@@ -14,6 +14,7 @@ namespace kf::app {
 struct ReviewTarget {
     std::string view;
     std::string dialog;
+    std::string sample;  // sample records for a reward dialog (see review_samples.hpp)
     std::string mode;
     std::string level;
     bool any() const { return !view.empty() || !dialog.empty(); }

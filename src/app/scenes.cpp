@@ -22,7 +22,8 @@ namespace {
 constexpr int kHeroes = 15;   // rows of the hero table
 constexpr int kEnemies = 70;  // rows of the enemy roster
 
-bool ParseIds(std::string_view text, int limit, const char* side, std::vector<int>& out, std::string* error) {
+bool ParseIds(std::string_view text, int limit, const char* side, const char* sides, std::vector<int>& out,
+              std::string* error) {
     out.clear();
     size_t at = 0;
     while (at <= text.size()) {
@@ -41,7 +42,7 @@ bool ParseIds(std::string_view text, int limit, const char* side, std::vector<in
         at = comma + 1;
     }
     if (out.size() > 3) {
-        if (error) *error = std::string("a team has at most three ") + side + "es";
+        if (error) *error = std::string("a team has at most three ") + sides;
         return false;
     }
     return true;
@@ -55,8 +56,8 @@ std::optional<DirectBattle> ParseTeams(std::string_view text, std::string* error
         return std::nullopt;
     }
     DirectBattle b;
-    if (!ParseIds(text.substr(0, colon), kHeroes, "hero", b.heroes, error)) return std::nullopt;
-    if (!ParseIds(text.substr(colon + 1), kEnemies, "enemy", b.enemies, error)) return std::nullopt;
+    if (!ParseIds(text.substr(0, colon), kHeroes, "hero", "heroes", b.heroes, error)) return std::nullopt;
+    if (!ParseIds(text.substr(colon + 1), kEnemies, "enemy", "enemies", b.enemies, error)) return std::nullopt;
     return b;
 }
 

@@ -11,7 +11,6 @@
 #include "engine/render/lightning_bolt.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
 
 namespace kf::art {
@@ -126,30 +125,6 @@ FingerTextures FingerTexturesFor(const EnergyStyle& s) {
     cache[key] = t;
     return t;
 }
-
-// The cut-in's moving parts over its background band: speed lines racing across, bright edges
-// and a glint sweeping along.
-class CutInBand : public engine::Graphic {
-public:
-    Color edgeColor{1, 1, 1, 1};
-    void Draw(engine::DrawList& list, float alpha) override {
-        const engine::Rect r = rectTransform()->rect();
-        const float t = engine::Time::unscaledTime();
-        list.AddRect({r.x, r.y + r.height, r.width, 16}, Color::black().WithAlpha(0.5f * alpha));
-        list.AddRect({r.x, r.y - 16, r.width, 16}, Color::black().WithAlpha(0.5f * alpha));
-        list.AddTiledImage(r, FxTextures::SpeedLines(), {-t * 2.2f, 0, r.width / 400, 2.0f},
-                           Color::white().WithAlpha(0.4f * alpha), BlendMode::Additive);
-        const float sweep = std::fmod(t * 0.9f, 1.0f) * (r.width + 600) - 300;
-        list.PushBlend(BlendMode::Additive);
-        for (int k = 0; k < 6; ++k) {
-            float x = r.x + sweep + k * 18;
-            list.AddRect({x, r.y, 14, r.height}, Color::white().WithAlpha(0.05f * (6 - k) * alpha));
-        }
-        list.PopBlend();
-        list.AddRect({r.x, r.y + r.height - 6, r.width, 6}, edgeColor.WithAlpha(alpha));
-        list.AddRect({r.x, r.y, r.width, 6}, edgeColor.WithAlpha(alpha));
-    }
-};
 
 const std::vector<std::pair<std::string, EnergyStyle>>& Styles() {
     static const std::vector<std::pair<std::string, EnergyStyle>> styles = {
@@ -733,29 +708,6 @@ engine::TextureId Effects::CutInBackground(int index) {
     return id;
 }
 
-GameObject* Effects::BuildCutIn(Transform* parent, bool isPlayer) {
-    GameObject* go = GameObject::CreateUI("CutIn", parent);
-    auto* rt = go->rectTransform();
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->sizeDelta = {0, 0};
-    GameObject* bg = GameObject::CreateUI("imgBG", go->transform());
-    bg->rectTransform()->SetAnchors({0, 0.3f}, {1, 0.7f});
-    bg->rectTransform()->sizeDelta = {0, 0};
-    auto* img = bg->AddComponent<engine::Image>();
-    img->SetSprite(engine::Sprite::FromTexture(CutInBackground(isPlayer ? 0 : 1)));
-    img->raycastTarget = false;
-    GameObject* lines = GameObject::CreateUI("Lines", go->transform());
-    lines->rectTransform()->SetAnchors({0, 0.3f}, {1, 0.7f});
-    lines->rectTransform()->sizeDelta = {0, 0};
-    auto* band = lines->AddComponent<CutInBand>();
-    band->raycastTarget = false;
-    band->edgeColor = isPlayer ? Color::Hex(0xBFE3FF) : Color::Hex(0xFFD0A0);
-    GameObject* portrait = GameObject::CreateUI("Portrait", go->transform());
-    portrait->rectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    portrait->rectTransform()->sizeDelta = {420, 300};
-    return go;
-}
-
 // ---------------------------------------------------------------------------------------------
 
 void Effects::RegisterAll() {
@@ -787,9 +739,6 @@ void Effects::RegisterAll() {
     add(kHitSpark, [](Transform* p) { return BuildSpark(p, SparkKind::Hit, {}); });
     add(kHitSparkHeavy, [](Transform* p) { return BuildSpark(p, SparkKind::HitHeavy, {}); });
     add(kSwitchFlash, [](Transform* p) { return BuildSpark(p, SparkKind::SwitchFlash, {}); });
-    add(kCutIn, [](Transform* p) { return BuildCutIn(p, true); });
-    add(
-        std::string(kCutIn) + "_enemy", [](Transform* p) { return BuildCutIn(p, false); }, false);
 
     // Energy effects in every colour.
     struct Energy {
@@ -854,13 +803,12 @@ void Effects::RegisterAll() {
         for (int form = 0; form < 5; ++form) {
             const std::string rank = suffix + "_r" + std::to_string(form);
             add(
-                "Effects/UltimateImpact" + rank,
-                [es](Transform* p) { return BuildSpark(p, SparkKind::KiImpact, es); }, false);
+                "Effects/UltimateImpact" + rank, [es](Transform* p) { return BuildSpark(p, SparkKind::KiImpact, es); },
+                false);
             add(
                 "Effects/Prepare" + rank, [es](Transform* p) { return BuildChargeGround(p, 1, es.glow); }, false);
             add(
-                "Effects/PrepareUltra" + rank, [es](Transform* p) { return BuildChargeGround(p, 2, es.glow); },
-                false);
+                "Effects/PrepareUltra" + rank, [es](Transform* p) { return BuildChargeGround(p, 2, es.glow); }, false);
         }
     }
     r.done = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The battle's effect templates: auras, dust, sparks, flashes, blasts, beams, balls, lightning,
-// finger beams, summoned units and the skill cut-in, registered by name with the object templates so
-// the fighters' effect pool can hand them out. Each builder is also callable directly with an energy
+// finger beams and summoned units (and the skill cut-in's bands), registered by name with the object
+// templates so the fighters' effect pool can hand them out. Each builder is also callable directly with an energy
 // colour, for skills that dress a template of their own.
 //
 // Conventions the skills rely on:
@@ -65,7 +65,6 @@ public:
     static constexpr const char* kUnitBlade = "Fx/UnitBlade";
     static constexpr const char* kUnitMeteor = "Fx/UnitMeteor";
     static constexpr const char* kUnitSpear = "Fx/UnitSpear";
-    static constexpr const char* kCutIn = "Fx/CutIn";
 
     // Registers every template (idempotent). Energy effects also come in every colour of
     // StyleNames(), as "<path>_<colour>" ("Fx/Beam_gold"); the plain path is blue.
@@ -96,10 +95,7 @@ public:
     static engine::GameObject* BuildLightning(engine::Transform* parent, const EnergyStyle& style, float length = 7.0f);
     static engine::GameObject* BuildFingerBeam(engine::Transform* parent, const EnergyStyle& style);
     static engine::GameObject* BuildUnit(engine::Transform* parent, UnitKind kind, const EnergyStyle& style);
-    // The skill cut-in banner: a UI object to place in a canvas (stretched over it), with the
-    // background image "imgBG" showing the player's or the enemy's band and a "Portrait" slot.
-    static engine::GameObject* BuildCutIn(engine::Transform* parent, bool isPlayer);
-    // Background bands of the cut-in: index 0 for the player, 1 for the enemy.
+    // Background bands of the skill cut-in (SkillCutIn): index 0 for the player, 1 for the enemy.
     static engine::TextureId CutInBackground(int index);
 };
 

@@ -12,8 +12,10 @@
 #include "art/fighter_pose.hpp"
 #include "art/fighter_rig.hpp"
 #include "art/icons_registry.hpp"
+#include "art/skill_cut_in.hpp"
 #include "art/sprites.hpp"
 #include "art/ui_skin.hpp"
+#include "engine/anim/skeleton_graphic.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/templates.hpp"
 #include "engine/core/time.hpp"
@@ -248,19 +250,17 @@ GameObject* SkillsPage() {
 GameObject* CutInPage() {
     Page p = StartPage("cutin", {0, 2.6f}, 5.4f, Color::black());
     ArenaBuilder::Build(3, p.root->transform());
-    GameObject* player = Effects::BuildCutIn(p.canvas, true);
-    player->rectTransform()->SetAnchors({0, 0.5f}, {1, 1});
-    GameObject* enemy = Effects::BuildCutIn(p.canvas, false);
-    enemy->rectTransform()->SetAnchors({0, 0}, {1, 0.5f});
-    // Stand-ins for the animated portraits the battle puts in the slot.
-    const engine::Sprite faces[] = {Sprites::HeroAvatars().front(), Sprites::EnemyAvatars().at(5)};
-    GameObject* sides[] = {player, enemy};
+    // The battle's cut-in, the player's where the battle shows it and the enemy's below it, a
+    // quarter second into their animations.
+    const std::vector<engine::Sprite> bands = SkillCutIn::Backgrounds();
     for (int i = 0; i < 2; ++i) {
-        Transform* slot = sides[i]->transform()->Find("Portrait");
-        slot->gameObject()->rectTransform()->sizeDelta = {150, 150};
-        auto* img = slot->gameObject()->AddComponent<engine::Image>();
-        img->SetSprite(faces[i]);
-        img->preserveAspect = true;
+        SkillCutIn::Parts parts = SkillCutIn::Build(p.canvas);
+        parts.background->SetSprite(bands[static_cast<size_t>(i)]);
+        parts.skeleton->SetAnimation(0, i == 0 ? SkillCutIn::kPlayerAnim : SkillCutIn::kEnemyAnim, false);
+        parts.skeleton->Advance(0.25f);
+        if (i == 1)
+            if (Transform* band = parts.root->transform()->Find("Band"))
+                band->gameObject()->rectTransform()->SetAnchors({0, 0.12f}, {1, 0.42f});
     }
     Label(p.canvas, "CUT-IN (player / enemy)", {24, 680}, 26);
     return p.root;

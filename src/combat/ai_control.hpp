@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "combat/basic_state.hpp"
+#include "combat/world_scale.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/routine.hpp"
@@ -31,9 +32,9 @@ enum class TaskIndex {
 
 // Tuning holders kept with the AI's data; the fight itself reads the AI level record.
 struct AIParam {
-    float meleeRange = 70;
-    float defendMoveRange = 100;
-    float strongAtkRange = 100;
+    float meleeRange = WorldUnits(70);
+    float defendMoveRange = WorldUnits(100);
+    float strongAtkRange = WorldUnits(100);
     int defendRate = 0, dashCounterRate = 0, counterAtkRate = 0, counterStrongAtkRate = 0, counterCounterRate = 0,
         counterBlockRate = 0, blockCounterRate = 0, meleeRate = 0, atkComboRate = 0, atkStrongRate = 0, counterRate = 0,
         stopAtkRate = 0, normalSkillRate = 0, superSkillRate = 0, chargeRate = 0, transormRate = 0;

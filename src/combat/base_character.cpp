@@ -11,6 +11,7 @@
 #include "combat/ghost_effect.hpp"
 #include "combat/hero_progress.hpp"
 #include "combat/hub.hpp"
+#include "combat/world_scale.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/game_object.hpp"
 #include "flow/game_manager.hpp"
@@ -33,7 +34,7 @@ CharacterInfo StandInData(std::string_view name) {
     CharacterInfo c;
     c.fighterName = std::string(name);
     c.maxHP = 300;
-    c.moveSpd = {220, 180};
+    c.moveSpd = {WorldUnits(220), WorldUnits(180)};
     c.atkData.resize(4);
     for (int i = 1; i < kHitDataIndexCount; ++i) {
         HitData h;

@@ -2,6 +2,7 @@
 // The battle camera rig: keeps both fighters in view and zooms out as they move apart, focuses one
 // fighter (with half-speed slow motion) while an ultimate or ultra plays, keeps the view within the
 // map with a margin, and publishes the visible rectangle (the fight space) that bounds the fighters.
+#include "combat/world_scale.hpp"
 #include "engine/base/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
@@ -33,16 +34,15 @@ public:
     engine::Ref<engine::Transform> playerP1;
     engine::Ref<engine::Transform> npcP2;
     bool isInitDone = false;
-    // Distances in world units, where a standing fighter is 2.5 units tall (a 40-unit arena).
     // Fighter distance at and below which no extra zoom applies, and at and above which the zoom is
     // at its maximum.
-    float minCamWidth = 4.5f;
-    float maxCamWidth = 10.0f;
+    float minCamWidth = WorldUnits(180);
+    float maxCamWidth = WorldUnits(400);
     // How far inside its edge the view keeps the near fighter when the other is out of view
     // (horizontally, vertically), and how far the view may pass the map's edges.
-    float edgeInsetX = 0.125f;
-    float edgeInsetY = 0.5f;
-    float mapOverscan = 0.5f;
+    float edgeInsetX = WorldUnits(5);
+    float edgeInsetY = WorldUnits(20);
+    float mapOverscan = WorldUnits(20);
     engine::Ref<MapInfo> mapInfo;
     engine::Vector3 targetPosition{};
     float targetOrthographicSize = 0;

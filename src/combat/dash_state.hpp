@@ -4,6 +4,7 @@
 // only at an opponent open to dash attacks, and its AI chains them.
 #include "combat/character_info.hpp"
 #include "combat/combat_state_kit.hpp"
+#include "combat/world_scale.hpp"
 
 namespace kf {
 
@@ -19,7 +20,7 @@ public:
     void ExitState() override;
 
     // How far short of the opponent the fighter comes back.
-    static constexpr float kReappearDistance = 15.0f;
+    static constexpr float kReappearDistance = WorldUnits(15);
 
 protected:
     DashStateBase(BaseCharacter& parent, bool isPlayer, const CombatStateLinks& links);

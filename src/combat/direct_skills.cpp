@@ -2,6 +2,7 @@
 
 #include "combat/base_character.hpp"
 #include "combat/hitbox_area.hpp"
+#include "combat/world_scale.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider_2d.hpp"
@@ -83,8 +84,8 @@ void SkillLighNight::Update() {
 bool SkillLighNight::CanHitOppenent() {
     engine::Transform* s = startPoint.Get();
     if (!s) return false;
-    const Vector3 centre = s->position() + s->right() * 1000.0f;
-    auto hits = engine::Physics2D::OverlapBoxAll(centre, {2000, height}, s->rotationZ(), targetMask);
+    const Vector3 centre = s->position() + s->right() * WorldUnits(1000);
+    auto hits = engine::Physics2D::OverlapBoxAll(centre, {WorldUnits(2000), height}, s->rotationZ(), targetMask);
     return skill::CrossesFighter(hits, _mTrans.Get());
 }
 

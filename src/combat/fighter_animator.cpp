@@ -139,6 +139,11 @@ void FighterAnimator::OnEvent(std::string_view animation, std::string_view event
 
 void FighterAnimator::OnAnimationStart(std::string_view animation) {
     const bool dashAttack = animation == "Atk_Combo_1" || animation == "Atk_Combo_4" || animation == "Atk_Combo_5";
+    // The dash attack's box is live from its first frame, and the fighter reappears right beside the
+    // opponent: the blow it deals then is the dash attack's, not whatever the last attack left (or
+    // none, which would use the box up without a hit).
+    if (dashAttack)
+        if (BaseCharacter* c = mCharacter.Get()) c->SetHitDataIndex(HitDataIndexName::DASH_ATK);
     SetColliderActive(dashAttack);
 }
 

@@ -1,6 +1,7 @@
 #include "combat/fighter_move_controller_2d.hpp"
 
 #include "combat/battle_links.hpp"
+#include "combat/world_scale.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/core/game_object.hpp"
@@ -47,7 +48,7 @@ float FighterMoveController2D::RestY() const {
 }
 
 namespace {
-// Rounding of the resting height (ground + half height + 1.99) must not read as being in the air.
+// Rounding of the resting height (ground + half height + spacing) must not read as being in the air.
 constexpr float kRestTolerance = 1e-3f;
 }  // namespace
 
@@ -167,7 +168,7 @@ Vector2 FighterMoveController2D::CalDashPosition(Vector2 /*opPos*/) {
     auto& rnd = engine::Random::Game();
     Vector2 v{rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f)};
     if (v.sqrMagnitude() < 1e-12f) v = {1, 0};
-    return v.normalized() * 20.0f;
+    return v.normalized() * WorldUnits(20);
 }
 
 }  // namespace kf

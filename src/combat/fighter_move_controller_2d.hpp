@@ -4,6 +4,7 @@
 // camera allows it), the lunge stop at the opponent's body and the random direction of a dash.
 #include <functional>
 
+#include "combat/world_scale.hpp"
 #include "engine/base/math.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
@@ -33,7 +34,8 @@ public:
     engine::Ref<engine::Transform> _mTrans;
     CharacterCollisionState2D collisionState;
     engine::Vector2 velocity{};
-    static constexpr float checkMapValue = 2.0f;
+    // Distance below which an edge counts as touched.
+    static constexpr float checkMapValue = WorldUnits(2.0f);
     std::function<void()> becameGroundedAction;
 
     bool isGrounded() const { return collisionState.below; }
@@ -52,7 +54,7 @@ public:
     void moveHorizontally(engine::Vector2& d);
     void moveVertically(engine::Vector2& d);
     void moveEnemy(engine::Vector2& d);
-    // A random direction of length 20 (the position is not used).
+    // A random direction of length WorldUnits(20) (the position is not used).
     engine::Vector2 CalDashPosition(engine::Vector2 opPos);
     void CheckGravity();
     void CheckMapCollider();
@@ -73,7 +75,7 @@ private:
     bool _isJumping = false;
     float _jumpForce = 0;
     engine::Vector2 _vector{};
-    float _spaceGround = 1.99f;
+    float _spaceGround = WorldUnits(1.99f);  // height of the resting body box above the ground line
 };
 
 }  // namespace kf

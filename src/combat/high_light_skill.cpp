@@ -12,7 +12,7 @@ void HighLightSkill::OnShowFx(bool isPlayer) {
         const std::string& name = isPlayer ? anim : anim_boss;
         if (s->state() && !name.empty()) s->state()->SetAnimation(0, name, false);
     }
-    engine::log::Debugf("isplayer: {}", isPlayer);
+    engine::log::Debugf("isplayer: {}", isPlayer ? "True" : "False");
     const size_t i = isPlayer ? 0 : 1;
     if (engine::Image* bg = imgBG.Get(); bg && i < sprites_bg.size()) bg->SetSprite(sprites_bg[i]);
 }

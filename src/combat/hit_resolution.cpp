@@ -8,6 +8,7 @@
 #include "combat/battle_links.hpp"
 #include "combat/fighter_effect_spam.hpp"
 #include "combat/hit_reaction_state.hpp"
+#include "combat/world_scale.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/game_object.hpp"
 
@@ -50,7 +51,7 @@ bool StrikeBack(BaseCharacter& victim, BaseCharacter* attacker, Vector3 position
         HitData back = *c;
         back.canCounter = false;
         attacker->OnGetHit(back, Vector3{});
-        if (withEffect) SpawnAt(victim, back.hitFx, position + UnitFromTo(victim, *attacker));
+        if (withEffect) SpawnAt(victim, back.hitFx, position + UnitFromTo(victim, *attacker) * WorldUnits(1));
     }
     if (victim.currentState) victim.currentState->ReloadState(nullptr);
     return c != nullptr;
@@ -98,7 +99,7 @@ HitResolution::Outcome HitResolution::HitOpponent(BaseCharacter& attacker, Vecto
         }
     } else {
         outcome = Outcome::Landed;
-        SpawnAt(attacker, hit.hitFx, position + UnitFromTo(attacker, *op) * 10.0f);
+        SpawnAt(attacker, hit.hitFx, position + UnitFromTo(attacker, *op) * WorldUnits(10));
         attacker.PlaySound(hit.hitSound);
         if (inCombo && attacker.currentState) {
             AtkReloadParam notice(true, false);

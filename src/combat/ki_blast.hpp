@@ -7,6 +7,7 @@
 
 #include "combat/base_skill.hpp"
 #include "combat/hit_data.hpp"
+#include "combat/world_scale.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/pool/poolable.hpp"
 
@@ -16,7 +17,7 @@ class KiBlast : public BaseSkill, public engine::IPoolable {
 public:
     static constexpr const char* kTag = "KI_BLAST";
 
-    float moveSpeed = 500;
+    float moveSpeed = WorldUnits(500);
     float lifeTime = 5;
     engine::Ref<engine::Transform> _mTrans;
     bool isCollider = false;

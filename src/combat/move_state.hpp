@@ -3,6 +3,7 @@
 // axes and jumps by pushing up; the enemy walks where the AI points it and jumps now and then when
 // the player is far enough away.
 #include "combat/basic_state.hpp"
+#include "combat/world_scale.hpp"
 #include "engine/base/math.hpp"
 
 namespace kf {
@@ -42,9 +43,8 @@ public:
     bool canJump = false;
     bool isJump = false;
     bool isDown = false;
-    // The enemy jumps only when the player is at least this far away (world units: one and a half
-    // fighter heights).
-    float jumpDistance = 3.75f;
+    // The enemy jumps only when the player is at least this far away (one and a half fighter heights).
+    float jumpDistance = WorldUnits(150);
 
     void LoadData() override;
     void EnterState() override;

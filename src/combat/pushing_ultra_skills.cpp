@@ -5,6 +5,7 @@
 #include "combat/base_character.hpp"
 #include "combat/combat_state_kit.hpp"
 #include "combat/hitbox_area.hpp"
+#include "combat/world_scale.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider_2d.hpp"
@@ -123,7 +124,7 @@ void UltraSweepBeam::StartSkill(BaseCharacter& owner_) {
     engine::Transform* e = tfEnd.Get();
     if (s && e) e->SetPosition(s->position() + s->up() * height);
     if (engine::BoxCollider2D* b = box.Get()) {
-        b->size = {15, height};
+        b->size = {WorldUnits(15), height};
         b->offset = {0, (s ? s->localPosition().y : 0) + height * 0.5f};
     }
     if (engine::LineRenderer* line = lineRenderer.Get(); line && s) {

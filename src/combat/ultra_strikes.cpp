@@ -6,6 +6,7 @@
 #include "combat/battle_links.hpp"
 #include "combat/hitbox_area.hpp"
 #include "combat/ultra_units.hpp"
+#include "combat/world_scale.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider_2d.hpp"
@@ -108,7 +109,7 @@ void UltraGrowingLine::Update() {
     const Vector3 d = s->right() * moveDirection;
     currentDistance += dt * (currentSpeed - oppSpeed) * 3;
     if (!(hitStopMove && hitTime > 0))
-        e->SetPosition(s->position() + d * (moveSpeed > 0 ? currentDistance - 1 : currentDistance));
+        e->SetPosition(s->position() + d * (moveSpeed > 0 ? currentDistance - WorldUnits(1) : currentDistance));
     Shape();
     if (engine::LineRenderer* line = lineRenderer.Get()) line->uvOffset -= 3 * dt;
     oppSpeed = 0;
@@ -151,8 +152,8 @@ std::vector<engine::RaycastHit2D> UltraGrowingLine::Reach() const {
 std::vector<engine::RaycastHit2D> UltraGrowingLine::ReachOfClash() const {
     engine::Transform* s = startPoint.Get();
     if (!s) return {};
-    const Vector3 centre = s->position() + s->right() * (moveDirection * 1000.0f);
-    return engine::Physics2D::OverlapBoxAll(centre, {2000, height}, s->rotationZ(), targetMask);
+    const Vector3 centre = s->position() + s->right() * (moveDirection * WorldUnits(1000));
+    return engine::Physics2D::OverlapBoxAll(centre, {WorldUnits(2000), height}, s->rotationZ(), targetMask);
 }
 
 // ---- the dash strike ----

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combat/skill_kit.hpp"
+#include "combat/world_scale.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
@@ -104,8 +105,8 @@ public:
     float timeStartAttack = 0;
     float timeNextAttack = 0;
     // Where the drops appear: this far to either side of the opponent and this high above it.
-    float spread = 1.25f;
-    float dropHeight = 7.5f;
+    float spread = WorldUnits(50);
+    float dropHeight = WorldUnits(300);
     std::optional<HitData> hitUnit;
     std::vector<engine::Ref<UltraRainUnit>> units;
 

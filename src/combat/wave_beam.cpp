@@ -2,6 +2,7 @@
 
 #include "combat/base_character.hpp"
 #include "combat/hitbox_area.hpp"
+#include "combat/world_scale.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/box_collider_2d.hpp"
@@ -88,7 +89,7 @@ bool WaveBeam::MoveStep(float dt) {
     const Vector3 direction = s->right() * moveDirection;
     currentDistance += dt * (currentSpeed - oppSpeed) * 3;
     if (!(hitStopMove && hitTime > 0)) {
-        const float l = moveSpeed > 0 ? currentDistance - 1 : currentDistance;
+        const float l = moveSpeed > 0 ? currentDistance - WorldUnits(1) : currentDistance;
         e->SetPosition(s->position() + direction * l);
     }
     // The collider other skills see keeps growing even when the tip has stopped.
@@ -152,8 +153,8 @@ bool WaveBeam::CanHitOppenent() {
     engine::Transform* s = startPoint.Get();
     if (!s) return false;
     const Vector3 ahead = s->right() * moveDirection;
-    const Vector3 centre = s->position() + ahead * 1000.0f;
-    auto hits = engine::Physics2D::OverlapBoxAll(centre, {2000, height}, s->rotationZ(), targetMask);
+    const Vector3 centre = s->position() + ahead * WorldUnits(1000);
+    auto hits = engine::Physics2D::OverlapBoxAll(centre, {WorldUnits(2000), height}, s->rotationZ(), targetMask);
     return skill::CrossesFighter(hits, _mTrans.Get());
 }
 

@@ -571,7 +571,7 @@ void BuildBoosters(BoosterDialog* d, Transform* content) {
         caption->outline = true;
         if (i == 0) d->txtBoosterDMG = caption;
         if (i == 1) d->txtBoosterHp = caption;
-        if (i == 2) d->localizeMonos.push_back(Key(caption, "Other.FullKi", TypeText::ABC));
+        if (i == 2) d->localizeMonos.push_back(Key(caption, "Booster.KiCaption", TypeText::ABC));
         engine::Text* plus = nullptr;
         engine::Button* buy = flowui::MakeButton("BtnBuy", box->transform(), {68, 0}, true, &plus, {50, 50});
         plus->SetText("+");

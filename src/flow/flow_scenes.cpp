@@ -3,10 +3,14 @@
 #include "art/arena.hpp"
 #include "art/art_library.hpp"
 #include "art/effects.hpp"
+#include "art/skill_cut_in.hpp"
 #include "combat/camera_fx_handle.hpp"
 #include "combat/camera_shake.hpp"
+#include "combat/fx_skill.hpp"
+#include "combat/high_light_skill.hpp"
 #include "combat/hub.hpp"
 #include "combat/skill_templates.hpp"
+#include "engine/anim/skeleton_graphic.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/render/camera.hpp"
@@ -32,6 +36,7 @@
 #include "foundation/foundation_templates.hpp"
 #include "foundation/game_notifications_manager.hpp"
 #include "foundation/global_data.hpp"
+#include "foundation/profile_assistant.hpp"
 #include "foundation/view_manager.hpp"
 #include "services/ads_manager.hpp"
 #include "services/analytics_manager.hpp"
@@ -114,6 +119,24 @@ GameObject* CentredText(const char* name, Transform* parent, const char* key, fl
     return t->gameObject();
 }
 
+// The cut-in overlay of a highlighted skill: its own canvas with the art kit's band and rig, and the
+// cut-in's animations and backgrounds for the player (0) and the enemy (1). Starts hidden.
+FxSkill* BuildSkillHighlight() {
+    GameObject* root = MakeCanvas("FxSkill", FxSkill::kSortOrder);
+    auto* fx = root->AddComponent<FxSkill>();
+    fx->myCanvas = root->GetComponent<engine::Canvas>();
+    art::SkillCutIn::Parts parts = art::SkillCutIn::Build(root->transform());
+    auto* hl = parts.root->AddComponent<HighLightSkill>();
+    hl->skeletonAnimation = parts.skeleton;
+    hl->anim = art::SkillCutIn::kPlayerAnim;
+    hl->anim_boss = art::SkillCutIn::kEnemyAnim;
+    hl->imgBG = parts.background;
+    hl->sprites_bg = art::SkillCutIn::Backgrounds();
+    fx->hlSkill = hl;
+    root->SetActive(false);
+    return fx;
+}
+
 void BuildBattle(bool tutorial) {
     FlowScenes::RegisterTemplates();
     TutorialScene::isTutorial = tutorial;
@@ -124,6 +147,8 @@ void BuildBattle(bool tutorial) {
 
     GameObject* rig = GameObject::Create("CameraRig");
     auto* fx = rig->AddComponent<CameraFxHandle>();
+    // The view keeps a strip of floor under the fighters' feet, clear of the battle controls.
+    fx->mapOverscan = 2.5f;
     engine::Camera* cam = MakeCamera(rig->transform(), Color::Hex(0x101422));
     fx->mainCamera = cam;
     auto* shake = cam->gameObject()->AddComponent<CameraShake>();
@@ -136,9 +161,7 @@ void BuildBattle(bool tutorial) {
 
     GameObject* hudCanvas = MakeCanvas("InGameGUI", 10);
     GameObject* all = flowui::Fill("HUD", hudCanvas->transform());
-    GameObject* highlight = flowui::Fill("FxSkill", hudCanvas->transform());
-    flowui::Plate(highlight, Color{1.0f, 0.85f, 0.4f, 0.18f})->raycastTarget = false;
-    highlight->SetActive(false);
+    FxSkill* highlight = BuildSkillHighlight();
 
     GameObject* matchObj = GameObject::Create("InGameManager");
     matchObj->SetActive(false);
@@ -207,6 +230,8 @@ void FlowScenes::BuildBootScene() {
     // The managers that live for the whole run.
     GameObject* managers = GameObject::Create("GameManager");
     managers->AddComponent<GlobalData>();
+    // The stored profile (timers and lives) becomes current before anything reads it.
+    managers->AddComponent<ProfileAssistant>();
     managers->AddComponent<ConfigDataManager>();
     managers->AddComponent<DataManager>();
     managers->AddComponent<GameManager>();

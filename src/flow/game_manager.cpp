@@ -5,7 +5,9 @@
 #include "combat/battle_links.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/templates.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "flow/global_gui.hpp"
 #include "flow/load_main_menu.hpp"
@@ -33,6 +35,7 @@ GameManager::GameManager() {
         spritesBG2.push_back("tile_bg2_" + rank);
         spritesBG2_Locked.push_back("tile_bg2_locked_" + rank);
     }
+    for (int stone = 0; stone < 7; ++stone) spritesStone.push_back("stone_" + std::to_string(stone));
     // Enemy portraits follow the roster's image names ("enemy_<row counted from one>").
     for (int id = 0; id < 70; ++id) spriteChars.push_back("enemy_" + std::to_string(id + 1));
 }
@@ -49,13 +52,39 @@ void GameManager::Awake() {
     });
 }
 
+namespace {
+// Whether the main scene can show the view: its template is registered under the views' root.
+bool CanShow(ViewIndex view) {
+    const auto table = ViewManager::ViewTable();
+    auto it = table.find(view);
+    return it != table.end() && engine::Templates::Has(std::string(ViewManager::kViewRoot) + "/" + it->second);
+}
+
+void LiftMenuCover() {
+    if (GlobalGUI::IsInstanceValid())
+        if (LoadMainMenu* cover = GlobalGUI::I().loadMainMenu.Get()) cover->HideBackground();
+}
+}  // namespace
+
 void GameManager::OnLevelFinishedLoading(int buildIndex) {
     if (buildIndex != SceneIndex::MainScene) return;
-    ViewManager::SwitchView(static_cast<ViewIndex>(defaultViewIndex), viewParams, [] {
-        if (GlobalGUI::IsInstanceValid())
-            if (LoadMainMenu* cover = GlobalGUI::I().loadMainMenu.Get()) cover->HideBackground();
-    });
+    // The cover lifts whatever view was asked for: one that cannot be shown gives way to the main
+    // menu, and with no menu either the player still sees the scene.
+    ViewIndex view = static_cast<ViewIndex>(defaultViewIndex);
+    std::shared_ptr<ViewParams> params = std::move(viewParams);
     viewParams.reset();
+    if (!CanShow(view)) {
+        engine::log::Warnf("[GameManager] No view {} to open after the load; opening {} instead", ToString(view),
+                           ToString(ViewIndex::MenuView));
+        view = ViewIndex::MenuView;
+        params.reset();
+    }
+    if (!CanShow(view) || !engine::FindObjectOfType<ViewManager>()) {
+        engine::log::Error("[GameManager] The main scene has no menu view; lifting the loading cover");
+        LiftMenuCover();
+        return;
+    }
+    ViewManager::SwitchView(view, std::move(params), [] { LiftMenuCover(); });
 }
 
 void GameManager::OnPlay() {

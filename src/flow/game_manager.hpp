@@ -72,6 +72,7 @@ public:
     std::vector<engine::Color> color_Rank;          // aura and trail colour per ERank
     std::vector<std::string> spriteRanks;           // rank badge per ERank
     std::vector<std::string> spriteBluprintCardBg;  // card background per ERank
+    std::vector<std::string> spritesStone;          // soul-stone icon per stone kind (0 … 6)
     std::vector<std::string> spriteChars;           // enemy portrait per enemy id
     std::vector<std::string> spritesBG1;            // hero tile background per ERank
     std::vector<std::string> spritesBG1_Locked;     // the same, for a locked hero

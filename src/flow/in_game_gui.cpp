@@ -1,9 +1,11 @@
 #include "flow/in_game_gui.hpp"
 
 #include "combat/camera_fx_handle.hpp"
+#include "engine/base/log.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "flow/battle_hud.hpp"
+#include "flow/in_game_manager.hpp"
 #include "flow/tutorial_scene.hpp"
 
 namespace kf {
@@ -59,6 +61,10 @@ engine::Routine InGameGUI::ShowNewEnemy() {
     CameraFxHandle::I().ShowP2(0, false);
     co_await Wait::Until([this] { return startShowDeadOne; });
     co_await Wait::Seconds(1.0f);
+    if (auto* match = engine::FindObjectOfType<InGameManager>())
+        match->CreateNewNpcEnemy();
+    else
+        engine::log::Error("[InGameGUI] No match controller; no new enemy comes");
 }
 
 namespace {

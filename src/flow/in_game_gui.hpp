@@ -32,7 +32,8 @@ public:
     void OnShowUI();
     // The end of the fight: the camera on the beaten side, 3 s later on the winner, then the result.
     void ActEndFight(bool isPlayerWin);
-    // Brings the next survival enemy: the camera on the beaten enemy until it lies down.
+    // Brings the next survival enemy: the camera on the beaten enemy until it lies down, then a
+    // second later the match controller's next enemy.
     void ActShowNewEnemy();
 
     // The banner, knock-out and result cues and the pause of the HUD's other pieces (BattleHud).

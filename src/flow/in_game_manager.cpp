@@ -7,6 +7,7 @@
 #include "combat/battle_links.hpp"
 #include "combat/camera_fx_handle.hpp"
 #include "combat/fighter_bot.hpp"
+#include "combat/fx_skill.hpp"
 #include "combat/npc_control.hpp"
 #include "combat/player_control.hpp"
 #include "engine/base/log.hpp"
@@ -244,6 +245,7 @@ engine::Routine InGameManager::SpawmNewNpc() {
     CreateNPC();
     BaseCharacter* fresh = npcP2.Get();
     if (!fresh) co_return;
+    // 30 world units up: above the sky, so the new enemy drops in from out of view.
     fresh->transform()->SetPosition(oldPos + engine::Vector3{0, 30, 0});
     if (BaseCharacter* p = playerP1.Get()) {
         p->_oppenent = fresh;
@@ -287,9 +289,14 @@ void InGameManager::FreezeForExit() {
     RebornCounter = sMaxReborn;
 }
 
-void InGameManager::OnHightLightSkill(bool, bool isShow) {
+void InGameManager::OnHightLightSkill(bool isPlayer, bool isShow) {
     highlight_ = isShow;
-    if (engine::GameObject* fx = fxSkill.Get()) fx->SetActive(isShow);
+    FxSkill* fx = fxSkill.Get();
+    if (!fx) return;
+    if (isShow)
+        fx->OnShow(isPlayer);
+    else
+        fx->gameObject()->SetActive(false);
 }
 
 void InGameManager::ChangeScene() {

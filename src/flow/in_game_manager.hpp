@@ -18,6 +18,7 @@ class InputSource;
 namespace kf {
 
 class BaseCharacter;
+class FxSkill;
 
 class InGameManager : public SingletonMono<InGameManager> {
 public:
@@ -32,9 +33,9 @@ public:
     int RebornCounter = 0;
     inline static int sMaxReborn = 1;
     bool isMute = false;
-    float fightTime = 0;                      // seconds of live fight
-    bool pause = false;                       // the pause view is open
-    engine::Ref<engine::GameObject> fxSkill;  // full-screen highlight of an ultimate skill
+    float fightTime = 0;           // seconds of live fight
+    bool pause = false;            // the pause view is open
+    engine::Ref<FxSkill> fxSkill;  // the cut-in overlay of a highlighted skill
 
     // Scene data: the battle scene sets it so that the controller builds and starts the battle on its
     // first frame (bare test scenes leave it off and drive the match flags themselves).
@@ -62,7 +63,7 @@ public:
     void CreateNewNpcEnemy();
     void OnPause();
     void OnResume();
-    // The cut-in overlay of a highlighted skill.
+    // Shows the side's cut-in overlay (isShow) or switches it off.
     void OnHightLightSkill(bool isPlayer, bool isShow);
     bool isHightLightSkill() const { return highlight_; }
     // Shows the main-menu loading cover and loads the main scene.

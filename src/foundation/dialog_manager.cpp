@@ -359,6 +359,21 @@ void DialogManager::OnClaimTicketSpin(int value, const std::string& location, en
         std::move(oneDone), std::move(allDone));
 }
 
+void DialogManager::OnFlyCoin(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
+                              std::function<void()> allDone) {
+    FlyPieces(fxClaimCoin, value, from, to, nullptr, std::move(oneDone), std::move(allDone));
+}
+
+void DialogManager::OnFlyDiamond(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
+                                 std::function<void()> allDone) {
+    FlyPieces(fxClaimDiamond, value, from, to, nullptr, std::move(oneDone), std::move(allDone));
+}
+
+void DialogManager::OnFlyTicketSpin(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
+                                    std::function<void()> allDone) {
+    FlyPieces(fxClaimTicketSpin, value, from, to, nullptr, std::move(oneDone), std::move(allDone));
+}
+
 namespace {
 // Lives go through the lives task; until it has its own grant, the count is raised directly.
 template <class Lives>

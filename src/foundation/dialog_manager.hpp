@@ -119,6 +119,14 @@ public:
                            std::function<void()> oneDone, std::function<void()> allDone);
     void OnClaimDogtag(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
                        std::function<void()> allDone);
+    // The same flights for an amount the caller has already credited: the pieces only fly, with
+    // their sound and callbacks, and credit nothing.
+    void OnFlyCoin(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
+                   std::function<void()> allDone);
+    void OnFlyDiamond(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
+                      std::function<void()> allDone);
+    void OnFlyTicketSpin(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
+                         std::function<void()> allDone);
 
     // Credits every grant whose pieces are still in the air (the layer is going away).
     void SettleClaims();

@@ -63,12 +63,24 @@ public:
     std::function<void()> OnNoOption;
 };
 
+// The seven records of the single-reward dialog. The payer credits the amount itself, with its
+// spend, and sets isCredited; the dialog then only shows it (and credits a video's extra). A record
+// left unmarked is credited once by the dialog as it opens.
+class BuyGoldDialogParams : public DialogParams {
+public:
+    int gold = 0;
+    bool isX2 = true;
+    std::string location;
+    bool isCredited = false;
+};
+
 class GemDialogParams : public DialogParams {
 public:
     int value = 0;
     bool isX2 = true;
     std::string location;
     engine::Ref<engine::Transform> tfGem;
+    bool isCredited = false;
 };
 
 class CommonKeyDialogParams : public DialogParams {
@@ -76,6 +88,7 @@ public:
     int value = 0;
     bool isX2 = true;
     std::string location;
+    bool isCredited = false;
 };
 
 class EpicKeyDialogParams : public DialogParams {
@@ -83,6 +96,7 @@ public:
     int value = 0;
     bool isX2 = true;
     std::string location;
+    bool isCredited = false;
 };
 
 class HeroFragmentDialogParams : public DialogParams {
@@ -91,6 +105,16 @@ public:
     int id = 0;
     bool isX2 = true;
     std::string location;
+    bool isCredited = false;
+};
+
+// Casino tickets: the location comes before the video flag.
+class TicketSpinDialogParams : public DialogParams {
+public:
+    int value = 0;
+    std::string location;
+    bool isX2 = true;
+    bool isCredited = false;
 };
 
 // Stones are not doubled unless the caller asks.
@@ -100,6 +124,7 @@ public:
     int id = 0;
     bool isX2 = false;
     std::string location;
+    bool isCredited = false;
 };
 
 }  // namespace kf

@@ -10,6 +10,7 @@
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/files/stored_file.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/platform/platform.hpp"
 #include "foundation/data_manager.hpp"
@@ -222,8 +223,11 @@ engine::Routine GameNotificationsManager::IMissYouNotification() {
     std::vector<std::pair<int, std::string>> series;
     for (int day = 1; day <= kDailySeriesDays; ++day) series.emplace_back(day, GetMessageNotification());
     DateTime now = DeviceClock::Now();
+    // The fourteen reminders are kept by the facility in one write.
+    if (Platform) Platform->BeginChanges();
     for (const auto& [day, text] : series)
         SendNotification(day, kAppDisplayName, text, now.AddDays(day), std::nullopt, true, "", kSmallIcon, kLargeIcon);
+    if (Platform) Platform->EndChanges();
 }
 
 // ---- Foreground, background, deliveries ----
@@ -355,6 +359,7 @@ std::vector<GameNotification> GameNotificationsManager::ParseKept(std::string_vi
     auto integer = [](const nlohmann::json& j, const char* k) -> std::optional<int64_t> {
         auto it = j.find(k);
         if (it == j.end() || !it->is_number_integer()) return std::nullopt;
+        if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
         return it->get<int64_t>();
     };
     for (const auto& j : arr) {
@@ -386,27 +391,18 @@ void GameNotificationsManager::WriteKept() const {
             kept.push_back(n);
         }
     }
-    std::string path = KeptPath();
-    std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            log::Errorf("[GameNotificationsManager] Cannot write {}", tmp);
-            return;
-        }
-        out << FormatKept(kept);
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) log::Errorf("[GameNotificationsManager] Cannot replace {}: {}", path, ec.message());
+    engine::StoredFile::Write(KeptPath(), FormatKept(kept), "GameNotificationsManager");
 }
 
 std::vector<GameNotification> GameNotificationsManager::ReadKept() const {
-    std::ifstream in(KeptPath(), std::ios::binary);
-    if (!in) return {};
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseKept(ss.str());
+    const std::string path = KeptPath();
+    engine::StoredFile::ReadResult read = engine::StoredFile::Read(path, kMaxKeptBytes, "GameNotificationsManager");
+    if (!read.ok()) return {};
+    if (!nlohmann::json::accept(read.bytes)) {
+        engine::StoredFile::KeepAside(path, "GameNotificationsManager", "does not read as a list of reminders");
+        return {};
+    }
+    return ParseKept(read.bytes);
 }
 
 }  // namespace kf

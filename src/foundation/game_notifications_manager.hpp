@@ -51,6 +51,8 @@ struct PendingNotification {
 class GameNotificationsManager : public SingletonMono<GameNotificationsManager> {
 public:
     static constexpr const char* DefaultFilename = "notifications.bin";
+    // Largest file of kept notifications read; a bigger one is kept aside.
+    static constexpr size_t kMaxKeptBytes = 1u << 20;
     static constexpr const char* ChannelId = "game_channel0";
     static constexpr const char* ReminderChannelId = "reminder_channel1";
     static constexpr const char* NewsChannelId = "news_channel2";

@@ -1,12 +1,15 @@
 #include "foundation/save_game_manager.hpp"
 
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/base/log.hpp"
+#include "engine/files/stored_file.hpp"
 #include "engine/platform/platform.hpp"
 
 namespace kf::SaveKit {
@@ -40,42 +43,74 @@ bool SafeName(const std::string& fileName) {
 }
 }  // namespace
 
+namespace {
+constexpr const char* kTag = "SaveGameManager";
+
+// A stored scrambling key: one line of 1 to 256 bytes.
+std::string CleanKey(std::string text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    if (text.empty() || text.size() > 256 || text.find_first_of(std::string_view("\0\n\r", 3)) != std::string::npos)
+        return {};
+    return text;
+}
+}  // namespace
+
+std::string SaveGameManager::ScrambleKey() {
+    const std::string folder = Folder();
+    if (keyFolder_ == folder && !key_.empty()) return key_;
+    const std::string file = folder + SCRAMBLE_KEY_NAME;
+    engine::StoredFile::ReadResult read = engine::StoredFile::Read(file, 4096, kTag);
+    std::string key = read.ok() ? CleanKey(read.bytes) : std::string();
+    if (read.ok() && key.empty()) engine::StoredFile::KeepAside(file, kTag, "holds no scrambling key");
+    if (key.empty()) {
+        // Until now the save files were scrambled with the device id: it becomes the kept key, so a
+        // damaged device id later never makes them unreadable.
+        key = engine::Platform::deviceUniqueIdentifier();
+        if (key.empty()) return {};
+        if (!engine::StoredFile::Write(file, key + "\n", kTag))
+            log::Warn("[SaveGameManager] The scrambling key is not kept; the save files depend on the device id");
+    }
+    keyFolder_ = folder;
+    key_ = key;
+    return key_;
+}
+
+std::vector<std::string> SaveGameManager::KeysToTry() {
+    std::vector<std::string> keys;
+    if (std::string k = ScrambleKey(); !k.empty()) keys.push_back(std::move(k));
+    std::string device = engine::Platform::deviceUniqueIdentifier();
+    if (!device.empty() && (keys.empty() || keys.front() != device)) keys.push_back(std::move(device));
+    return keys;
+}
+
 bool SaveGameManager::SaveToFile(const std::string& fileName, std::vector<uint8_t> data, bool hasBackup) {
     if (!SafeName(fileName)) return false;
-    std::error_code ec;
-    std::string path = Folder() + fileName, backup = Folder() + "_" + fileName;
-    if (!SimpleEncrypt(data, engine::Platform::deviceUniqueIdentifier())) return false;
+    const std::string path = Folder() + fileName, backup = Folder() + "_" + fileName;
+    if (!SimpleEncrypt(data, ScrambleKey())) return false;
     if (hasBackup) {
-        fs::remove(backup, ec);
-        if (fs::exists(path, ec)) fs::rename(path, backup, ec);
-        if (ec) {
-            log::Errorf("[SaveGameManager] {}", ec.message());
-            return false;
+        // The current file becomes the backup in one rename (the old backup goes in the same step),
+        // unless it is empty or unreadable: then the backup it would replace is worth more.
+        engine::StoredFile::ReadResult current = engine::StoredFile::Read(path, kMaxFileBytes, kTag);
+        if (current.ok() && !current.bytes.empty()) {
+            if (::rename(path.c_str(), backup.c_str()) != 0) {
+                log::Errorf("[SaveGameManager] Cannot keep \"{}\" as the backup: {}", path, std::strerror(errno));
+                return false;
+            }
         }
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-        log::Errorf("[SaveGameManager] Could not write {}", path);
-        return false;
-    }
-    return true;
+    std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
+    return engine::StoredFile::Write(path, bytes, kTag);
 }
 
 bool SaveGameManager::LoadFromFile(const std::string& fileName, std::vector<uint8_t>& data, bool) {
     if (!SafeName(fileName)) return false;
-    std::error_code ec;
-    std::string path = Folder() + fileName;
-    if (!fs::exists(path, ec)) path = Folder() + "_" + fileName;
-    if (!fs::exists(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log::Errorf("[SaveGameManager] Could not read {}", path);
-        return false;
+    for (const std::string& path : {Folder() + fileName, Folder() + "_" + fileName}) {
+        engine::StoredFile::ReadResult read = engine::StoredFile::Read(path, kMaxFileBytes, kTag);
+        if (!read.ok() || read.bytes.empty()) continue;
+        data.assign(read.bytes.begin(), read.bytes.end());
+        return SimpleEncrypt(data, ScrambleKey());
     }
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return SimpleEncrypt(data, engine::Platform::deviceUniqueIdentifier());
+    return false;
 }
 
 void SaveGameManager::SaveFrom(const char* file, const std::map<std::string, ISaveData*>& from) {
@@ -96,20 +131,47 @@ void SaveGameManager::Save(bool mandatory, bool optional) {
     if (optional) SaveFrom(OPTIONAL_SAVE_NAME, mOptional);
 }
 
-void SaveGameManager::LoadInto(const char* file, std::map<std::string, ISaveData*>& into, bool logParseError) {
-    std::vector<uint8_t> bytes;
+std::optional<std::map<std::string, std::string>> SaveGameManager::DecodeSaveFile(std::string_view bytes,
+                                                                                  std::string_view key) {
+    std::vector<uint8_t> plain(bytes.begin(), bytes.end());
+    if (plain.empty() || key.empty()) return std::nullopt;
+    for (size_t i = 0; i < plain.size(); ++i) plain[i] ^= static_cast<uint8_t>(key[i % key.size()]);
+    auto j = nlohmann::json::parse(plain.begin(), plain.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    auto keys = j.find("_keys");
+    auto values = j.find("_values");
+    if (keys == j.end() || values == j.end() || !keys->is_array() || !values->is_array()) return std::nullopt;
     std::map<std::string, std::string> texts;
-    if (LoadFromFile(file, bytes) && !bytes.empty()) {
-        auto j = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-        if (!j.is_discarded() && j.is_object() && j.contains("_keys") && j.contains("_values") &&
-            j["_keys"].is_array() && j["_values"].is_array()) {
-            for (size_t i = 0; i < j["_keys"].size() && i < j["_values"].size(); ++i)
-                if (j["_keys"][i].is_string() && j["_values"][i].is_string())
-                    texts[j["_keys"][i].get<std::string>()] = j["_values"][i].get<std::string>();
-        } else if (logParseError) {
-            log::Errorf("[SaveGameManager] The file {} does not parse", file);
-        }
+    for (size_t i = 0; i < keys->size() && i < values->size(); ++i)
+        if ((*keys)[i].is_string() && (*values)[i].is_string())
+            texts[(*keys)[i].get<std::string>()] = (*values)[i].get<std::string>();
+    return texts;
+}
+
+void SaveGameManager::LoadInto(const char* file, std::map<std::string, ISaveData*>& into, bool logParseError) {
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> bad;  // files that stand but do not decode
+    bool found = false;
+    for (const std::string& path : {Folder() + file, Folder() + "_" + file}) {
+        engine::StoredFile::ReadResult read = engine::StoredFile::Read(path, kMaxFileBytes, kTag);
+        if (read.status == engine::StoredFile::Status::Missing) continue;
+        if (read.ok())
+            for (const std::string& key : KeysToTry())
+                if (auto decoded = DecodeSaveFile(read.bytes, key)) {
+                    texts = std::move(*decoded);
+                    found = true;
+                    break;
+                }
+        if (found) break;
+        if (read.ok()) bad.push_back(path);
+        const bool isMain = path == Folder() + file;
+        if (logParseError || isMain)
+            log::Errorf("[SaveGameManager] The file {} {}{}", path, read.ok() ? "does not decode" : "cannot be read",
+                        isMain ? "; trying its backup" : "");
     }
+    // What does not decode is kept for a look later, out of the way of the next save.
+    for (const std::string& path : bad) engine::StoredFile::KeepAside(path, kTag, "does not decode");
+    if (!found && !bad.empty()) log::Errorf("[SaveGameManager] No copy of {} decodes; its data starts afresh", file);
     for (auto& [name, obj] : into) {
         if (!obj) continue;
         auto it = texts.find(name);
@@ -162,7 +224,7 @@ bool FromBase64(const std::string& s, std::vector<uint8_t>& out) {
 
 std::string SaveGameManager::StringToEncryptBase64(const std::string& data) {
     std::vector<uint8_t> bytes(data.begin(), data.end());
-    if (!SimpleEncrypt(bytes, engine::Platform::deviceUniqueIdentifier())) return {};
+    if (!SimpleEncrypt(bytes, ScrambleKey())) return {};
     return ToBase64(bytes);
 }
 
@@ -172,7 +234,7 @@ std::string SaveGameManager::EncryptBase64ToString(const std::string& data) {
         log::Error("[SaveGameManager] The text is not Base64");
         return {};
     }
-    if (!SimpleEncrypt(bytes, engine::Platform::deviceUniqueIdentifier())) return {};
+    if (!SimpleEncrypt(bytes, ScrambleKey())) return {};
     return std::string(bytes.begin(), bytes.end());
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "art/gallery.hpp"
+
 namespace kf::app {
 namespace {
 
@@ -67,6 +69,15 @@ TEST(Options, BadValuesExitWithCodeTwoAndSayWhatWasWrong) {
         {{"--frames", "ten"}, {"--frames", "ten"}},
         {{"--at-frame", "1.5"}, {"--at-frame", "1.5"}},
         {{"--seed", "soon"}, {"--seed", "soon"}},
+        {{"--seed", "-1"}, {"--seed", "-1", "18446744073709551615"}},
+        {{"--seed", "18446744073709551616"}, {"--seed", "18446744073709551616"}},
+        {{"--seed", "1e3"}, {"--seed", "1e3"}},
+        {{"--seed", "+5"}, {"--seed", "+5"}},
+        {{"--data-dir", ""}, {"--data-dir", "empty"}},
+        {{"--data-dir="}, {"--data-dir"}},
+        {{"--gallery", "art", "--page", "99"}, {"--page", "99", "0 to"}},
+        {{"--battle", "1,2,3,4:5"}, {"--battle", "three heroes"}},
+        {{"--battle", "1:5,6,7,8"}, {"--battle", "three enemies"}},
         {{"--frames"}, {"--frames"}},
         {{"--no-such-option"}, {"--no-such-option"}},
     };
@@ -77,6 +88,24 @@ TEST(Options, BadValuesExitWithCodeTwoAndSayWhatWasWrong) {
         for (const std::string& m : c.mentions) EXPECT_NE(r.message.find(m), std::string::npos) << r.message;
         EXPECT_NE(r.message.find("--help"), std::string::npos) << "the message points at the help";
     }
+}
+
+TEST(Options, SeedsCoverTheWholeUnsignedRange) {
+    for (const char* seed : {"0", "7", "18446744073709551615"}) {
+        SCOPED_TRACE(seed);
+        ParseResult r = Parse({"--seed", seed});
+        ASSERT_EQ(r.exitCode, -1) << r.message;
+        EXPECT_EQ(r.options.seed, std::stoull(seed));
+    }
+}
+
+TEST(Options, EveryArtPageUpToTheLastIsAccepted) {
+    const int last = art::ArtGalleryPageCount();
+    ASSERT_GT(last, 0);
+    ParseResult r = Parse({"--gallery", "art", "--page", std::to_string(last)});
+    ASSERT_EQ(r.exitCode, -1) << r.message;
+    EXPECT_EQ(r.options.galleryPage, last);
+    EXPECT_EQ(Parse({"--gallery", "art", "--page", std::to_string(last + 1)}).exitCode, 2);
 }
 
 TEST(Options, HelpListsTheOptionsAndExitsCleanly) {
@@ -138,6 +167,9 @@ TEST(Options, ReviewOpensAViewOrADialogByNameOrPopupPath) {
         {{"--view", "ShopView", "--demo"}, false},
         {{"--dialog", "PopupIAP", "--battle", "0:1"}, false},
         {{"--view", "ShopView", "--gallery"}, false},
+        {{"--dialog", "PopupShowReward", "--review-sample", "summary"}, true},
+        {{"--dialog", "BuyGoldDialog", "--review-sample", "fragment"}, true},
+        {{"--dialog", "BuyGoldDialog", "--review-sample", "gold"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

@@ -36,9 +36,11 @@ const std::vector<std::string> kLanguages = {"English", "VietNam", "Japan", "BDN
 // Texts that are the same word in a language as in English: names, signs, and words the two
 // languages share.
 const std::set<std::pair<std::string, std::string>> kSameAsEnglish = {
-    {"*", "Battle.KO"},                                 // the fighting-game sign
-    {"*", "Common.OK"},          {"TBN", "Common.No"},  // Spanish "No"
-    {"BDN", "Tournament.Final"},                        // "Final" in Portuguese and Spanish alike
+    {"*", "Battle.KO"},  // the fighting-game sign
+    {"*", "Common.OK"},
+    {"TBN", "Common.No"},  // Spanish "No"
+    // "Final" in Portuguese and Spanish too.
+    {"BDN", "Tournament.Final"},
     {"TBN", "Tournament.Final"},
 };
 

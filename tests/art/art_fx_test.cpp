@@ -44,7 +44,6 @@ protected:
 TEST_F(ArtFx, EveryRegisteredEffectBuildsAndDrawsWithinItsFirstFrames) {
     ASSERT_FALSE(Effects::Names().empty());
     for (const std::string& name : Effects::Names()) {
-        if (name.rfind(Effects::kCutIn, 0) == 0) continue;  // a UI object, tested below
         engine::Engine::I().Reset();
         ASSERT_TRUE(RenderSystem::Init(engine::BackendKind::Null, 320, 180));
         GameObject* cam = GameObject::Create("Main Camera");
@@ -177,17 +176,6 @@ TEST_F(ArtFx, FingerBeamPartsHaveMeasurableSpritesThatTile) {
     }
     auto* body = fb->transform()->Find("midPoint")->gameObject()->GetComponent<engine::SpriteRenderer>();
     EXPECT_TRUE(engine::Textures::Repeats(body->sprite.texture));
-}
-
-TEST_F(ArtFx, CutInShowsThePlayersOrTheEnemysBand) {
-    GameObject* canvas = GameObject::CreateUI("Canvas");
-    GameObject* p = Effects::BuildCutIn(canvas->transform(), true);
-    GameObject* e = Effects::BuildCutIn(canvas->transform(), false);
-    ASSERT_NE(p->transform()->Find("imgBG"), nullptr);
-    ASSERT_NE(p->transform()->Find("Portrait"), nullptr);
-    EXPECT_NE(Effects::CutInBackground(0), Effects::CutInBackground(1));
-    EXPECT_NE(Effects::CutInBackground(0), engine::Textures::kWhite);
-    (void)e;
 }
 
 TEST_F(ArtFx, ShowingAnEffectAgainRestartsIt) {

@@ -156,7 +156,7 @@ TEST_F(BlockCounterTest, CounterStrikeSpawnsEachEntryOnceAtItsTime) {
         go->layer = engine::layers::PlayerSkill;
         go->tag = KiBlast::kTag;
         go->AddComponent<engine::BoxCollider2D>(engine::Vector2{10, 10});
-        go->AddComponent<CounterKi>();
+        go->AddComponent<CounterKi>()->moveSpeed = 500;  // this battlefield's fighters are 100 units tall
         return go;
     });
     engine::Templates::Register("Test/Spark",

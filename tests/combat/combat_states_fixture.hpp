@@ -12,6 +12,7 @@
 #include "combat/fighter_effect_spam.hpp"
 #include "combat/fighter_move_controller_2d.hpp"
 #include "combat/hitbox_area.hpp"
+#include "combat/world_scale.hpp"
 #include "combat_test_support.hpp"
 #include "engine/core/core.hpp"
 #include "engine/pool/pool.hpp"
@@ -75,7 +76,7 @@ public:
 class CombatStatesTest : public ::testing::Test {
 protected:
     static constexpr float kGround = 0;
-    static constexpr float kRestY = 1.99f + 50.0f;  // a 100-unit body resting on the ground line
+    static constexpr float kRestY = WorldUnits(1.99f) + 50.0f;  // a 100-unit body resting on the ground line
 
     void SetUp() override {
         engine::Prefs::UseMemory();

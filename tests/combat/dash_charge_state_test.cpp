@@ -3,6 +3,7 @@
 // transformation when a higher power level exists, the player's exits).
 #include "combat/charge_energy_state.hpp"
 #include "combat/dash_state.hpp"
+#include "combat/world_scale.hpp"
 #include "combat_states_fixture.hpp"
 
 namespace kf {
@@ -35,7 +36,7 @@ TEST_F(DashChargeTest, DashPaysItsCostAndComesBackBesideTheOpponentOnItsOwnSide)
         auto* dash = player->As<DashStateBase>(StateSlot::dash);
         ASSERT_TRUE(dash->isAtk);
         const float side = c.playerX < c.enemyX ? -1.0f : 1.0f;
-        EXPECT_NEAR(player->transform()->position().x, c.enemyX + side * 15.0f, 0.01f);
+        EXPECT_NEAR(player->transform()->position().x, c.enemyX + side * WorldUnits(15), 0.01f);
         EXPECT_EQ(player->isFacingRight, c.playerX < c.enemyX);
         const std::string& a = player->LastAnim();
         EXPECT_TRUE(a == "Atk_Combo_1" || a == "Atk_Combo_4" || a == "Atk_Combo_5") << a;

@@ -21,7 +21,9 @@ protected:
                 go->layer = layer;
                 go->tag = KiBlast::kTag;
                 go->AddComponent<engine::BoxCollider2D>(engine::Vector2{10, 10});
-                go->AddComponent<KiBlast>()->lifeTime = 1.0f;
+                auto* blast = go->AddComponent<KiBlast>();
+                blast->lifeTime = 1.0f;
+                blast->moveSpeed = 500;  // this battlefield's fighters are 100 units tall
                 return go;
             });
         engine::Templates::Register("Test/CounterKi", [](engine::Transform* parent) {
@@ -29,7 +31,7 @@ protected:
             go->layer = engine::layers::PlayerSkill;
             go->tag = KiBlast::kTag;
             go->AddComponent<engine::BoxCollider2D>(engine::Vector2{10, 10});
-            go->AddComponent<CounterKi>();
+            go->AddComponent<CounterKi>()->moveSpeed = 500;
             return go;
         });
         for (const char* path : {"Test/Muzzle", "Test/Boom"})

@@ -105,7 +105,7 @@ TEST_F(HitReactionTest, HardHitBouncesOffTheWall) {
 TEST_F(HitReactionTest, HardHitTurnsAtTheCeilingLandsAndLies) {
     player->transform()->SetPosition({0, 300, 0});
     enemy->transform()->SetPosition({-60, kRestY, 0});
-    player->moveHandler->gravity = 100;  // a slow fall, so that the push reaches the ceiling
+    player->moveHandler->gravity = 0;  // the push alone carries it to the ceiling and back down
     test::Step(1);
     player->sounds.clear();
     player->OnGetHit(Blow(HitType::Hard, 500, 0, 2.0f, 2.5f), {});

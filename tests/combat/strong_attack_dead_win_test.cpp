@@ -3,6 +3,7 @@
 #include "combat/dead_state.hpp"
 #include "combat/super_move_state.hpp"
 #include "combat/win_state.hpp"
+#include "combat/world_scale.hpp"
 #include "combat_states_fixture.hpp"
 
 namespace kf {
@@ -109,7 +110,7 @@ TEST_F(DefeatVictoryTest, DefeatOnTheGroundLiesDownAtOnce) {
 }
 
 // Felled in the air, the fighter is thrown away from the side it faces at 500 units a second, slowed
-// by 300 a second, falls and tells the HUD only once it lies on the ground.
+// by 300 a second (in the rules' units), falls and tells the HUD only once it lies on the ground.
 TEST_F(DefeatVictoryTest, DefeatInTheAirIsThrownBackAndLandsOnce) {
     struct Case {
         bool facingRight;
@@ -126,13 +127,13 @@ TEST_F(DefeatVictoryTest, DefeatInTheAirIsThrownBackAndLandsOnce) {
         enemy->OnDead();
         EXPECT_EQ(enemy->deadOnes, 0);
         auto* dead = enemy->As<DeadStateBase>(StateSlot::dead);
-        EXPECT_FLOAT_EQ(dead->_velocity.x, c.side * 500);
+        EXPECT_FLOAT_EQ(dead->_velocity.x, c.side * WorldUnits(500));
         test::Step(1);
-        EXPECT_NEAR(dead->_velocity.x, c.side * (500 - 300 / 60.0f), 0.5f);
+        EXPECT_NEAR(dead->_velocity.x, c.side * WorldUnits(500 - 300 / 60.0f), 0.01f);
         const int frames = StepUntil([&] { return enemy->deadOnes > 0; });
         EXPECT_LT(frames, 120);
         EXPECT_NEAR(enemy->transform()->position().y, kRestY, 0.01f);
-        EXPECT_GT((enemy->transform()->position().x - 0) * c.side, 50.0f);
+        EXPECT_GT((enemy->transform()->position().x - 0) * c.side, 3.0f);  // thrown away, not dropped
         test::Step(30);
         EXPECT_EQ(enemy->deadOnes, 1);
         // Nothing takes a dead fighter out of its state.
@@ -156,13 +157,13 @@ TEST_F(DefeatVictoryTest, VictorySetsTheGameStateResult) {
 }
 
 TEST_F(DefeatVictoryTest, VictorInTheAirFallsThenPoses) {
-    player->transform()->SetPosition({-100, 250, 0});
+    player->transform()->SetPosition({-100, kRestY + 5, 0});
     player->moveHandler->gravity = 0;  // the pose's own fall only
     test::Step(1);
     player->Enter(StateSlot::win);
     EXPECT_EQ(player->LastAnim(), "Move_Down");
     const int frames = StepUntil([&] { return player->LastAnim() == "Tranform_2_2"; });
-    // About 200 units at 500 per second squared: close to 0.9 s.
+    // 5 world units (200 in the rules' units) at 500 per second squared: close to 0.9 s.
     EXPECT_NEAR(frames, 54, 4);
     EXPECT_NEAR(player->transform()->position().y, kRestY, 0.01f);
 }

@@ -2,11 +2,21 @@
 // start sequence, and what the end of the battle writes back.
 #include <gtest/gtest.h>
 
+#include "art/skill_cut_in.hpp"
 #include "combat/base_character.hpp"
+#include "combat/fx_skill.hpp"
+#include "combat/high_light_skill.hpp"
 #include "combat/npc_control.hpp"
+#include "engine/anim/skeleton_graphic.hpp"
+#include "engine/base/log.hpp"
+#include "engine/base/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/templates.hpp"
+#include "engine/ui/image.hpp"
 #include "flow/flow_scenes.hpp"
+#include "flow/global_gui.hpp"
+#include "flow/load_main_menu.hpp"
+#include "menus/menu_view.hpp"
 #include "flow/pause_view.hpp"
 #include "flow_test_scene.hpp"
 #include "foundation/config_data_manager.hpp"
@@ -43,6 +53,7 @@ protected:
         gm.npc3 = 8;
     }
     void TearDown() override {
+        InGameManager::botPlaysPlayer = false;
         engine::Engine::I().Reset();
         engine::SceneManager::ClearRegistry();
     }
@@ -177,23 +188,51 @@ TEST_F(BattleScene, TheTutorialBattleLeavesTheThirdSlotEmpty) {
 namespace kf {
 namespace {
 
-TEST_F(BattleScene, ASurvivalEnemyComesThirtyUnitsAboveTheBeatenOne) {
-    GameManager::I().gameMode = GameMode::SURVIVAL;
+// A survival run as the player meets it: the bot beats each enemy, the HUD brings the next one
+// (30 units above the beaten one, which is gone 6 s later) and the fifth enemy's fall wins the run.
+TEST_F(BattleScene, ASurvivalRunBringsEnemyAfterEnemyUntilTheFifthFalls) {
+    engine::Random::SeedAll(32);
+    InGameManager::botPlaysPlayer = true;
+    auto& gm = GameManager::I();
+    gm.gameMode = GameMode::SURVIVAL;
+    gm.npc2 = gm.npc3 = -1;  // one fighter per enemy keeps the run short
     LoadUntilLive();
-    engine::Ref<BaseCharacter> old = match->NPC();
-    ASSERT_TRUE(old);
-    const int beaten = GameManager::I().npc;
-    const engine::Vector3 at = old->transform()->position();
-    match->CreateNewNpcEnemy();
-    test::Step(1);
-    BaseCharacter* fresh = match->NPC().Get();
-    ASSERT_TRUE(fresh);
-    EXPECT_NE(fresh, old.Get());
-    EXPECT_NEAR(fresh->transform()->position().y, at.y + 30.0f, 1e-3f);
-    EXPECT_EQ(GameManager::I().arcadeLastEnemy, std::vector<int>{beaten});
-    EXPECT_TRUE(fresh->_oppenent == match->Player());
-    test::Step(60 * 6 + 5);
-    EXPECT_FALSE(old);  // the beaten enemy is gone
+    ASSERT_TRUE(match && match->isFighting);
+    struct Arrival {
+        int beatenId;
+        engine::Vector3 beatenAt, freshAt;
+        engine::Ref<BaseCharacter> beaten;
+        int frame;
+        int goneFrame = -1;
+    };
+    std::vector<Arrival> arrivals;
+    engine::Ref<BaseCharacter> current = match->NPC();
+    int frame = 0;
+    constexpr int kLimit = 60 * 60 * 8;
+    while (!match->battleEnded() && frame < kLimit) {
+        engine::Vector3 lastAt = current ? current->transform()->position() : engine::Vector3{};
+        const int lastId = current ? current->baseCharInfos[0].charId : -1;
+        test::Step(1);
+        ++frame;
+        if (match->NPC() != current) {
+            arrivals.push_back({lastId, lastAt, match->NPC()->transform()->position(), current, frame});
+            current = match->NPC();
+        }
+        for (Arrival& a : arrivals)
+            if (a.goneFrame < 0 && !a.beaten) a.goneFrame = frame;
+    }
+    ASSERT_TRUE(match->battleEnded()) << "the run never ended; enemies met: " << arrivals.size() + 1;
+    EXPECT_TRUE(match->battleWon());
+    ASSERT_EQ(arrivals.size(), 4u);  // four new enemies after the first: five in all
+    std::vector<int> beaten;
+    for (const Arrival& a : arrivals) {
+        EXPECT_NEAR(a.freshAt.y, a.beatenAt.y + 30.0f, 1e-3f);
+        EXPECT_NEAR(a.freshAt.x, a.beatenAt.x, 1e-3f);
+        EXPECT_NEAR(a.goneFrame - a.frame, 60 * 6, 3) << "the beaten enemy leaves 6 s after the new one comes";
+        beaten.push_back(a.beatenId);
+    }
+    EXPECT_EQ(gm.arcadeLastEnemy, beaten);
+    EXPECT_TRUE(match->NPC()->isDead());
 }
 
 }  // namespace
@@ -238,6 +277,88 @@ TEST_F(BattleScene, AKnockOutWhileLeavingFromPauseEndsNothing) {
     EXPECT_EQ(hud->lastRoute(), EndRoute::None);
     EXPECT_FALSE(hud->loseImg.Get()->activeSelf());
     EXPECT_EQ(CountingPopup::opened, 0);  // no revive, no result
+}
+
+}  // namespace
+}  // namespace kf
+
+namespace kf {
+namespace {
+
+// A tournament fight, where the enemy's big skills are highlighted as well as the player's: each
+// side's ultimate shows that side's cut-in (its animation and band) for as long as it runs.
+TEST_F(BattleScene, EachSidesUltimateShowsItsOwnCutInWhileItRuns) {
+    GameManager::I().gameMode = GameMode::TOURNAMENT;
+    LoadUntilLive();
+    FxSkill* fx = match->fxSkill.Get();
+    ASSERT_TRUE(fx && fx->hlSkill);
+    EXPECT_FALSE(fx->gameObject()->activeSelf());
+    HighLightSkill* hl = fx->hlSkill.Get();
+    struct Case {
+        BaseCharacter* fighter;
+        const char* anim;
+        size_t band;
+        const char* logLine;
+    } cases[] = {{match->Player().Get(), art::SkillCutIn::kPlayerAnim, 0, "isplayer: True"},
+                 {match->NPC().Get(), art::SkillCutIn::kEnemyAnim, 1, "isplayer: False"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.fighter);
+        for (int i = 0; i < 600 && c.fighter->stateID() != StateID::IdleStateID; ++i) test::Step(1);
+        c.fighter->SetKI(c.fighter->maxKI);
+        engine::log::Capture log;
+        c.fighter->ChangeState(c.fighter->GetState(StateSlot::ultimateMove));
+        EXPECT_EQ(log.Count(c.logLine), 1) << c.anim;
+        ASSERT_EQ(c.fighter->stateID(), StateID::UltimateMoveStateID);
+        int shown = 0;
+        while (c.fighter->stateID() == StateID::UltimateMoveStateID && shown < 60 * 10) {
+            ASSERT_TRUE(fx->gameObject()->activeInHierarchy()) << c.anim << " frame " << shown;
+            EXPECT_TRUE(match->isHightLightSkill());
+            engine::TrackEntry* track = hl->skeletonAnimation->state()->GetCurrent(0);
+            ASSERT_TRUE(track);
+            EXPECT_EQ(track->name(), c.anim);
+            EXPECT_EQ(hl->imgBG->sprite().texture, hl->sprites_bg[c.band].texture);
+            test::Step(1);
+            ++shown;
+        }
+        EXPECT_GT(shown, 30) << c.anim;
+        EXPECT_FALSE(fx->gameObject()->activeSelf()) << c.anim << " stays after the skill";
+        EXPECT_FALSE(match->isHightLightSkill());
+    }
+    EXPECT_NE(hl->sprites_bg[0].texture, hl->sprites_bg[1].texture);
+}
+
+}  // namespace
+}  // namespace kf
+
+namespace kf {
+namespace {
+
+// Leaving a story fight from the pause view returns to the story map; in a build without it the main
+// menu opens in its place and the loading cover lifts.
+TEST_F(BattleScene, LeavingForAViewThatIsMissingEndsOnTheMainMenuWithTheCoverGone) {
+    ASSERT_FALSE(engine::Templates::Has(std::string(ViewManager::kViewRoot) + "/SelectMapView"));
+    engine::Templates::Register(std::string(ViewManager::kViewRoot) + "/MenuView", MenuView::Build);
+    engine::SceneManager::Register(SceneIndex::MainScene, "Main", [] { FlowScenes::BuildMainScene(); });
+    GlobalGUI* covers = GlobalGUI::Build();
+    GameManager::I().gameMode = GameMode::VERSUS;
+    LoadUntilLive();
+    engine::EventSystem::FeedBack();
+    test::Step(6);
+    auto* pause = engine::FindObjectOfType<PauseView>();
+    ASSERT_TRUE(pause);
+    pause->OnExit();
+    LoadMainMenu* cover = covers->loadMainMenu.Get();
+    int frames = 0;
+    while (frames < 60 * 10 &&
+           (engine::SceneManager::activeSceneIndex() != SceneIndex::MainScene || cover->isShown())) {
+        test::Step(1);
+        ++frames;
+    }
+    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::MainScene);
+    EXPECT_FALSE(cover->isShown()) << "the cover stays up";
+    ASSERT_TRUE(engine::FindObjectOfType<ViewManager>());
+    EXPECT_EQ(ViewManager::I().currentViewIndex, ViewIndex::MenuView);
+    EXPECT_TRUE(engine::FindObjectOfType<MenuView>());
 }
 
 }  // namespace

@@ -191,13 +191,19 @@ TEST_F(BoosterDialogTest, PlayChargesTheModesEntryOnceAndOpensTheIntro) {
 }
 
 TEST_F(BoosterDialogTest, TooFewLivesOrNoTicketChargesNothingAndKeepsTheDialog) {
+    test::StubDialog("PopupLife");
     gm->SetDif(1);
     test::Lives().SetLifeCurrent(5);
     BoosterDialog* d = Open();
     ASSERT_TRUE(d);
     d->OnNext();
     EXPECT_EQ(test::Lives().LifeCurrent(), 5);
-    EXPECT_TRUE(d->isShow);
+    BaseDialog* lives = test::ShownDialog<BaseDialog>();
+    ASSERT_TRUE(lives);
+    EXPECT_EQ(lives->dialogID, DialogIndex::PopupLife);
+    DialogManager::Hide();
+    test::Step(1);
+    EXPECT_EQ(test::ShownDialog<BoosterDialog>(), d);
     EXPECT_NE(ViewManager::I().currentViewIndex, ViewIndex::PrepareFightView);
 
     gm->gameMode = GameMode::TOURNAMENT;

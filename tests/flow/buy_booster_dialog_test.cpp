@@ -68,7 +68,8 @@ TEST_F(BuyBoosterTest, EveryTypeShowsItsNameEffectAndDescription) {
         Type type;
         const char* name;
         const char* effect;
-    } cases[] = {{Type::DMG, "DAMAGE", "+20% DMG"}, {Type::HP, "HEALTH", "+30% HP"}, {Type::KI, "ENERGY", "Energy full!"}};
+    } cases[] = {
+        {Type::DMG, "DAMAGE", "+20% DMG"}, {Type::HP, "HEALTH", "+30% HP"}, {Type::KI, "ENERGY", "Energy full!"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BuyBoosterDialog* d = OpenFromBooster(c.type);
@@ -121,9 +122,19 @@ TEST_F(BuyBoosterTest, TooFewGemsOfferTheStoreAndSpendNothing) {
     EXPECT_FALSE(gm->BoostPower);
     auto* offer = test::ShownDialog<MessageWithOptionDialog>();
     ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->msg->text, "Not enough Gems!\nGet more in the shop?");
+    // The tables' message with the gems' name, its written "\n" turned into a line break.
+    std::string expected = engine::Localization::Get("Heroes.NotiValue", engine::Localization::Get("Heroes.Gem"));
+    expected.replace(expected.find("\\n"), 2, "\n");
+    EXPECT_EQ(offer->msg->text, expected);
+    EXPECT_EQ(offer->msg->text.find("\\n"), std::string::npos);
     EXPECT_EQ(offer->optionText->text, "OK");
-    // The buy-booster dialog waits beneath.
+    // The option opens the store at its gems; the buy-booster dialog waits beneath.
+    test::StubDialog("PopupIAP");
+    offer->optionButton->onClick.Invoke();
+    test::Step(1);
+    BaseDialog* store = test::ShownDialog<BaseDialog>();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->dialogID, DialogIndex::PopupIAP);
     DialogManager::Hide();
     test::Step(1);
     EXPECT_EQ(test::ShownDialog<BuyBoosterDialog>(), d);

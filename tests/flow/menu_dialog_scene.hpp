@@ -4,6 +4,7 @@
 // lead into a battle.
 #include "engine/core/core.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/templates.hpp"
 #include "engine/ui/widgets.hpp"
 #include "flow/game_manager.hpp"
 #include "flow_test_scene.hpp"
@@ -37,6 +38,18 @@ inline MenuLayers MakeMenuLayers() {
 }
 
 inline LifeSystemTask& Lives() { return *CurrentUser::main()->lifeSystem; }
+
+// A plain dialog under a dialog table name whose screen is not part of this test (lives, store),
+// so that a test sees it open.
+inline void StubDialog(const char* name) {
+    const std::string path = std::string(DialogManager::kDialogRoot) + "/" + name;
+    if (engine::Templates::Has(path)) return;
+    engine::Templates::Register(path, [name = std::string(name)](engine::Transform* parent) {
+        auto* go = engine::GameObject::CreateUI(name, parent);
+        go->AddComponent<BaseDialog>();
+        return go;
+    });
+}
 
 // The dialog on top of the stack when it is of type D and shown.
 template <class D>

@@ -177,5 +177,25 @@ TEST_F(FlyingPiecesTest, DestroyedPiecesCreditTheRestWhenTheyGo) {
     EXPECT_EQ(DataManager::I().gold(), gold0 + 30);
 }
 
+TEST_F(FlyingPiecesTest, PiecesOfAnAmountAlreadyCreditedOnlyFly) {
+    const int gems0 = DataManager::I().diamond();
+    const int tickets0 = DataManager::I().ticket_spin();
+    int ones = 0, alls = 0;
+    dm->OnFlyCoin(
+        25, {}, dm->vtTargetCoin, [&] { ++ones; }, [&] { ++alls; });
+    dm->OnFlyDiamond(11, {}, dm->vtTargetDiamond, nullptr, nullptr);
+    dm->OnFlyTicketSpin(4, {}, dm->vtTargetTicketSpin, nullptr, nullptr);
+    EXPECT_EQ(Pieces(), 10 + 10 + 4);
+    Step(120);
+    EXPECT_EQ(ones, 10);
+    EXPECT_EQ(alls, 1);
+    dm->OnFlyCoin(30, {}, dm->vtTargetCoin, nullptr, nullptr);
+    Step(10);
+    dm->SettleClaims();  // torn down in flight: still nothing to credit
+    EXPECT_EQ(DataManager::I().gold(), gold0);
+    EXPECT_EQ(DataManager::I().diamond(), gems0);
+    EXPECT_EQ(DataManager::I().ticket_spin(), tickets0);
+}
+
 }  // namespace
 }  // namespace kf::test

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/base/log.hpp"
@@ -195,6 +197,58 @@ TEST_F(GameNotificationsTest, DeliveriesInTheForegroundAndPassedQueuedRemindersA
     test::Step(1);
     EXPECT_EQ(expired, std::vector<int>{42});
     EXPECT_EQ(Waiting(42), nullptr);  // queued, never handed over
+}
+
+TEST_F(GameNotificationsTest, BrokenKeptFilesAreKeptAsideAndGoodOnesComeBack) {
+    namespace fs = std::filesystem;
+    const fs::path kept = dir_ / GNM::DefaultFilename;
+    GameNotification good;
+    good.id = 51;
+    good.title = "later";
+    good.deliveryTime = DeviceClock::Now().AddHours(2);
+    good.scheduled = true;
+    struct Case {
+        const char* what;
+        std::string text;  // empty with folder: a folder in its place
+        bool folder;
+        bool keptAside;
+        size_t back;  // reminders scheduled again
+    };
+    const Case cases[] = {
+        {"missing", "", false, false, 0},
+        {"0 bytes", "", false, true, 0},
+        {"cut short", GNM::FormatKept({good}).substr(0, 20), false, true, 0},
+        {"a folder", "", true, false, 0},
+        {"oversize", std::string(GNM::kMaxKeptBytes + 1, ' '), false, true, 0},
+        {"huge numbers", R"([{"id":51,"time":6.4e21,"scheduled":true},{"id":52,"time":18446744073709551615}])", false,
+         false, 0},
+        {"good", GNM::FormatKept({good}), false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Engine::I().Reset();
+        GNM::ResetState();
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        if (c.folder)
+            fs::create_directories(kept / "x");
+        else if (std::string(c.what) != "missing")
+            std::ofstream(kept, std::ios::binary) << c.text;
+        fake_->CancelAll();
+        auto& m = ReadyNotifications();  // reads the kept file as it comes to the foreground
+        m.mode = OperatingMode::QueueClearAndReschedule;
+        static_cast<engine::Component&>(m).OnApplicationFocus(true);
+        EXPECT_EQ(fake_->Scheduled().size(), c.back);
+        bool aside = false;
+        for (const auto& e : fs::directory_iterator(dir_))
+            aside |= e.path().filename().string().rfind(std::string(GNM::DefaultFilename) + ".corrupt-", 0) == 0;
+        EXPECT_EQ(aside, c.keptAside);
+        // Going to the background writes a good file again.
+        m.SendNotification(60, "t", "b", DeviceClock::Now().AddHours(3), std::nullopt, true, "", "", "");
+        m.OnBackgrounding();
+        std::ifstream in(kept, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("\"id\":60"), std::string::npos) << text;
+    }
 }
 
 TEST(GameNotificationsManager, KeptNotificationsReadBackAndDamagedTextsAreSkipped) {

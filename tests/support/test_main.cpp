@@ -1,5 +1,11 @@
-// Test entry point: quiet console logging, fixed-step time, a clean engine for every test.
+// Test entry point: quiet console logging, fixed-step time, a clean engine for every test, and a
+// temporary folder of the process's own, so tests that run side by side never share their files.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
@@ -12,11 +18,26 @@ class CleanEngine : public ::testing::EmptyTestEventListener {
     }
     void OnTestEnd(const ::testing::TestInfo&) override { kf::engine::Engine::I().Reset(); }
 };
+
+// Points TMPDIR at a fresh folder for this process; it is removed when the tests end.
+std::filesystem::path OwnTempFolder() {
+    std::error_code ec;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path(ec) / ("kf_test_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir, ec);
+    if (!std::filesystem::create_directories(dir, ec)) return {};
+    setenv("TMPDIR", dir.c_str(), 1);
+    return dir;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::filesystem::path tempFolder = OwnTempFolder();
     ::testing::InitGoogleTest(&argc, argv);
     kf::engine::log::SetConsoleLevel(kf::engine::log::Level::Error);
     ::testing::UnitTest::GetInstance()->listeners().Append(new CleanEngine);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ec;
+    if (!tempFolder.empty()) std::filesystem::remove_all(tempFolder, ec);
+    return result;
 }

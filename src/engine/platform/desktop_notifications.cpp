@@ -1,10 +1,12 @@
 #include "engine/platform/desktop_notifications.hpp"
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.hpp"
+#include "engine/files/stored_file.hpp"
 #include "engine/platform/platform.hpp"
 
 namespace fs = std::filesystem;
@@ -26,15 +28,25 @@ json ToJson(const LocalNotification& n) {
     return j;
 }
 
+// A whole number member that fits T; fallback for anything else (a text, a fraction, 6.4e21…).
 template <class T>
-T Member(const json& j, const char* key, T fallback) {
+T Whole(const json& j, const char* key, T fallback) {
     auto it = j.find(key);
-    if (it == j.end()) return fallback;
-    try {
-        return it->get<T>();
-    } catch (const json::exception&) {
-        return fallback;
+    if (it == j.end() || !it->is_number_integer()) return fallback;
+    if (it->is_number_unsigned()) {
+        const auto v = it->get<uint64_t>();
+        return v <= static_cast<uint64_t>(std::numeric_limits<T>::max()) ? static_cast<T>(v) : fallback;
     }
+    const auto v = it->get<int64_t>();
+    return v >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                   v <= static_cast<int64_t>(std::numeric_limits<T>::max())
+               ? static_cast<T>(v)
+               : fallback;
+}
+
+std::string Text(const json& j, const char* key) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 }  // namespace
@@ -42,47 +54,43 @@ T Member(const json& j, const char* key, T fallback) {
 DesktopNotifications::DesktopNotifications(std::string file) : file_(std::move(file)) { Load(); }
 
 void DesktopNotifications::Load() {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    json doc = json::parse(text, nullptr, false);
+    StoredFile::ReadResult read = StoredFile::Read(file_, kMaxFileBytes, "Notifications");
+    if (!read.ok()) return;
+    json doc = json::parse(read.bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("scheduled") || !doc["scheduled"].is_array()) {
-        log::Warnf("[Notifications] Schedule \"{}\" does not parse; kept aside as .corrupt", file_);
-        fs::rename(file_, file_ + ".corrupt", ec);
+        StoredFile::KeepAside(file_, "Notifications", "does not read as a schedule");
         return;
     }
+    int skipped = 0;
     for (const json& j : doc["scheduled"]) {
-        if (!j.is_object() || !j.contains("id") || !j["id"].is_number_integer()) continue;
+        const auto id = j.is_object() ? Whole<int64_t>(j, "id", INT64_MIN) : INT64_MIN;
+        const auto fire = j.is_object() ? Whole<int64_t>(j, "fireTicks", -1) : -1;
+        if (id < INT32_MIN || id > INT32_MAX || fire < 0) {
+            ++skipped;
+            continue;
+        }
         LocalNotification n;
-        n.id = Member<int>(j, "id", 0);
-        n.title = Member<std::string>(j, "title", "");
-        n.body = Member<std::string>(j, "body", "");
-        n.subtitle = Member<std::string>(j, "subtitle", "");
-        n.channel = Member<std::string>(j, "channel", "");
-        n.fireTime = DateTime{Member<int64_t>(j, "fireTicks", 0)};
-        n.smallIcon = Member<std::string>(j, "smallIcon", "");
-        n.largeIcon = Member<std::string>(j, "largeIcon", "");
-        if (j.contains("badge") && j["badge"].is_number_integer()) n.badge = Member<int>(j, "badge", 0);
+        n.id = static_cast<int>(id);
+        n.title = Text(j, "title");
+        n.body = Text(j, "body");
+        n.subtitle = Text(j, "subtitle");
+        n.channel = Text(j, "channel");
+        n.fireTime = DateTime{fire};
+        n.smallIcon = Text(j, "smallIcon");
+        n.largeIcon = Text(j, "largeIcon");
+        if (auto b = j.find("badge"); b != j.end()) {
+            const auto badge = Whole<int64_t>(j, "badge", INT64_MIN);
+            if (badge >= INT32_MIN && badge <= INT32_MAX) n.badge = static_cast<int>(badge);
+        }
         Insert(std::move(n));
     }
+    if (skipped > 0) log::Warnf("[Notifications] {} reminders of \"{}\" are broken and were dropped", skipped, file_);
 }
 
 void DesktopNotifications::Changed() {
     json list = json::array();
     for (const auto& n : scheduled_) list.push_back(ToJson(n));
-    const std::string tmp = file_ + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << json{{"scheduled", list}}.dump(1);
-        if (!out) {
-            log::Errorf("[Notifications] Cannot write the schedule to \"{}\"", tmp);
-            return;
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, file_, ec);
-    if (ec) log::Errorf("[Notifications] Cannot keep the schedule in \"{}\": {}", file_, ec.message());
+    StoredFile::Write(file_, json{{"scheduled", list}}.dump(1), "Notifications");
 }
 
 void DesktopNotifications::Delivering(const LocalNotification& n) {

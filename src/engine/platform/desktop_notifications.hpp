@@ -1,6 +1,7 @@
 #pragma once
 // Notifications on a desktop: the schedule is kept as JSON in a file of the user data folder
 // ("notifications.json"), so it outlives the run; what falls due is written to the log.
+#include <cstddef>
 #include <string>
 
 #include "engine/platform/notification_schedule.hpp"
@@ -9,7 +10,10 @@ namespace kf::engine {
 
 class DesktopNotifications : public NotificationSchedule {
 public:
-    // Reads the schedule kept in file; an unreadable file is kept aside as file + ".corrupt".
+    // Largest schedule file read; a bigger one is kept aside.
+    static constexpr size_t kMaxFileBytes = 1 << 20;
+    // Reads the schedule kept in file. A file that does not read as a schedule is kept aside as
+    // "<file>.corrupt-<time>"; broken reminders in it are dropped one by one, with a log line.
     explicit DesktopNotifications(std::string file);
     const std::string& file() const { return file_; }
 

@@ -30,19 +30,32 @@ void NotificationSchedule::Insert(LocalNotification n) {
     scheduled_.insert(at, std::move(n));
 }
 
-void NotificationSchedule::Schedule(const LocalNotification& n) {
-    Insert(n);
+void NotificationSchedule::Touch() {
+    if (batch_ > 0)
+        touched_ = true;
+    else
+        Changed();
+}
+
+void NotificationSchedule::EndChanges() {
+    if (batch_ == 0 || --batch_ > 0 || !touched_) return;
+    touched_ = false;
     Changed();
 }
 
+void NotificationSchedule::Schedule(const LocalNotification& n) {
+    Insert(n);
+    Touch();
+}
+
 void NotificationSchedule::Cancel(int id) {
-    if (std::erase_if(scheduled_, [&](const auto& s) { return s.id == id; }) > 0) Changed();
+    if (std::erase_if(scheduled_, [&](const auto& s) { return s.id == id; }) > 0) Touch();
 }
 
 void NotificationSchedule::CancelAll() {
     if (scheduled_.empty()) return;
     scheduled_.clear();
-    Changed();
+    Touch();
 }
 
 void NotificationSchedule::Dismiss(int id) {
@@ -63,7 +76,7 @@ void NotificationSchedule::Poll() {
         std::erase_if(displayed_, [&](const auto& s) { return s.id == n.id; });
         displayed_.push_back(n);
     }
-    Changed();
+    Touch();
     for (auto& n : due) {
         Delivering(n);
         if (foreground_) NotifyDelivered(n);

@@ -21,6 +21,8 @@ public:
     std::vector<LocalNotification> Scheduled() const override { return scheduled_; }
     std::vector<LocalNotification> Displayed() const override { return displayed_; }
     void Poll() override;
+    void BeginChanges() override { ++batch_; }
+    void EndChanges() override;
 
 protected:
     // Called after every change of the waiting list.
@@ -29,11 +31,15 @@ protected:
     virtual void Delivering(const LocalNotification&) {}
     // Puts n into the waiting list without telling anybody.
     void Insert(LocalNotification n);
+    // Calls Changed now, or at the end of the open batch of changes.
+    void Touch();
 
     std::vector<NotificationChannel> channels_;
     std::vector<LocalNotification> scheduled_;
     std::vector<LocalNotification> displayed_;
     bool foreground_ = true;
+    int batch_ = 0;
+    bool touched_ = false;  // changed during the open batch
 };
 
 }  // namespace kf::engine

@@ -63,6 +63,10 @@ public:
     virtual std::vector<LocalNotification> Displayed() const = 0;
     // Delivers what has fallen due by the device clock. The app calls it every frame or so.
     virtual void Poll() = 0;
+    // Several changes between these two are kept as one (the desktop backend writes its file once,
+    // at the end). Pairs may nest.
+    virtual void BeginChanges() {}
+    virtual void EndChanges() {}
 
     // Told of every notification delivered while the game is in the foreground.
     void SetDeliveredListener(std::function<void(const LocalNotification&)> fn) { delivered_ = std::move(fn); }

@@ -6,12 +6,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <system_error>
 
 #include "engine/base/log.hpp"
+#include "engine/files/stored_file.hpp"
 
 #ifndef KF_VERSION
 #define KF_VERSION "0.0.0"
@@ -138,33 +138,21 @@ std::string Platform::LanguageFromLocale(std::string_view locale) {
 std::string Platform::deviceUniqueIdentifier() {
     State& s = S();
     if (!s.deviceId.empty()) return s.deviceId;
-    const fs::path file = fs::path(UserDataDir()) / "device_id";
-    std::error_code ec;
-    if (fs::exists(file, ec)) {
-        std::ifstream in(file, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string file = (fs::path(UserDataDir()) / "device_id").string();
+    StoredFile::ReadResult read = StoredFile::Read(file, 1024, "Platform");
+    if (read.ok()) {
+        std::string text = std::move(read.bytes);
         while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
         if (IsDeviceId(text)) {
             for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             s.deviceId = text;
             return s.deviceId;
         }
-        log::Warnf("[Platform] Device id file \"{}\" is empty or corrupt; making a new id", file.string());
+        StoredFile::KeepAside(file, "Platform", "is not a device id; a new id is made");
     }
     s.deviceId = MakeDeviceId();
-    // Written beside and renamed over, so a crash never leaves half an id behind.
-    const fs::path tmp = file.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << s.deviceId << '\n';
-        out.flush();
-        if (!out) {
-            log::Errorf("[Platform] Cannot write the device id to \"{}\"; it lasts this run only", file.string());
-            return s.deviceId;
-        }
-    }
-    fs::rename(tmp, file, ec);
-    if (ec) log::Errorf("[Platform] Cannot keep the device id in \"{}\": {}", file.string(), ec.message());
+    if (!StoredFile::Write(file, s.deviceId + "\n", "Platform"))
+        log::Errorf("[Platform] The device id lasts this run only");
     return s.deviceId;
 }
 

@@ -23,8 +23,8 @@ public:
     static void SetDeviceLanguage(std::string code);
     // "vi_VN.UTF-8", "pt-BR", "ja" → "vi", "pt", "ja"; "C", "POSIX" and anything unreadable → "en".
     static std::string LanguageFromLocale(std::string_view locale);
-    // 32 lower-case hex digits, made once and kept in the user data folder file "device_id"; an
-    // empty or corrupt file is replaced (with a log line).
+    // 32 lower-case hex digits, made once and kept in the user data folder file "device_id" (written
+    // atomically); an empty or corrupt file is kept aside as "device_id.corrupt-<time>" and replaced.
     static std::string deviceUniqueIdentifier();
     static std::string applicationVersion();
 

@@ -1,8 +1,17 @@
 #include "engine/prefs/prefs.hpp"
 
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <initializer_list>
+#include <system_error>
+
 #include "engine/base/log.hpp"
+#include "engine/files/stored_file.hpp"
 #include "engine/prefs/memory_prefs_backend.hpp"
 #include "engine/prefs/sqlite_prefs_backend.hpp"
+
+namespace fs = std::filesystem;
 
 namespace kf::engine {
 namespace {
@@ -10,9 +19,10 @@ namespace {
 struct State {
     std::unique_ptr<PrefsBackend> backend;
     bool persistent = false;
-    int depth = 0;            // open Transaction objects
-    bool doomed = false;      // one of them ended without Commit
-    uint64_t generation = 1;  // bumped whenever the store is replaced
+    int depth = 0;              // open Transaction objects
+    bool doomed = false;        // one of them ended without Commit
+    uint64_t generation = 1;    // bumped whenever the store is replaced
+    bool savingFailed = false;  // the last UseSqlite found no file to keep the store in
 };
 
 State& S() {
@@ -46,14 +56,53 @@ void Replace(std::unique_ptr<PrefsBackend> backend, bool persistent) {
     s.persistent = persistent;
 }
 
+// The first 16 bytes of every SQLite database file.
+bool LooksLikeADatabase(const std::string& path) {
+    static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                        'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return true;  // unreadable: SQLite tells why
+    char head[16] = {};
+    const size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return n == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0;
+}
+
 }  // namespace
 
 bool Prefs::UseSqlite(const std::string& path) {
     // Close first: reopening the same file must not find our own old connection holding it.
     Replace(nullptr, false);
-    auto db = SqlitePrefsBackend::Open(path);
+    S().savingFailed = false;
+    // A store cut to nothing (with no journal that could still hold its rows), or one whose first
+    // bytes are not a database's, is set aside before SQLite opens it, so what happened stays visible
+    // and its journal is kept as it was.
+    std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec))
+        StoredFile::KeepAside(path, "Prefs", "is not a file (a folder or a pipe); a fresh store is made",
+                              {"-wal", "-shm"});
+    const auto size = fs::file_size(path, ec);
+    if (!ec) {
+        std::error_code walEc;
+        const auto walSize = fs::file_size(path + "-wal", walEc);
+        if (size == 0 && (walEc || walSize == 0))
+            StoredFile::KeepAside(path, "Prefs", "is empty (0 bytes); a fresh store is made", {"-wal", "-shm"});
+        else if (size > 0 && !LooksLikeADatabase(path))
+            StoredFile::KeepAside(path, "Prefs", "is not a preference store; a fresh store is made", {"-wal", "-shm"});
+    }
+    SqlitePrefsBackend::Failure why = SqlitePrefsBackend::Failure::None;
+    auto db = SqlitePrefsBackend::Open(path, 2000, &why);
+    if (!db && why == SqlitePrefsBackend::Failure::NotAStore &&
+        !StoredFile::KeepAside(path, "Prefs", "cannot be opened as a preference store; a fresh store is made",
+                               {"-wal", "-shm"})
+             .empty())
+        db = SqlitePrefsBackend::Open(path, 2000, &why);
     if (!db) {
-        log::Errorf("[Prefs] Using an in-memory store; nothing will be kept after this run");
+        log::Errorf(
+            "[Prefs] Progress cannot be saved: \"{}\" cannot be opened or created. This run plays on a store in "
+            "memory, lost at exit",
+            path);
+        S().savingFailed = true;
         Replace(std::make_unique<MemoryPrefsBackend>(), false);
         return false;
     }
@@ -61,7 +110,10 @@ bool Prefs::UseSqlite(const std::string& path) {
     return true;
 }
 
-void Prefs::UseMemory() { Replace(std::make_unique<MemoryPrefsBackend>(), false); }
+void Prefs::UseMemory() {
+    Replace(std::make_unique<MemoryPrefsBackend>(), false);
+    S().savingFailed = false;
+}
 
 void Prefs::Close() {
     if (S().backend) S().backend->Flush();
@@ -109,6 +161,7 @@ void Prefs::DeleteKey(std::string_view key) { B().Delete(key); }
 void Prefs::DeleteAll() { B().DeleteAll(); }
 void Prefs::Save() { B().Flush(); }
 bool Prefs::IsPersistent() { return S().persistent; }
+bool Prefs::SavingFailed() { return S().savingFailed; }
 bool Prefs::InTransaction() { return S().depth > 0; }
 
 Prefs::Transaction::Transaction() {

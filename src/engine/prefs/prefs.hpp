@@ -15,8 +15,10 @@ class PrefsBackend;
 
 class Prefs {
 public:
-    // Opens (or creates) the SQLite store at path; false, with a log line, when it cannot. The memory
-    // backend then stays in use so the game still runs.
+    // Opens (or creates) the SQLite store at path. A file that is damaged, empty, a folder or not a
+    // preference store is set aside as "<path>.corrupt-<time>" (with its "-wal" and "-shm") and a
+    // fresh store is made in its place. False, with a log line, only when no store can be kept at path at all: the
+    // memory backend then stands in so the game still runs, and SavingFailed() tells so.
     static bool UseSqlite(const std::string& path);
     // A fresh in-memory store (tests, and the fallback when no file can be opened).
     static void UseMemory();
@@ -36,6 +38,8 @@ public:
 
     // True while the SQLite file is the store (false: memory).
     static bool IsPersistent();
+    // True when the last UseSqlite could not keep a store on disk (the player must be told).
+    static bool SavingFailed();
     // True while a Transaction is open.
     static bool InTransaction();
 

@@ -57,12 +57,17 @@ std::optional<PrefValue> ReadRow(sqlite3_stmt* st, int kindCol) {
 
 }  // namespace
 
-std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& path, int busyMilliseconds) {
+std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& path, int busyMilliseconds,
+                                                             Failure* why) {
+    if (why) *why = Failure::None;
     std::unique_ptr<SqlitePrefsBackend> b(new SqlitePrefsBackend());
     b->path_ = path;
     int rc = sqlite3_open_v2(path.c_str(), &b->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         log::Errorf("[Prefs] Cannot open \"{}\": {}", path, b->db_ ? sqlite3_errmsg(b->db_) : sqlite3_errstr(rc));
+        if (why)
+            *why = (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT ? Failure::NotAStore
+                                                                                 : Failure::CannotOpen;
         return nullptr;
     }
     sqlite3_extended_result_codes(b->db_, 1);
@@ -73,7 +78,13 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const std::string& 
         !Exec(b->db_,
               "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") ||
         !b->Prepare() || !b->LoadAll()) {
-        log::Errorf("[Prefs] \"{}\" is not a usable preference store", path);
+        const int code = sqlite3_errcode(b->db_) & 0xff;
+        // Damage, a foreign file or a table of another shape; anything else (busy, locked, read-only,
+        // I/O, full) says nothing about the file's content.
+        const bool notAStore = code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT ||
+                               code == SQLITE_ERROR || code == SQLITE_MISMATCH || code == SQLITE_CONSTRAINT;
+        log::Errorf("[Prefs] \"{}\" is not a usable preference store ({})", path, sqlite3_errstr(code));
+        if (why) *why = notAStore ? Failure::NotAStore : Failure::CannotOpen;
         return nullptr;
     }
     return b;

@@ -15,9 +15,14 @@ namespace kf::engine {
 
 class SqlitePrefsBackend : public PrefsBackend {
 public:
-    // Null (with a log line) when the file cannot be opened or is not a preference database.
+    // Why Open gave nothing: the file is damaged or not a preference database (it may be set aside),
+    // or it cannot be reached right now (busy, locked, no permission, disk full: leave it alone).
+    enum class Failure { None, NotAStore, CannotOpen };
+    // Null (with a log line) when the file cannot be opened or is not a preference database; why,
+    // when given, says which.
     // busyMilliseconds: how long a write waits for another connection to let go of the file.
-    static std::unique_ptr<SqlitePrefsBackend> Open(const std::string& path, int busyMilliseconds = 2000);
+    static std::unique_ptr<SqlitePrefsBackend> Open(const std::string& path, int busyMilliseconds = 2000,
+                                                    Failure* why = nullptr);
     ~SqlitePrefsBackend() override;
 
     std::optional<PrefValue> Get(std::string_view key) override;

@@ -2,18 +2,23 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/files/stored_file.hpp"
 #include "engine/platform/platform.hpp"
 
 namespace fs = std::filesystem;
 
 namespace kf::engine {
+
+namespace {
+constexpr size_t kMaxOverridesBytes = 256 * 1024;
+}  // namespace
 
 struct RemoteConfigSource::State {
     std::string file;
@@ -27,31 +32,37 @@ struct RemoteConfigSource::State {
     // Reads the overrides; nullopt when the file exists but does not parse.
     std::optional<std::map<std::string, RemoteValue, std::less<>>> ReadOverrides() const {
         std::map<std::string, RemoteValue, std::less<>> out;
-        std::error_code ec;
-        if (!fs::exists(file, ec)) return out;
-        std::ifstream in(file, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        auto doc = nlohmann::json::parse(text, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) {
-            log::Warnf("[RemoteConfig] Overrides \"{}\" do not parse; keeping the current values", file);
-            return std::nullopt;
-        }
-        for (auto it = doc.begin(); it != doc.end(); ++it) {
-            const auto& v = it.value();
-            if (v.is_boolean())
-                out[it.key()] = v.get<bool>();
-            else if (v.is_number_integer())
-                out[it.key()] = v.get<int64_t>();
-            else if (v.is_number())
-                out[it.key()] = v.get<double>();
-            else if (v.is_string())
-                out[it.key()] = v.get<std::string>();
-            else
-                log::Warnf("[RemoteConfig] Override \"{}\" is not a number, text or bool; ignored", it.key());
-        }
-        return out;
+        StoredFile::ReadResult read = StoredFile::Read(file, kMaxOverridesBytes, "RemoteConfig");
+        if (read.status == StoredFile::Status::TooLarge) return std::nullopt;
+        if (!read.ok()) return out;  // missing, a folder or unreadable: no overrides
+        auto parsed = ParseOverrides(read.bytes);
+        if (!parsed) log::Warnf("[RemoteConfig] Overrides \"{}\" do not parse; keeping the current values", file);
+        return parsed;
     }
 };
+
+std::optional<std::map<std::string, RemoteValue, std::less<>>> RemoteConfigSource::ParseOverrides(
+    std::string_view text) {
+    std::map<std::string, RemoteValue, std::less<>> out;
+    auto doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const auto& v = it.value();
+        if (v.is_boolean())
+            out[it.key()] = v.get<bool>();
+        else if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+            out[it.key()] = v.get<double>();  // too big for a whole number: kept as a fraction
+        else if (v.is_number_integer())
+            out[it.key()] = v.get<int64_t>();
+        else if (v.is_number())
+            out[it.key()] = v.get<double>();
+        else if (v.is_string())
+            out[it.key()] = v.get<std::string>();
+        else
+            log::Warnf("[RemoteConfig] Override \"{}\" is not a number, text or bool; ignored", it.key());
+    }
+    return out;
+}
 
 RemoteConfigSource::RemoteConfigSource(std::string overridesFile) : state_(std::make_shared<State>()) {
     state_->file = overridesFile.empty() ? (fs::path(Platform::UserDataDir()) / "remote_config.json").string()

@@ -51,6 +51,9 @@ public:
     static std::optional<double> ToDouble(const RemoteValue& v);
     static std::string ToString(const RemoteValue& v);
     static std::optional<bool> ToBool(const RemoteValue& v);
+    // The overrides of a file's text: nullopt when it is not a JSON object; members that are not a
+    // number, text or bool are left out with a log line.
+    static std::optional<std::map<std::string, RemoteValue, std::less<>>> ParseOverrides(std::string_view text);
 
 private:
     struct State;

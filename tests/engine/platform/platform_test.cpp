@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 
 #include "engine/base/log.hpp"
@@ -142,6 +143,33 @@ TEST_F(PlatformTest, EmptyOrCorruptDeviceIdFileIsReplacedWithALogLine) {
     Capture cap;
     EXPECT_EQ(Platform::deviceUniqueIdentifier(), "0123456789abcdef0123456789abcdef");
     EXPECT_FALSE(cap.Contains("[Platform]"));
+}
+
+TEST_F(PlatformTest, ADeviceIdFileThatCannotBeReadIsKeptAsideAndANewIdIsKept) {
+    const fs::path file = fs::path(dir_) / "device_id";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"garbage", [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << "garbage"; }},
+        {"a folder", [&] { fs::create_directories(file / "inside"); }},
+        {"oversize", [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'a'); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        c.make();
+        Platform::SetUserDataDir(dir_);
+        const std::string id = Platform::deviceUniqueIdentifier();
+        EXPECT_TRUE(LooksLikeDeviceId(id)) << id;
+        int aside = 0;
+        for (const auto& e : fs::directory_iterator(dir_))
+            aside += e.path().filename().string().rfind("device_id.corrupt-", 0) == 0;
+        EXPECT_EQ(aside, 1) << "the damaged file is kept for a look later";
+        Platform::SetUserDataDir(dir_);
+        EXPECT_EQ(Platform::deviceUniqueIdentifier(), id) << "the new id is kept";
+    }
 }
 
 TEST_F(PlatformTest, ApplicationVersionIsTheBuildsVersion) { EXPECT_EQ(Platform::applicationVersion(), KF_VERSION); }

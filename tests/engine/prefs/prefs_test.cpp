@@ -15,6 +15,8 @@
 #include <functional>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/base/log.hpp"
 
@@ -329,24 +331,90 @@ TEST_F(PrefsFile, CommittedWritesSurviveTheProcessBeingKilled) {
     EXPECT_FALSE(Prefs::HasKey("half-bought"));
 }
 
-TEST_F(PrefsFile, UnopenableOrForeignFileFallsBackToMemoryAndIsLeftAlone) {
-    const std::string foreign = dir_ + "/not-a-database";
-    const std::string garbage(4096, 'Z');
-    {
-        std::ofstream out(foreign, std::ios::binary);
-        out << garbage;
+// Files kept aside next to path ("<path>.corrupt-<time>…"), without their journal companions.
+std::vector<std::string> KeptAside(const std::string& path) {
+    std::vector<std::string> out;
+    const std::string stem = fs::path(path).filename().string() + ".corrupt-";
+    for (const auto& e : fs::directory_iterator(fs::path(path).parent_path())) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(stem, 0) == 0 && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos)
+            out.push_back(e.path().string());
     }
-    const std::string paths[] = {dir_ + "/no/such/folder/prefs.sqlite", foreign, dir_};
+    return out;
+}
+
+TEST_F(PrefsFile, AStoreThatCannotBeKeptAnywhereFallsBackToMemoryAndSaysSo) {
+    // No folder to keep it in (a file stands where the folder should be).
+    std::ofstream(dir_ + "/plain") << "x";
+    const std::string paths[] = {dir_ + "/no/such/folder/prefs.sqlite", dir_ + "/plain/prefs.sqlite"};
     for (const auto& p : paths) {
         SCOPED_TRACE(p);
         Capture cap;
         EXPECT_FALSE(Prefs::UseSqlite(p));
-        EXPECT_TRUE(cap.Contains("[Prefs]"));
+        EXPECT_TRUE(cap.Contains("Progress cannot be saved"));
         EXPECT_FALSE(Prefs::IsPersistent());
+        EXPECT_TRUE(Prefs::SavingFailed());
         Prefs::SetInt("still-works", 1);
         EXPECT_EQ(Prefs::GetInt("still-works"), 1);
     }
-    EXPECT_EQ(ReadFile(foreign), garbage);
+    ASSERT_TRUE(Prefs::UseSqlite(path_));
+    EXPECT_FALSE(Prefs::SavingFailed());
+}
+
+TEST_F(PrefsFile, ADamagedOrEmptyStoreIsSetAsideWithItsJournalAndAFreshOneKeepsWrites) {
+    std::string damaged;
+    {
+        // A real store with a row, then its first page overwritten.
+        ASSERT_TRUE(Prefs::UseSqlite(path_));
+        Prefs::SetInt("old", 1);
+        Prefs::Close();
+        damaged = ReadFile(path_);
+        ASSERT_GT(damaged.size(), 100u);
+        for (size_t i = 0; i < 100; ++i) damaged[i] = 'Z';
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string wal;  // empty: no journal beside it
+    };
+    const Case cases[] = {
+        {"foreign bytes", std::string(4096, 'Z'), ""},
+        {"a damaged header", damaged, "journal bytes"},
+        {"0 bytes", "", ""},
+        {"a folder", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& old : KeptAside(path_)) fs::remove_all(old);
+        const bool folder = std::string(c.what) == "a folder";
+        fs::remove_all(path_);
+        if (folder)
+            fs::create_directories(path_ + "/inside");
+        else
+            std::ofstream(path_, std::ios::binary | std::ios::trunc) << c.bytes;
+        fs::remove(path_ + "-wal");
+        fs::remove(path_ + "-shm");
+        if (!c.wal.empty()) std::ofstream(path_ + "-wal", std::ios::binary) << c.wal;
+        Capture cap;
+        ASSERT_TRUE(Prefs::UseSqlite(path_));
+        EXPECT_TRUE(Prefs::IsPersistent());
+        EXPECT_FALSE(Prefs::SavingFailed());
+        EXPECT_TRUE(cap.Contains("kept aside")) << "the log says what happened";
+        auto aside = KeptAside(path_);
+        ASSERT_EQ(aside.size(), 1u);
+        if (folder)
+            EXPECT_TRUE(fs::is_directory(aside[0] + "/inside")) << "the folder is kept as it was";
+        else
+            EXPECT_EQ(ReadFile(aside[0]), c.bytes) << "the bad store is kept as it was";
+        if (!c.wal.empty()) EXPECT_EQ(ReadFile(aside[0] + "-wal"), c.wal) << "its journal moves with it";
+        Prefs::SetInt("new", 2);
+        Prefs::Close();
+        ASSERT_TRUE(Prefs::UseSqlite(path_));
+        EXPECT_EQ(Prefs::GetInt("new"), 2) << "the fresh store is on disk";
+        EXPECT_FALSE(Prefs::HasKey("old"));
+        Prefs::Close();
+    }
 }
 
 TEST_F(PrefsFile, UsesTheWriteAheadJournal) {

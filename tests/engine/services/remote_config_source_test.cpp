@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/base/log.hpp"
@@ -101,6 +102,47 @@ TEST_F(RemoteConfigTest, FailedFetchKeepsTheActiveValues) {
         EXPECT_FALSE(FetchAndWait().first);
         EXPECT_TRUE(cap.Contains("[RemoteConfig]"));
         EXPECT_EQ(source_->GetLong("time_show_inter", -1), 90);
+    }
+}
+
+TEST_F(RemoteConfigTest, BrokenOverrideFilesNeverStopTheGame) {
+    WriteOverrides(R"({"time_show_inter": 90})");
+    ASSERT_TRUE(FetchAndWait().first);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool ok;       // the fetch's answer
+        int64_t time;  // "time_show_inter" afterwards
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { fs::create_directories(file_ + "/x"); }, true, 60, false},
+        {"0 bytes", [&] { WriteOverrides(""); }, false, 90, false},
+        {"cut short", [&] { WriteOverrides(R"({"time_show_inter": 3)"); }, false, 90, false},
+        {"oversize", [&] { WriteOverrides("{\"a\":\"" + std::string(300 * 1024, 'x') + "\"}"); }, false, 90, true},
+        {"out of range",
+         [&] { WriteOverrides(R"({"time_show_inter": 6.4e21, "lock_luckycard": 18446744073709551615})"); }, true, -1,
+         false},
+        {"wrong types", [&] { WriteOverrides(R"({"time_show_inter": [1], "lock_luckycard": {"a": 1}})"); }, true, 60,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every case starts from the good overrides being active.
+        fs::remove_all(file_);
+        WriteOverrides(R"({"time_show_inter": 90})");
+        ASSERT_TRUE(FetchAndWait().first);
+        fs::remove_all(file_);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        c.make();
+        const auto [ok, frames] = FetchAndWait();
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(source_->GetLong("time_show_inter", -1), c.time);
+        EXPECT_EQ(source_->GetLong("lock_luckycard", -1), c.ok && c.time == -1 ? -1 : 1);
+        bool aside = false;
+        for (const auto& e : fs::directory_iterator(dir_))
+            aside |= e.path().filename().string().rfind("remote_config.json.corrupt-", 0) == 0;
+        EXPECT_EQ(aside, c.keptAside);
     }
 }
 

@@ -1,0 +1,114 @@
+#include "app/review_samples.hpp"
+
+#include "engine/base/log.hpp"
+#include "foundation/dialog_manager.hpp"
+#include "progression/popup_show_reward.hpp"
+#include "progression/reward_params.hpp"
+
+namespace kf::app {
+
+namespace {
+using Popup::ShowReward::CardData;
+using Popup::ShowReward::ItemType;
+using Popup::ShowReward::PopupShowReward;
+using Popup::ShowReward::RewardParams;
+
+constexpr std::string_view kSamples[] = {"hero", "stone", "offer", "summary", "coin", "fragment", "ticket"};
+
+CardData Record(ItemType type, int id, int value) {
+    CardData c(id, value);
+    c.itemType = type;
+    c.isCredited = true;  // shown only: a review pays nothing
+    return c;
+}
+
+std::shared_ptr<DialogParams> RevealSample(std::string_view name) {
+    auto p = std::make_shared<RewardParams>();
+    if (name == "hero") {
+        p->listData = {Record(ItemType::HERO, 4, 6), Record(ItemType::COIN, 0, 2500), Record(ItemType::STONE, 3, 2)};
+    } else if (name == "stone") {
+        p->listData = {Record(ItemType::STONE, 3, 2), Record(ItemType::HERO, 1, 4), Record(ItemType::GEM, 0, 20)};
+    } else if (name == "offer") {
+        p->listData = {Record(ItemType::HERO, 9, 8)};
+    } else if (name == "summary") {
+        // A ten-spin of the casino wheel and the bonus card its video gave.
+        p->listData = {
+            Record(ItemType::COIN, 0, 5000),  Record(ItemType::HERO, 2, 5),        Record(ItemType::GEM, 0, 30),
+            Record(ItemType::STONE, 1, 3),    Record(ItemType::TICKET_SPIN, 0, 1), Record(ItemType::HERO, 7, 10),
+            Record(ItemType::EPIC_KEY, 0, 1), Record(ItemType::COMMON_KEY, 0, 2),  Record(ItemType::STONE, 5, 1),
+            Record(ItemType::COIN, 0, 12000), Record(ItemType::HERO, 2, 5)};
+    } else {
+        return nullptr;
+    }
+    return p;
+}
+
+std::shared_ptr<DialogParams> SingleSample(std::string_view name) {
+    if (name == "coin") {
+        auto p = std::make_shared<BuyGoldDialogParams>();
+        p->gold = 500;
+        p->location = "Review";
+        p->isCredited = true;
+        return p;
+    }
+    if (name == "fragment") {
+        auto p = std::make_shared<HeroFragmentDialogParams>();
+        p->value = 12;
+        p->id = 2;
+        p->location = "Review";
+        p->isCredited = true;
+        return p;
+    }
+    if (name == "stone") {
+        auto p = std::make_shared<StoneDialogParams>();
+        p->value = 3;
+        p->id = 3;
+        p->isX2 = true;
+        p->location = "Review";
+        p->isCredited = true;
+        return p;
+    }
+    if (name == "ticket") {
+        auto p = std::make_shared<TicketSpinDialogParams>();
+        p->value = 1;
+        p->location = "Review";
+        p->isCredited = true;
+        return p;
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool IsReviewSample(std::string_view name, std::string* error) {
+    for (std::string_view s : kSamples)
+        if (s == name) return true;
+    if (error) {
+        std::string names;
+        for (std::string_view s : kSamples) names += (names.empty() ? "" : ", ") + std::string(s);
+        *error = "expected a sample (" + names + "), got \"" + std::string(name) + "\"";
+    }
+    return false;
+}
+
+std::shared_ptr<DialogParams> ReviewSampleParams(DialogIndex dialog, std::string_view name) {
+    std::shared_ptr<DialogParams> p;
+    if (dialog == DialogIndex::PopupShowReward) p = RevealSample(name);
+    if (dialog == DialogIndex::BuyGoldDialog) p = SingleSample(name);
+    if (!p) engine::log::Warnf("[Review] {} has no sample \"{}\"", ToString(dialog), name);
+    return p;
+}
+
+void AfterReviewSampleShown(DialogIndex dialog, std::string_view name) {
+    if (dialog != DialogIndex::PopupShowReward) return;
+    auto* d = dynamic_cast<PopupShowReward*>(DialogManager::CurrentDialog());
+    if (!d) return;
+    if (name == "summary") d->OpenAllReward();
+    if (name == "offer") {
+        // The one card is taken as the last one reached by the next button: the offer follows it.
+        d->numberCardCurrent = -1;
+        d->cardItem->isShow = false;
+        d->OnNextCard();
+    }
+}
+
+}  // namespace kf::app
