@@ -16,12 +16,12 @@
 #include "flow/flow_scenes.hpp"
 #include "flow/global_gui.hpp"
 #include "flow/load_main_menu.hpp"
-#include "menus/menu_view.hpp"
 #include "flow/pause_view.hpp"
 #include "flow_test_scene.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "foundation/global_data.hpp"
 #include "foundation/view_manager.hpp"
+#include "menus/menu_view.hpp"
 
 namespace kf {
 namespace {
