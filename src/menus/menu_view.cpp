@@ -336,6 +336,11 @@ void MenuView::OnBack() {
 }
 
 void MenuView::Update() {
+    // The game's name gives the top bar its room on narrow screens.
+    if (GameObject* title = title_.Get()) {
+        const bool room = gameObject()->rectTransform()->size().x >= 1200.0f;
+        if (title->activeSelf() != room) title->SetActive(room);
+    }
     if (engine::Text* t = txtDailyGift.Get()) {
         std::string label = "Daily Gift";
         auto user = CurrentUser::main();
@@ -575,6 +580,7 @@ GameObject* MenuView::Build(Transform* parent) {
     title->gameObject()->rectTransform()->anchoredPosition = {370, -52};
     title->SetText("KESTRAFEL");
     title->outline = true;
+    v->title_ = title->gameObject();
     Feature setting = MakeFeature(v, tf, "BtnSetting", "Setting.Title", nullptr, {0, 1}, {100, -52}, false,
                                   &MenuView::OnSetting, {170, 68});
     v->tfSetting = setting.button->gameObject()->rectTransform();
@@ -655,11 +661,11 @@ GameObject* MenuView::Build(Transform* parent) {
     Feature start = MakeFeature(v, tf, "BtnStart", "Menu.Start", nullptr, {0.5f, 0}, {-60, 62}, true,
                                 &MenuView::OnStartGame, {300, 92});
     start.label->fontSize = 36.0f;
-    Feature tour = MakeFeature(v, tf, "BtnTournament", "Tournament.Title", nullptr, {0.5f, 0}, {270, 62}, false,
-                               &MenuView::OnStartTournament, {220, 80});
-    tour.label->fontSize = 20.0f;
-    tour.label->gameObject()->rectTransform()->anchoredPosition = {24, 0};
-    tour.label->gameObject()->rectTransform()->sizeDelta = {176, 60};
+    Feature tour = MakeFeature(v, tf, "BtnTournament", "Tournament.Title", nullptr, {0.5f, 0}, {290, 62}, false,
+                               &MenuView::OnStartTournament, {250, 80});
+    tour.label->fontSize = 19.0f;
+    tour.label->gameObject()->rectTransform()->anchoredPosition = {22, 0};
+    tour.label->gameObject()->rectTransform()->sizeDelta = {196, 60};
     v->objTounament = tour.button->gameObject();
     v->btnTournamentFace = tour.button->GetComponent<art::SkinButton>();
     v->tfTournament = tour.button->gameObject()->rectTransform();
@@ -669,7 +675,7 @@ GameObject* MenuView::Build(Transform* parent) {
     ti->SetSprite(art::Sprites::Get("icon/star"));
     ti->preserveAspect = true;
     ti->raycastTarget = false;
-    trophy->rectTransform()->anchoredPosition = {-80, 0};
+    trophy->rectTransform()->anchoredPosition = {-94, 0};
     v->imgTournament = ti;
 
     // The hub's guides: the hero shop, the epic key, the talents.

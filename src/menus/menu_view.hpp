@@ -92,6 +92,7 @@ private:
     void LockLooks();
     void DropSubscriptions();
     bool AnyGuideRunning() const;
+    engine::Ref<engine::GameObject> title_;  // the game's name, left out where the bar needs its room
     int dailyQuestListener_ = 0;
     int itemListener_ = 0;
 };
