@@ -15,6 +15,10 @@
 #include "menus/menu_templates.hpp"
 #include "menus/select_map_view.hpp"
 #include "menus/stats_and_settings_templates.hpp"
+#include "progression/popup_life_template.hpp"
+#include "progression/progression_templates.hpp"
+#include "shop/shop_templates.hpp"
+#include "shop/store_templates.hpp"
 
 namespace kf::app {
 
@@ -135,6 +139,17 @@ bool BattleOver() {
     return hud && hud->lastRoute() != EndRoute::None;
 }
 
+namespace {
+// The store and the lives dialog, which every shortage message opens, with the reward dialogs
+// their purchases show.
+void RegisterStoreDialogs() {
+    ProgressionTemplates::EnsureRegistered();
+    ShopTemplates::EnsureRegistered();
+    StoreTemplates::EnsureRegistered();
+    PopupLifeTemplate::EnsureRegistered();
+}
+}  // namespace
+
 void RegisterScenes() {
     using kf::engine::SceneManager;
     SceneManager::Register(SceneIndex::BootScene, "Boot", [] { FlowScenes::BuildBootScene(); });
@@ -143,10 +158,12 @@ void RegisterScenes() {
     SceneManager::Register(SceneIndex::MainScene, "Main", [] {
         StatsAndSettingsTemplates::EnsureRegistered();
         MenuTemplates::EnsureRegistered();
+        RegisterStoreDialogs();
         FlowScenes::BuildMainScene();
     });
     SceneManager::Register(SceneIndex::Battle, "Battle", [] {
         StatsAndSettingsTemplates::EnsureRegistered();
+        RegisterStoreDialogs();
         FlowScenes::BuildBattleScene();
     });
     SceneManager::Register(SceneIndex::Tutorial, "Tutorial", [] {
