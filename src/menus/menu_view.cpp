@@ -663,9 +663,9 @@ GameObject* MenuView::Build(Transform* parent) {
     start.label->fontSize = 36.0f;
     Feature tour = MakeFeature(v, tf, "BtnTournament", "Tournament.Title", nullptr, {0.5f, 0}, {290, 62}, false,
                                &MenuView::OnStartTournament, {250, 80});
-    tour.label->fontSize = 19.0f;
+    tour.label->fontSize = 17.0f;
     tour.label->gameObject()->rectTransform()->anchoredPosition = {22, 0};
-    tour.label->gameObject()->rectTransform()->sizeDelta = {196, 60};
+    tour.label->gameObject()->rectTransform()->sizeDelta = {204, 60};
     v->objTounament = tour.button->gameObject();
     v->btnTournamentFace = tour.button->GetComponent<art::SkinButton>();
     v->tfTournament = tour.button->gameObject()->rectTransform();
