@@ -34,8 +34,8 @@
 #include "flow/flow_scenes.hpp"
 #include "flow/game_manager.hpp"
 #include "flow/in_game_manager.hpp"
-#include "flow/menu_placeholder_view.hpp"
 #include "foundation/sound_bank.hpp"
+#include "menus/menu_view.hpp"
 #include "services/ads_manager.hpp"
 
 namespace {
@@ -84,7 +84,7 @@ void BootToMenu(double* firstFrameAt, double* menuAt) {
         engine::Engine::I().Frame();
         if (firstFrameAt && *firstFrameAt < 0 && engine::FindObjectOfType<BootGameManager>()) *firstFrameAt = NowMs();
         if (engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene &&
-            engine::FindObjectOfType<MenuPlaceholderView>()) {
+            engine::FindObjectOfType<MenuView>()) {
             if (menuAt) *menuAt = NowMs();
             break;
         }

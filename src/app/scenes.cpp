@@ -14,6 +14,7 @@
 #include "flow/global_gui.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/load_battle.hpp"
+#include "menus/menu_templates.hpp"
 #include "menus/select_map_view.hpp"
 #include "menus/stats_and_settings_templates.hpp"
 #include "progression/popup_life_template.hpp"
@@ -161,6 +162,7 @@ void RegisterScenes() {
     // The menus' screens: the settings over the main menu, the help pages over a paused battle.
     SceneManager::Register(SceneIndex::MainScene, "Main", [] {
         StatsAndSettingsTemplates::EnsureRegistered();
+        MenuTemplates::EnsureRegistered();
         RegisterStoreDialogs();
         FlowScenes::BuildMainScene();
     });

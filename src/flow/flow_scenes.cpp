@@ -26,7 +26,6 @@
 #include "flow/global_gui.hpp"
 #include "flow/in_game_gui.hpp"
 #include "flow/in_game_manager.hpp"
-#include "flow/menu_placeholder_view.hpp"
 #include "flow/pause_view.hpp"
 #include "flow/prepare_fight_view.hpp"
 #include "flow/tutorial_scene.hpp"
@@ -186,7 +185,6 @@ void BuildBattle(bool tutorial) {
 void FlowScenes::RegisterTemplates() {
     FoundationTemplates::EnsureRegistered();
     PauseView::RegisterTemplate();
-    MenuPlaceholderView::RegisterTemplate();
     BoosterDialog::RegisterTemplate();
     BuyBoosterDialog::RegisterTemplate();
     PrepareFightView::RegisterTemplate();

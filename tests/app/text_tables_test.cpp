@@ -20,6 +20,7 @@
 #include "foundation/config_data_manager.hpp"
 #include "foundation/foundation_templates.hpp"
 #include "foundation/view.hpp"
+#include "menus/menu_templates.hpp"
 #include "menus/popup_language.hpp"
 #include "menus/stats_and_settings_templates.hpp"
 #include "menus/unlock_stats.hpp"
@@ -70,6 +71,7 @@ std::set<std::string> TemplateKeys() {
     FoundationTemplates::EnsureRegistered();
     FlowScenes::RegisterTemplates();
     StatsAndSettingsTemplates::EnsureRegistered();
+    MenuTemplates::EnsureRegistered();
     std::set<std::string> keys;
     engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
     canvas->AddComponent<engine::Canvas>();

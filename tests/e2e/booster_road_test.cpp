@@ -25,15 +25,19 @@
 #include "flow/global_gui.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/load_main_menu.hpp"
-#include "flow/menu_placeholder_view.hpp"
 #include "flow/prepare_fight_view.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/current_user.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/life_system_task.hpp"
+#include "foundation/load_ui_view.hpp"
 #include "foundation/message_dialog.hpp"
+#include "foundation/view_manager.hpp"
+#include "menus/menu_view.hpp"
 #include "menus/select_hero_item.hpp"
+#include "menus/select_level_group.hpp"
+#include "menus/select_map_view.hpp"
 #include "services/ads_manager.hpp"
 #include "support/engine_test.hpp"
 
@@ -54,6 +58,14 @@ bool StepUntil(P pred, int maxFrames) {
 
 BaseDialog* Current() { return DialogManager::IsInstanceValid() ? DialogManager::CurrentDialog() : nullptr; }
 
+// The view on display once the in-menu curtain has lifted.
+template <class V>
+bool ShownView() {
+    auto* v = engine::FindObjectOfType<V>();
+    LoadUIView* cover = GlobalGUI::I().loadUIView.Get();
+    return v && ViewManager::I().currentView.Get() == v && !(cover && cover->gameObject()->activeSelf());
+}
+
 template <class D>
 D* Shown() {
     return dynamic_cast<D*>(Current());
@@ -72,6 +84,7 @@ protected:
         engine::Platform::SetUserDataDir(dir_.string());
         engine::Random::SeedAll(4242);
         engine::Prefs::SetInt("Zerrant.first", 1);
+        engine::Prefs::SetInt("Tarvex.menu.show.first", 1);  // a returning player: the team stays whole
         AdsManager::SetMode(engine::AdsMode::Never);
         FlowScenes::bootReady = nullptr;
         InGameManager::botPlaysPlayer = true;
@@ -99,13 +112,20 @@ TEST_F(BoosterRoad, QuickBattleThroughTheBoosterDialogAndTheIntroIntoABattleWith
     ASSERT_TRUE(StepUntil(
         [] {
             return engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene &&
-                   engine::FindObjectOfType<MenuPlaceholderView>() && !GlobalGUI::I().loadMainMenu->isShown();
+                   engine::FindObjectOfType<MenuView>() && !GlobalGUI::I().loadMainMenu->isShown();
         },
         60 * 5));
     DataManager::I().AddDiamond(60, "cheat");  // gems the player has saved up
     const int livesBefore = CurrentUser::main()->lifeSystem->LifeCurrent();
 
-    ASSERT_TRUE(UI::Click("BtnQuickBattle"));
+    // The road to the first story level: start, chapter 1, level 1.
+    ASSERT_TRUE(UI::Click("ViewManager/MenuView/BtnStart"));
+    ASSERT_TRUE(StepUntil([] { return ShownView<SelectMapView>(); }, 120));
+    ASSERT_TRUE(UI::Click("ViewManager/SelectMapView/Magnetic/Content/Map1"));
+    ASSERT_TRUE(StepUntil([] { return ShownView<SelectLevelView>(); }, 120));
+    auto* group = engine::FindObjectOfType<SelectLevelGroup>();
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(UI::Click(group->levelNodes[0].Get()->gameObject()));
     test::Step(2);
     ASSERT_TRUE(Shown<BoosterDialog>());
     auto& gm = GameManager::I();

@@ -19,7 +19,7 @@
 #include "flow/game_manager.hpp"
 #include "flow/global_gui.hpp"
 #include "flow/load_main_menu.hpp"
-#include "flow/menu_placeholder_view.hpp"
+#include "menus/menu_view.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "menus/setting_view.hpp"
 #include "support/engine_test.hpp"
@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(StepUntil(
             [] {
                 return engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene &&
-                       engine::FindObjectOfType<MenuPlaceholderView>() && !GlobalGUI::I().loadMainMenu->isShown();
+                       engine::FindObjectOfType<MenuView>() && !GlobalGUI::I().loadMainMenu->isShown();
             },
             60 * 5));
     }
@@ -88,7 +88,7 @@ protected:
 TEST_F(SettingsRoad, JapaneseChosenInTheSettingsShowsAtOnceAndAtTheNextStart) {
     BootToMenu();
     ASSERT_FALSE(HasFatalFailure());
-    const std::string noteBefore = Shown("ViewManager/MenuView/Content/Note");
+    const std::string noteBefore = Shown("ViewManager/MenuView/BtnStart/Text");
     ASSERT_TRUE(engine::UI::Click("ViewManager/MenuView/BtnSetting"));
     ASSERT_TRUE(StepUntil([] { return dynamic_cast<SettingView*>(DialogManager::CurrentDialog()) != nullptr; }, 60));
     ASSERT_TRUE(engine::UI::Click("DialogManager/SettingView/Content/BtnLanguage"));
@@ -98,8 +98,8 @@ TEST_F(SettingsRoad, JapaneseChosenInTheSettingsShowsAtOnceAndAtTheNextStart) {
 
     EXPECT_EQ(engine::Prefs::GetInt("language", 0), 22);
     EXPECT_EQ(Shown("DialogManager/SettingView/Content/BtnLanguage/TxtCountry"), "日本語");
-    EXPECT_EQ(Shown("ViewManager/MenuView/Content/Note"), *engine::Localization::Find("Japan", "Menu.Placeholder"));
-    EXPECT_NE(Shown("ViewManager/MenuView/Content/Note"), noteBefore);
+    EXPECT_EQ(Shown("ViewManager/MenuView/BtnStart/Text"), *engine::Localization::Find("Japan", "Menu.Start"));
+    EXPECT_NE(Shown("ViewManager/MenuView/BtnStart/Text"), noteBefore);
 
     // Closed and started again: the boot comes up in Japanese.
     Engine::I().Reset();
@@ -109,7 +109,7 @@ TEST_F(SettingsRoad, JapaneseChosenInTheSettingsShowsAtOnceAndAtTheNextStart) {
     BootToMenu();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(engine::Localization::currentLanguage(), "Japan");
-    EXPECT_EQ(Shown("ViewManager/MenuView/Content/Note"), *engine::Localization::Find("Japan", "Menu.Placeholder"));
+    EXPECT_EQ(Shown("ViewManager/MenuView/BtnStart/Text"), *engine::Localization::Find("Japan", "Menu.Start"));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "flow/game_manager.hpp"
 #include "flow/global_gui.hpp"
 #include "flow/load_main_menu.hpp"
-#include "flow/menu_placeholder_view.hpp"
+#include "menus/menu_view.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/current_user.hpp"
 #include "foundation/data_manager.hpp"
@@ -88,7 +88,7 @@ TEST_F(StoreRoad, BuyACommonChestWithGemsAndRevealItToTheSummary) {
     ASSERT_TRUE(StepUntil(
         [] {
             return engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene &&
-                   engine::FindObjectOfType<MenuPlaceholderView>() && !GlobalGUI::I().loadMainMenu->isShown();
+                   engine::FindObjectOfType<MenuView>() && !GlobalGUI::I().loadMainMenu->isShown();
         },
         60 * 5));
 
@@ -99,8 +99,8 @@ TEST_F(StoreRoad, BuyACommonChestWithGemsAndRevealItToTheSummary) {
     CurrentUser::main()->_CommonChestSchedule->OnResetTimer();
     const test::Wallet before = test::Wallet::Now();
 
-    auto* menu = engine::FindObjectOfType<MenuPlaceholderView>();
-    ASSERT_TRUE(engine::UI::Click(PathOf(menu->gameObject()) + "/BtnStore")) << PathOf(menu->gameObject());
+    auto* menu = engine::FindObjectOfType<MenuView>();
+    ASSERT_TRUE(engine::UI::Click(PathOf(menu->gameObject()) + "/BtnChest")) << PathOf(menu->gameObject());
     PopupIAP* store = nullptr;
     ASSERT_TRUE(StepUntil(
         [&] {

@@ -16,12 +16,12 @@
 #include "flow/flow_scenes.hpp"
 #include "flow/global_gui.hpp"
 #include "flow/load_main_menu.hpp"
-#include "flow/menu_placeholder_view.hpp"
 #include "flow/pause_view.hpp"
 #include "flow_test_scene.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "foundation/global_data.hpp"
 #include "foundation/view_manager.hpp"
+#include "menus/menu_view.hpp"
 
 namespace kf {
 namespace {
@@ -333,10 +333,11 @@ TEST_F(BattleScene, EachSidesUltimateShowsItsOwnCutInWhileItRuns) {
 namespace kf {
 namespace {
 
-// Leaving a story fight from the pause view returns to the story map, which this build does not
-// have yet: the main menu opens in its place and the loading cover lifts.
+// Leaving a story fight from the pause view returns to the story map; in a build without it the main
+// menu opens in its place and the loading cover lifts.
 TEST_F(BattleScene, LeavingForAViewThatIsMissingEndsOnTheMainMenuWithTheCoverGone) {
     ASSERT_FALSE(engine::Templates::Has(std::string(ViewManager::kViewRoot) + "/SelectMapView"));
+    engine::Templates::Register(std::string(ViewManager::kViewRoot) + "/MenuView", MenuView::Build);
     engine::SceneManager::Register(SceneIndex::MainScene, "Main", [] { FlowScenes::BuildMainScene(); });
     GlobalGUI* covers = GlobalGUI::Build();
     GameManager::I().gameMode = GameMode::VERSUS;
@@ -357,7 +358,7 @@ TEST_F(BattleScene, LeavingForAViewThatIsMissingEndsOnTheMainMenuWithTheCoverGon
     EXPECT_FALSE(cover->isShown()) << "the cover stays up";
     ASSERT_TRUE(engine::FindObjectOfType<ViewManager>());
     EXPECT_EQ(ViewManager::I().currentViewIndex, ViewIndex::MenuView);
-    EXPECT_TRUE(engine::FindObjectOfType<MenuPlaceholderView>());
+    EXPECT_TRUE(engine::FindObjectOfType<MenuView>());
 }
 
 }  // namespace

@@ -14,9 +14,10 @@
 #include "flow/flow_scenes.hpp"
 #include "flow/global_gui.hpp"
 #include "flow/load_main_menu.hpp"
-#include "flow/menu_placeholder_view.hpp"
 #include "flow_test_scene.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "menus/menu_templates.hpp"
+#include "menus/menu_view.hpp"
 
 namespace kf {
 namespace {
@@ -34,7 +35,10 @@ protected:
     void SetUp() override {
         test::FreshFlowWorld();
         engine::SceneManager::Register(SceneIndex::BootScene, "Boot", [] { FlowScenes::BuildBootScene(); });
-        engine::SceneManager::Register(SceneIndex::MainScene, "Main", [] { FlowScenes::BuildMainScene(); });
+        engine::SceneManager::Register(SceneIndex::MainScene, "Main", [] {
+            MenuTemplates::EnsureRegistered();
+            FlowScenes::BuildMainScene();
+        });
         engine::SceneManager::Register(SceneIndex::Tutorial, "Tutorial",
                                        [] { engine::GameObject::Create("Tutorial"); });
     }
@@ -113,7 +117,7 @@ TEST_F(Boot, TheFirstLaunchPlaysTheTutorialLaterOnesOpenTheMenu) {
     bool menu = false;
     for (int i = 0; i < 300 && !menu; ++i) {
         test::Step(1);
-        menu = engine::FindObjectOfType<MenuPlaceholderView>() && !GlobalGUI::I().loadMainMenu->isShown();
+        menu = engine::FindObjectOfType<MenuView>() && !GlobalGUI::I().loadMainMenu->isShown();
     }
     EXPECT_TRUE(menu);
     EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::MainScene);

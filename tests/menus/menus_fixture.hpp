@@ -18,6 +18,7 @@
 #include "foundation/progress_fixture.hpp"
 #include "foundation/sound_bank.hpp"
 #include "foundation/view_manager.hpp"
+#include "menus/menu_templates.hpp"
 #include "menus/stats_and_settings_templates.hpp"
 #include "support/engine_test.hpp"
 
@@ -36,6 +37,7 @@ protected:
         SoundBank::Register("Music/MENU", Tone("Music/MENU", 5.0f));
         FlowScenes::RegisterTemplates();
         StatsAndSettingsTemplates::EnsureRegistered();
+        MenuTemplates::EnsureRegistered();
         canvas = engine::GameObject::CreateUI("Canvas");
         canvas->AddComponent<engine::Canvas>();
     }
