@@ -519,7 +519,7 @@ Feature MakeFeature(MenuView* v, Transform* parent, const char* name, const char
 
 TutorialView1* MakeGuide(MenuView* v, Transform* root, const char* name, const char* flag, Transform* lifted,
                          const char* msgKey, Vector2 msgAt) {
-    GameObject* guideGo = flowui::Fill(name, root);
+    GameObject* guideGo = flowui::FullSizeNode(name, root);
     auto* dim = guideGo->AddComponent<engine::Image>();
     dim->color = Color{0, 0, 0, 0.72f};
     auto* guide = guideGo->AddComponent<TutorialView1>();
@@ -531,7 +531,7 @@ TutorialView1* MakeGuide(MenuView* v, Transform* root, const char* name, const c
     skip->onClick.AddListener([gref] {
         if (TutorialView1* g = gref.Get()) g->OnNextTutorial.Invoke();
     });
-    GameObject* lift = flowui::Fill("Lift", guideGo->transform());
+    GameObject* lift = flowui::FullSizeNode("Lift", guideGo->transform());
     guide->tfParent = lift->transform();
     guide->tfShowTuts.push_back(lifted);
     GameObject* msg = flowui::Node("Msg", lift->transform(), {420, 120}, msgAt);
@@ -555,8 +555,8 @@ TutorialView1* MakeGuide(MenuView* v, Transform* root, const char* name, const c
 }  // namespace
 
 GameObject* MenuView::Build(Transform* parent) {
-    GameObject* root = flowui::Fill("MenuView", parent);
-    engine::Image* bg = flowui::Plate(root, Color::Hex(0x1b2444));
+    GameObject* root = flowui::FullSizeNode("MenuView", parent);
+    engine::Image* bg = flowui::AddColourImage(root, Color::Hex(0x1b2444));
     bg->useGradient = true;
     bg->gradientTop = Color::Hex(0x33477f);
     bg->gradientBottom = Color::Hex(0x0b0f1c);

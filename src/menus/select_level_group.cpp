@@ -234,8 +234,8 @@ Color Darker(Color c, float f) { return Color{c.r * f, c.g * f, c.b * f, c.a}; }
 
 // The land: sky, far hills and the ground the path winds over.
 void BuildLand(Transform* root, const ChapterMap& map) {
-    GameObject* sky = flowui::Fill("Sky", root);
-    Image* skyImg = flowui::Plate(sky, map.skyTop);
+    GameObject* sky = flowui::FullSizeNode("Sky", root);
+    Image* skyImg = flowui::AddColourImage(sky, map.skyTop);
     skyImg->useGradient = true;
     skyImg->gradientTop = map.skyTop;
     skyImg->gradientBottom = map.skyBottom;
@@ -247,7 +247,7 @@ void BuildLand(Transform* root, const ChapterMap& map) {
         Disc("Hill" + std::to_string(i), root, size, {x, 40.0f}, Color::Lerp(map.ground, map.skyBottom, 0.45f));
     }
     GameObject* ground = flowui::Node("Ground", root, {2600, 560}, {0, -150});
-    Image* g = flowui::Plate(ground, map.ground, 0);
+    Image* g = flowui::AddColourImage(ground, map.ground, 0);
     g->useGradient = true;
     g->gradientTop = map.ground;
     g->gradientBottom = Darker(map.ground, 0.6f);
@@ -322,7 +322,7 @@ GameObject* BuildNode(Transform* parent, const ChapterMap& map, const ChapterMap
         node->spriteRenderer3->gameObject()->rectTransform()->anchoredPosition = {size * 0.44f, size * 0.3f};
     if (!n.isLevelBoss) {
         GameObject* num = flowui::Node("num", tf, {52, 40}, {0, -size * 0.5f});
-        Image* plate = flowui::Plate(num, ring, 18);
+        Image* plate = flowui::AddColourImage(num, ring, 18);
         plate->raycastTarget = false;
         engine::Text* t = flowui::Label("Text", num->transform(), {52, 40}, {0, 0}, 26.0f, true);
         t->SetText(std::to_string(n.levelId + 1));
@@ -342,12 +342,12 @@ GameObject* BuildNode(Transform* parent, const ChapterMap& map, const ChapterMap
 }  // namespace
 
 GameObject* SelectLevelGroup::Build(Transform* parent, const ChapterMap& map) {
-    GameObject* root = flowui::Fill("Map" + std::to_string(map.mapId + 1), parent);
+    GameObject* root = flowui::FullSizeNode("Map" + std::to_string(map.mapId + 1), parent);
     auto* group = root->AddComponent<SelectLevelGroup>();
     group->mapId = map.mapId;
     Transform* tf = root->transform();
     BuildLand(tf, map);
-    GameObject* nodes = flowui::Fill("Levels", tf);
+    GameObject* nodes = flowui::FullSizeNode("Levels", tf);
     // The marker of the current level: a glowing ring under the node.
     GameObject* fx = flowui::Node("FxTarget", nodes->transform(), {210, 210});
     Image* glow = fx->AddComponent<Image>();
@@ -367,8 +367,8 @@ GameObject* SelectLevelGroup::Build(Transform* parent, const ChapterMap& map) {
         group->levelNodes.push_back(node);
     }
     if (map.tutorial && !group->levelNodes.empty()) {
-        GameObject* shade = flowui::Fill("Tutorial", tf);
-        flowui::Plate(shade, Color{0, 0, 0, 0.6f});
+        GameObject* shade = flowui::FullSizeNode("Tutorial", tf);
+        flowui::AddColourImage(shade, Color{0, 0, 0, 0.6f});
         engine::Text* msg = flowui::Label("Message", shade->transform(), {760, 90}, {0, 150}, 32.0f, true);
         msg->SetText(engine::Localization::Get("Tutorial.Campaign.Level"));
         shade->SetActive(false);

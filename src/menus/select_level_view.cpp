@@ -128,10 +128,10 @@ void SelectLevelView::Update() {
 }
 
 GameObject* SelectLevelView::Build(Transform* parent) {
-    GameObject* root = flowui::Fill("SelectLevelView", parent);
+    GameObject* root = flowui::FullSizeNode("SelectLevelView", parent);
     auto* v = root->AddComponent<SelectLevelView>();
     engine::Ref<SelectLevelView> ref = v;
-    GameObject* mapParent = flowui::Fill("MapParent", root->transform());
+    GameObject* mapParent = flowui::FullSizeNode("MapParent", root->transform());
     v->tfMapParent = mapParent->transform();
 
     // Back button and the chapter's caption, top left.

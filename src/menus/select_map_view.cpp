@@ -253,7 +253,7 @@ MapScrollItem* BuildCard(Transform* content, int mapId, SelectMapView* view) {
     Transform* tf = card->transform();
     // The guide's highlight is the first child.
     GameObject* select = flowui::Node("Select", tf, {350, 440});
-    engine::Image* glow = flowui::Plate(select, Color{0, 0, 0, 0}, 34);
+    engine::Image* glow = flowui::AddColourImage(select, Color{0, 0, 0, 0}, 34);
     glow->outlineWidth = 8;
     glow->outlineColor = Color::Hex(0xffe27a);
     glow->raycastTarget = false;
@@ -280,7 +280,7 @@ MapScrollItem* BuildCard(Transform* content, int mapId, SelectMapView* view) {
         h->raycastTarget = false;
     }
     GameObject* ground = flowui::Node("Ground", tf, {312, 160}, {0, -121});
-    engine::Image* g = flowui::Plate(ground, m.ground, 22);
+    engine::Image* g = flowui::AddColourImage(ground, m.ground, 22);
     g->useGradient = true;
     g->gradientTop = m.ground;
     g->gradientBottom = Darker(m.ground, 0.6f);
@@ -313,7 +313,7 @@ MapScrollItem* BuildCard(Transform* content, int mapId, SelectMapView* view) {
     num->outline = true;
     // The progress badge.
     GameObject* info = flowui::Node("Info", tf, {150, 52}, {0, -162});
-    engine::Image* infoImg = flowui::Plate(info, Color::Hex(0x1a1d2e), 26);
+    engine::Image* infoImg = flowui::AddColourImage(info, Color::Hex(0x1a1d2e), 26);
     infoImg->outlineWidth = 3;
     infoImg->outlineColor = m.accent;
     infoImg->raycastTarget = false;
@@ -321,7 +321,7 @@ MapScrollItem* BuildCard(Transform* content, int mapId, SelectMapView* view) {
     item->txtProgress = flowui::Label("TxtProgress", info->transform(), {140, 46}, {0, 0}, 28.0f, true);
     // The lock of a closed chapter: a shade over the whole card and the lock.
     GameObject* lock = flowui::Node("Lock", tf, {320, 410});
-    engine::Image* shade = flowui::Plate(lock, Color{0.05f, 0.06f, 0.12f, 0.62f}, 26);
+    engine::Image* shade = flowui::AddColourImage(lock, Color{0.05f, 0.06f, 0.12f, 0.62f}, 26);
     shade->raycastTarget = false;
     GameObject* lockIcon = flowui::Node("Icon", lock->transform(), {110, 110}, {0, 30});
     engine::Image* li = lockIcon->AddComponent<engine::Image>();
@@ -365,8 +365,8 @@ engine::Button* DifButton(Transform* parent, const char* name, const char* key, 
 }  // namespace
 
 GameObject* SelectMapView::Build(Transform* parent) {
-    GameObject* root = flowui::Fill("SelectMapView", parent);
-    engine::Image* bg = flowui::Plate(root, Color::Hex(0x141a33));
+    GameObject* root = flowui::FullSizeNode("SelectMapView", parent);
+    engine::Image* bg = flowui::AddColourImage(root, Color::Hex(0x141a33));
     bg->useGradient = true;
     bg->gradientTop = Color::Hex(0x2b3a6b);
     bg->gradientBottom = Color::Hex(0x0b0f1c);
@@ -376,7 +376,7 @@ GameObject* SelectMapView::Build(Transform* parent) {
 
     // The chapter map's guide: a shade under the cards (the first card, lifted by the guide, stays
     // tappable) and its message over everything.
-    GameObject* guideGo = flowui::Fill("Tutorial", tf);
+    GameObject* guideGo = flowui::FullSizeNode("Tutorial", tf);
     auto* dim = guideGo->AddComponent<engine::Image>();
     dim->color = Color{0, 0, 0, 0.7f};
     dim->raycastTarget = false;

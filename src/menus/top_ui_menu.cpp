@@ -15,7 +15,7 @@
 #include "foundation/dialog_manager.hpp"
 #include "foundation/life_system_task.hpp"
 #include "foundation/this_platform.hpp"
-#include "shop/popup_iap_params.hpp"
+#include "foundation/popup_iap_params.hpp"
 
 namespace kf {
 
@@ -103,7 +103,7 @@ namespace {
 GameObject* Group(const std::string& name, Transform* parent, float x, const char* icon,
                   engine::Ref<engine::Text>* text, engine::Ref<engine::RectTransform>* iconRef, engine::Button** plus) {
     GameObject* go = flowui::Node(name, parent, {210, 58}, {x, 0});
-    engine::Image* plate = flowui::Plate(go, engine::Color{0.04f, 0.06f, 0.14f, 0.78f}, 29);
+    engine::Image* plate = flowui::AddColourImage(go, engine::Color{0.04f, 0.06f, 0.14f, 0.78f}, 29);
     plate->outlineWidth = 2;
     plate->outlineColor = engine::Color{1, 1, 1, 0.18f};
     GameObject* ic = flowui::Node("Icon", go->transform(), {62, 62}, {-100, 0});
