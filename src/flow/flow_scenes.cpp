@@ -28,6 +28,9 @@
 #include "flow/in_game_manager.hpp"
 #include "flow/menu_placeholder_view.hpp"
 #include "flow/pause_view.hpp"
+#include "flow/popup_lose.hpp"
+#include "flow/popup_revive.hpp"
+#include "flow/popup_win.hpp"
 #include "flow/prepare_fight_view.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/audio_manager.hpp"
@@ -39,6 +42,7 @@
 #include "foundation/global_data.hpp"
 #include "foundation/profile_assistant.hpp"
 #include "foundation/view_manager.hpp"
+#include "menus/popup_show_card_hero.hpp"
 #include "services/ads_manager.hpp"
 #include "services/analytics_manager.hpp"
 
@@ -218,6 +222,10 @@ void FlowScenes::RegisterTemplates() {
     BoosterDialog::RegisterTemplate();
     BuyBoosterDialog::RegisterTemplate();
     PrepareFightView::RegisterTemplate();
+    PopupWin::RegisterTemplate();
+    PopupLose::RegisterTemplate();
+    PopupRevive::RegisterTemplate();
+    PopupShowCardHero::RegisterTemplate();
     FighterTemplates::EnsureRegistered();
     art::ArenaBuilder::RegisterTemplates();
     art::Effects::RegisterAll();
