@@ -283,6 +283,8 @@ GameObject* BuildPopupLose(engine::Transform* parent) {
             if (PopupLose* x = ref.Get()) (x->*fn)();
         });
     }
+    p->tutorialView =
+        PopupWin::BuildGuide(root, c->Find("BtnUpgrade"), PopupLose::kGuideKey, "Tutorial.Lose.Upgrade", {-120, -80});
     return root;
 }
 }  // namespace

@@ -22,6 +22,15 @@
 
 namespace kf {
 
+namespace {
+void AskVideo(const std::string& placement, std::function<void(bool)> done) {
+    if (PopupRevive::videoRequest)
+        PopupRevive::videoRequest(placement, std::move(done));
+    else
+        AdsManager::I().ShowRewardBasedVideo(placement, std::move(done));
+}
+}  // namespace
+
 namespace Wait = engine::Wait;
 using Mission = ConfigDailyMissionRecord::TypeMission;
 
@@ -155,7 +164,7 @@ void PopupRevive::OnVideo() {
         if (engine::Button* x = b.Get()) x->SetInteractable(false);
     engine::Ref<PopupRevive> self = this;
     const int showing = showing_;
-    AdsManager::I().ShowRewardBasedVideo("PopupRevive", [self, showing](bool watched) {
+    AskVideo("PopupRevive", [self, showing](bool watched) {
         PopupRevive* p = self.Get();
         if (!p || p->showing_ != showing || !p->videoPending_ || p->outcome_ != Outcome::Open) return;
         p->videoPending_ = false;

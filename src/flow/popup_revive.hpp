@@ -4,6 +4,7 @@
 // revives free (the very first time, or with a stored free revival), for 100 gems or by a video;
 // declining or the countdown running out loses the battle. One choice per showing: a second tap
 // or a late video answer does nothing.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     static constexpr int kGemPrice = 100;
     static constexpr float kSeconds = 10.0f;
 
+    // Where the rewarded video is asked for; the ad service when not set (tests script it).
+    inline static std::function<void(const std::string&, std::function<void(bool)>)> videoRequest;
     engine::Ref<engine::Image> imgProgress;
     engine::Ref<engine::Button> btnNoThank;
     engine::Ref<engine::Button> btnRevive;     // video

@@ -38,6 +38,15 @@
 
 namespace kf {
 
+namespace {
+void AskVideo(const std::string& placement, std::function<void(bool)> done) {
+    if (PopupWin::videoRequest)
+        PopupWin::videoRequest(placement, std::move(done));
+    else
+        AdsManager::I().ShowRewardBasedVideo(placement, std::move(done));
+}
+}  // namespace
+
 namespace Wait = engine::Wait;
 using Popup::ShowReward::CardData;
 using Popup::ShowReward::ItemType;
@@ -232,6 +241,7 @@ void PopupWin::Show() {
         guides.Commit();
     }
     SetChoiceButtons(true);
+    if (TutorialView1* g = tutorialView.Get()) g->OnShow();
 }
 
 void PopupWin::ShowReward() {
@@ -273,7 +283,7 @@ void PopupWin::OnX2() {
     if (tutorialAtShow_ && AnalyticsManager::Remote().isTutorial_SkipAd())
         result(true);
     else
-        AdsManager::I().ShowRewardBasedVideo("X2_Win", result);
+        AskVideo("X2_Win", result);
 }
 
 void PopupWin::OnNoThank() {
@@ -423,6 +433,11 @@ engine::Routine PopupWin::IEUpStarReward() {
 void PopupWin::Claim() {
     if (!claimPending_) return;
     claimPending_ = false;
+    // The world is being torn down (the whole engine reset): the managers are gone already.
+    if (!DataManager::IsInstanceValid() || !GameManager::IsInstanceValid()) {
+        engine::log::Warn("[PopupWin] No profile to store the win in");
+        return;
+    }
     DataManager& dm = DataManager::I();
     engine::Prefs::Transaction tx;
     if (!tutorialAtShow_) {
@@ -661,9 +676,52 @@ GameObject* BuildPopupWin(engine::Transform* parent) {
         if (PopupWin* p = ref.Get()) p->OnEventUpStarReward();
     });
     w->anim = anim;
+    // The guides: the multiply button, then home after the tutorial, and the upgrade button once
+    // the skill guide is armed.
+    w->tutorialView = PopupWin::BuildGuide(root, x2->transform(), "PopupWin", "Tutorial.Win.Video", {0, 40});
+    w->tutorialGamePlay = PopupWin::BuildGuide(root, end->transform()->Find("BtnHome"), "TutorialGamePlay",
+                                               "Tutorial.Win.GamePlay", {-200, -60});
+    w->tutorialSkill = PopupWin::BuildGuide(root, end->transform()->Find("BtnUpgrade"), "TutorialSkill",
+                                            "Tutorial.Win.Skill", {-60, -60});
     return root;
 }
 }  // namespace
+
+TutorialView1* PopupWin::BuildGuide(GameObject* root, engine::Transform* element, const char* viewname, const char* key,
+                                    Vector2 messageAt) {
+    GameObject* guideGo = flowui::Fill(std::string("Guide") + viewname, root->transform());
+    auto* dim = guideGo->AddComponent<engine::Image>();
+    dim->color = Color{0, 0, 0, 0.72f};
+    auto* guide = guideGo->AddComponent<TutorialView1>();
+    guide->viewname = viewname;
+    guide->imgRoot = dim;
+    // A tap anywhere ends the one step.
+    auto* skip = guideGo->AddComponent<engine::Button>();
+    skip->transition = engine::SelectionTransition::None;
+    engine::Ref<TutorialView1> gref = guide;
+    skip->onClick.AddListener([gref] {
+        if (TutorialView1* g = gref.Get()) g->OnNextTutorial.Invoke();
+    });
+    GameObject* lift = flowui::Fill("Lift", guideGo->transform());
+    guide->tfParent = lift->transform();
+    guide->tfShowTuts.push_back(element);
+    GameObject* msg = flowui::Node("Msg", lift->transform(), {420, 110}, messageAt);
+    auto* panel = msg->AddComponent<art::SkinPanel>();
+    art::PanelStyle paper = art::UiSkin::Panel();
+    paper.top = Color::Hex(0xfdf6e3);
+    paper.bottom = Color::Hex(0xe6d9b8);
+    panel->style = paper;
+    engine::Text* t = flowui::Label("Text", msg->transform(), {390, 96}, {}, 26.0f, true);
+    t->color = Color::Hex(0x2a2a3a);
+    t->shadow = false;
+    t->SetText(engine::Localization::Get(key));
+    msg->SetActive(false);
+    guide->objMessages.push_back(msg);
+    guide->timeDelay = {0.3f, 0.1f};
+    guide->RememberHomes();
+    guideGo->SetActive(false);
+    return guide;
+}
 
 void PopupWin::RegisterTemplate() {
     if (!engine::Templates::Has(ViewManager::kPopupWin))

@@ -7,9 +7,11 @@
 // the popup goes away (home, replay, next, upgrade, a scene change) it stores the stars and the
 // completion once per showing and clears the battle's win record.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/base/math.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/routine.hpp"
@@ -70,6 +72,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> objEnd;  // the ways out, shown with "End"
     int starRequiteKey = 15;
 
+    // Where the rewarded video is asked for; the ad service when not set (tests script it).
+    inline static std::function<void(const std::string&, std::function<void(bool)>)> videoRequest;
     // Wins shown since the last successful multiplication (not stored).
     inline static int countWin = 0;
 
@@ -108,6 +112,10 @@ public:
 
     // "ui/Popup/PopupWin", registered unless one is there already.
     static void RegisterTemplate();
+    // A one-step screen guide over `root` that lifts `element` and shows the text of `key`; its
+    // flag is the integer preference `viewname`. Shared with the lose popup.
+    static TutorialView1* BuildGuide(engine::GameObject* root, engine::Transform* element, const char* viewname,
+                                     const char* key, engine::Vector2 messageAt);
 
 private:
     void Localize();

@@ -15,6 +15,15 @@
 
 namespace kf {
 
+namespace {
+void AskVideo(const std::string& placement, std::function<void(bool)> done) {
+    if (PopupShowCardHero::videoRequest)
+        PopupShowCardHero::videoRequest(placement, std::move(done));
+    else
+        AdsManager::I().ShowRewardBasedVideo(placement, std::move(done));
+}
+}  // namespace
+
 namespace Wait = engine::Wait;
 using Popup::ShowReward::CardItem;
 using Popup::ShowReward::ItemType;
@@ -96,7 +105,7 @@ void PopupShowCardHero::OnX2() {
     videoPending_ = true;
     engine::Ref<PopupShowCardHero> self = this;
     const int showing = showing_;
-    AdsManager::I().ShowRewardBasedVideo("PopupShowCardHero", [self, showing](bool watched) {
+    AskVideo("PopupShowCardHero", [self, showing](bool watched) {
         PopupShowCardHero* d = self.Get();
         // An answer after the showing ended grants nothing.
         if (!d || d->showing_ != showing || !d->videoPending_ || !d->isShow || !d->_params) return;

@@ -4,7 +4,9 @@
 // won them); a card whose parameters say otherwise is credited once as it opens. A watched doubling
 // video credits the same amount once more, at the video's result; a result after the showing ended
 // grants nothing. The close button and the back key wait for the reveal.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/object.hpp"
 #include "engine/core/routine.hpp"
@@ -35,6 +37,8 @@ class PopupShowCardHero : public BaseDialog {
 public:
     static constexpr const char* kLocation = "PopupShowReward";
 
+    // Where the rewarded video is asked for; the ad service when not set (tests script it).
+    inline static std::function<void(const std::string&, std::function<void(bool)>)> videoRequest;
     engine::Ref<Popup::ShowReward::CardItem> cardItem;
     engine::Ref<engine::Button> btnClose;
     engine::Ref<engine::Button> btnVideoX2;
