@@ -231,6 +231,19 @@ void PopupWin::Show() {
                                             DialogManager::I().vtTargetDiamond, nullptr, nullptr);
 
     ShowReward();
+    // The shown reward entries sit side by side, centred.
+    {
+        std::vector<engine::GameObject*> shownEntries;
+        for (engine::GameObject* e : {imgCoin ? imgCoin->transform()->parent()->gameObject() : nullptr,
+                                      objGemReward.Get(), objHeroReward.Get()})
+            if (e && e->activeSelf()) shownEntries.push_back(e);
+        const float n = static_cast<float>(shownEntries.size());
+        for (size_t i = 0; i < shownEntries.size(); ++i)
+            if (engine::RectTransform* r = shownEntries[i]->rectTransform())
+                r->anchoredPosition.x = (static_cast<float>(i) - (n - 1) / 2.0f) * 220.0f;
+    }
+    starsReward = dm.StarReward();
+    ShowStarReward();
     for (auto& o : objEnd) SetActive(o, false);
     if (engine::Animator* a = anim.Get()) a->Play("Reward");
     isShowRate = ShouldAskRating(tutorialAtShow_, dm.saveData.ratingCounter, LevelCurrent);
