@@ -455,8 +455,15 @@ void PopupWin::Claim() {
     engine::Prefs::Transaction tx;
     if (!tutorialAtShow_) {
         const int dif = GameManager::I().dif();
+        // A star that has not flown yet (the popup went before its stars) still counts into the
+        // bar once, as the menu's recovery of a stored win would count it.
+        int uncounted = 0;
         for (int i = 0; i < 3; ++i)
-            if (isStars[i]) dm.SetStarLevel(LevelCurrent, dif, MapCurrent, i);
+            if (isStars[i] && dm.GetStarLevel(LevelCurrent, dif, MapCurrent, i) <= 0) {
+                dm.SetStarLevel(LevelCurrent, dif, MapCurrent, i);
+                ++uncounted;
+            }
+        if (uncounted > 0) dm.SetStarReward(dm.StarReward() + uncounted);
         dm.SetCompletedLevel(LevelCurrent, dif, MapCurrent);
     }
     dm.ClearCacheLevelWin();

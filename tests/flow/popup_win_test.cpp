@@ -219,6 +219,24 @@ TEST_F(PopupWinTest, ATutorialShowingCompletesNoLevelEvenWhenDestroyedAfterTheTu
     EXPECT_FALSE(dm.GetCompletedLevel(7, 0, 0));
 }
 
+TEST_F(PopupWinTest, APopupGoneBeforeItsStarsFlewStillCountsThemOnceAndClearsTheWinRecord) {
+    DataManager& dm = DataManager::I();
+    WinCache cache;
+    cache.level = 8;
+    cache.isWin = true;
+    dm.CacheLevelWin(cache);
+    dm.SetStarReward(3);
+    PopupWin* w = Show(8, 0);
+    ASSERT_NE(w, nullptr);
+    int earned = 0;
+    for (bool s : w->isStars) earned += s ? 1 : 0;
+    engine::Destroy(w->gameObject());  // a scene change or a quit before any choice
+    test::Step(1);
+    EXPECT_EQ(dm.StarReward(), 3 + earned);
+    EXPECT_TRUE(dm.GetCompletedLevel(8, 0, 0));
+    EXPECT_FALSE(dm.GetCacheLevelWin().isWin);  // the menu will not count them again
+}
+
 TEST_F(PopupWinTest, ReplayAndNextOpenTheBoosterDialogWithTheirRoad) {
     PopupWin* w = Show(14, 2);
     ASSERT_NE(w, nullptr);
