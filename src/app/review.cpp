@@ -58,6 +58,13 @@ void ShowPopupByPath(const std::string& path) {
         dialog->Setup(nullptr);
         dialog->WalkIn();
     }
+    // A battle result popup starts its own showing (win and lose through Show, revive OnShow).
+    for (auto& c : popup->components())
+        if (auto* result = dynamic_cast<IResultPopup*>(c.get())) {
+            result->Show();
+            result->OnShow();
+            break;
+        }
 }
 
 // The parameters a review names after the dialog's name; none for the others.

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "menus/popup_show_card_hero.hpp"
 #include "progression/popup_show_reward.hpp"
 #include "progression/reward_params.hpp"
 #include "foundation/popup_iap_params.hpp"
@@ -103,6 +104,15 @@ std::shared_ptr<DialogParams> ReviewSampleParams(DialogIndex dialog, std::string
     std::shared_ptr<DialogParams> p;
     if (dialog == DialogIndex::PopupShowReward) p = RevealSample(name);
     if (dialog == DialogIndex::BuyGoldDialog) p = SingleSample(name);
+    if (dialog == DialogIndex::PopupShowCardHero && name == "hero") {
+        // A won card with the doubling offer, paid already: a review pays nothing.
+        auto card = std::make_shared<PopupShowCardHeroParams>();
+        card->ID = 4;
+        card->value = 3;
+        card->isX2 = true;
+        card->isCredited = true;
+        p = card;
+    }
     if (dialog == DialogIndex::PopupIAP) p = StoreSample(name);
     if (!p) engine::log::Warnf("[Review] {} has no sample \"{}\"", ToString(dialog), name);
     return p;

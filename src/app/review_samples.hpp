@@ -12,7 +12,7 @@
 namespace kf::app {
 
 // "hero", "stone", "offer" (the bonus offer after the last card), "summary" (PopupShowReward); "coin", "fragment",
-// "stone", "ticket" (BuyGoldDialog).
+// "stone", "ticket" (BuyGoldDialog); "hero" (PopupShowCardHero) too.
 bool IsReviewSample(std::string_view name, std::string* error);
 // The sample's parameters for the dialog, or null (logged) when the dialog has no such sample.
 std::shared_ptr<DialogParams> ReviewSampleParams(DialogIndex dialog, std::string_view name);

@@ -34,8 +34,8 @@ namespace kf {
 namespace Wait = engine::Wait;
 using Mission = ConfigDailyMissionRecord::TypeMission;
 
-std::array<bool, 3> BattleHud::FightStars(float fightTime, bool tutorial, int hp, int maxHp) {
-    return {true, fightTime < 180.0f || tutorial, hp > maxHp / 2};
+std::array<bool, 3> BattleHud::FightStars(float fightTime, bool tutorial, bool allRight) {
+    return {true, fightTime < 180.0f || tutorial, allRight};
 }
 
 EndRoute BattleHud::RouteFor(const EndFacts& f) {
@@ -194,8 +194,7 @@ void BattleHud::OnBattleEnd(bool isPlayerWin) {
     stars_ = {false, false, false};
     if (isPlayerWin) {
         BaseCharacter* p = match ? match->playerP1.Get() : nullptr;
-        stars_ =
-            FightStars(match ? match->fightTime : 0.0f, TutorialScene::isTutorial, p ? p->HP() : 0, p ? p->MaxHP() : 0);
+        stars_ = FightStars(match ? match->fightTime : 0.0f, TutorialScene::isTutorial, p && p->AllRight());
         // Only a story win completes a level: the menus apply this record on return.
         if (gm.gameMode == GameMode::VERSUS && !TutorialScene::isTutorial) {
             WinCache cache;

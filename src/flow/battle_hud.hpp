@@ -49,8 +49,9 @@ public:
     engine::Ref<engine::Image> p1Avatar, p2Avatar;
 
     // The three stars of a won fight: always the first; the second under 180 s of live fight (or in
-    // the tutorial); the third with more than half of the maximum health left.
-    static std::array<bool, 3> FightStars(float fightTime, bool tutorial, int hp, int maxHp);
+    // the tutorial); the third when every member of the player's team is alive (the win popup's own
+    // test, so the stored win record holds what the popup shows).
+    static std::array<bool, 3> FightStars(float fightTime, bool tutorial, bool allRight);
     // Which popup a fight's end opens. `roll1` and `roll2` are the two draws of a story loss,
     // `firstWin` whether the story level was not yet completed at this difficulty.
     struct EndFacts {

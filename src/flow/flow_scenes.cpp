@@ -27,6 +27,9 @@
 #include "flow/in_game_gui.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/pause_view.hpp"
+#include "flow/popup_lose.hpp"
+#include "flow/popup_revive.hpp"
+#include "flow/popup_win.hpp"
 #include "flow/prepare_fight_view.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/audio_manager.hpp"
@@ -40,6 +43,7 @@
 #include "foundation/profile_assistant.hpp"
 #include "foundation/true_time.hpp"
 #include "foundation/view_manager.hpp"
+#include "menus/popup_show_card_hero.hpp"
 #include "services/ads_manager.hpp"
 #include "services/analytics_manager.hpp"
 
@@ -188,6 +192,10 @@ void FlowScenes::RegisterTemplates() {
     BoosterDialog::RegisterTemplate();
     BuyBoosterDialog::RegisterTemplate();
     PrepareFightView::RegisterTemplate();
+    PopupWin::RegisterTemplate();
+    PopupLose::RegisterTemplate();
+    PopupRevive::RegisterTemplate();
+    PopupShowCardHero::RegisterTemplate();
     FighterTemplates::EnsureRegistered();
     art::ArenaBuilder::RegisterTemplates([](engine::GameObject* arena, int mapId) { MapInfo::AddTo(arena, mapId); });
     art::Effects::RegisterAll();

@@ -107,6 +107,11 @@ void DataManager::ChangeBalance(int* balance, int delta, bool earn, const std::s
 
 void DataManager::SpendGold(int v, const std::string& l) { ChangeBalance(&saveData.gold, -v, false, "coin", v, l); }
 void DataManager::AddGold(int v, const std::string& l) { ChangeBalance(&saveData.gold, v, true, "coin", v, l); }
+bool DataManager::SpendFreeRevival(const std::string& l) {
+    if (saveData.freeRevival <= 0) return false;
+    ChangeBalance(&saveData.freeRevival, -1, false, "free_revival", 1, l);
+    return true;
+}
 void DataManager::SpendDiamond(int v, const std::string& l) {
     ChangeBalance(&saveData.diamond, -v, false, "gem", v, l);
 }

@@ -79,6 +79,8 @@ public:
     void SpendStone(int id, int value, const std::string& location);
     void EarnStone(int id, int value, const std::string& location);
     void AddAdReward();
+    // Spends one stored free revival; false (nothing spent) when none is stored.
+    bool SpendFreeRevival(const std::string& location);
     int GetFragment(int index_hero) const;
     void AddFragment(int index_hero, int value, const std::string& location);
     void UnlockNewCharacter(CurrencyType type, int price, const std::string& name, int index_hero);

@@ -100,6 +100,7 @@ std::string GameSaveData::ToJson(int offsetMinutes) const {
     j["lastHeroChoose"] = lastHeroChoose;
     j["lastLogin"] = IsoDateFormat::Write(lastLogin, offsetMinutes);
     j["lastFreeCasino"] = IsoDateFormat::Write(lastFreeCasino, offsetMinutes);
+    j["freeRevival"] = freeRevival;
     return j.dump();
 }
 
@@ -175,6 +176,7 @@ std::optional<GameSaveData> GameSaveData::FromJson(std::string_view text, int* f
         else
             ++f.faults;
     }
+    f.Read(j, "freeRevival", r.freeRevival);
     if (faults) *faults = f.faults + f.converted;
     return r;
 }

@@ -43,6 +43,7 @@ public:
     int lastHeroChoose = 0;
     engine::DateTime lastLogin{};  // the zero date until the first daily-task reset
     engine::DateTime lastFreeCasino{};
+    int freeRevival = 0;  // stored free revivals of the revive popup; nothing grants them yet
 
     // The mirror of playedDay under its second name.
     int playedDay_() const { return playedDay; }

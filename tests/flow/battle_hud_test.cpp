@@ -12,23 +12,23 @@
 namespace kf {
 namespace {
 
-TEST(BattleHud, StarsForTimeAndHealth) {
+// The third star needs the whole team standing, the same test the win popup shows, so a win the
+// menu completes from the stored record stores what the popup would have stored.
+TEST(BattleHud, StarsForTimeAndTeam) {
     struct Case {
         float time;
         bool tutorial;
-        int hp, maxHp;
-        bool timeStar, hpStar;
+        bool allRight;
+        bool timeStar, teamStar;
     } cases[] = {
-        {179.0f, false, 60, 100, true, true}, {180.0f, false, 60, 100, false, true},
-        {400.0f, true, 60, 100, true, true},  {10.0f, false, 50, 100, true, false},
-        {10.0f, false, 51, 101, true, true},  {10.0f, false, 50, 101, true, false},
-        {10.0f, false, 0, 0, true, false},
+        {179.0f, false, true, true, true},  {180.0f, false, true, false, true},   {400.0f, true, true, true, true},
+        {10.0f, false, false, true, false}, {400.0f, false, false, false, false},
     };
     for (const Case& c : cases) {
-        auto s = BattleHud::FightStars(c.time, c.tutorial, c.hp, c.maxHp);
+        auto s = BattleHud::FightStars(c.time, c.tutorial, c.allRight);
         EXPECT_TRUE(s[0]);
         EXPECT_EQ(s[1], c.timeStar) << c.time;
-        EXPECT_EQ(s[2], c.hpStar) << c.hp << "/" << c.maxHp;
+        EXPECT_EQ(s[2], c.teamStar) << c.allRight;
     }
 }
 

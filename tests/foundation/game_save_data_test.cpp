@@ -26,7 +26,8 @@ TEST_F(GameSaveDataTest, WritesMembersInTheRecordOrderWithoutSpaces) {
                  R"("doubleDailyTaskReward":false,"refreshDailyTaskReward":false,"dailyDiamondRemain":0,)"
                  R"("tyrantAdsWatched":0,"futureAdsWatched":0,"tyrant3AdsWatched":0,"blueRivalAdsWatched":0,)"
                  R"("totalAdsWatched":0,"dt":{"11":{"n":1,"ic":true}},"lastHeroChoose":0,)"
-                 R"("lastLogin":"0001-01-01T00:00:00","lastFreeCasino":"2025-12-30T10:00:00+07:00"})");
+                 R"("lastLogin":"0001-01-01T00:00:00","lastFreeCasino":"2025-12-30T10:00:00+07:00",)"
+                 R"("freeRevival":0})");
 }
 
 TEST_F(GameSaveDataTest, EveryPropertySurvivesAWriteAndRead) {
@@ -56,7 +57,8 @@ TEST_F(GameSaveDataTest, EveryPropertySurvivesAWriteAndRead) {
                      &d.tyrant3AdsWatched,
                      &d.blueRivalAdsWatched,
                      &d.totalAdsWatched,
-                     &d.lastHeroChoose};
+                     &d.lastHeroChoose,
+                     &d.freeRevival};
     int v = 1;
     for (int* f : fields) *f = v++ * 7 - 20;
     d.isGetFreeVideoReward = d.buffgold = d.doubleDailyTaskReward = d.refreshDailyTaskReward = true;
@@ -71,6 +73,10 @@ TEST_F(GameSaveDataTest, EveryPropertySurvivesAWriteAndRead) {
     auto e = GameSaveData::FromJson(empty.ToJson());
     ASSERT_TRUE(e);
     EXPECT_TRUE(e->dailyTask.empty());
+    // A record stored before free revivals were kept reads none.
+    auto old = GameSaveData::FromJson(R"({"gold":5,"diamond":2})");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->freeRevival, 0);
 }
 
 TEST_F(GameSaveDataTest, ReadingKeepsDefaultsForMissingAndWrongTypedMembers) {
