@@ -27,7 +27,7 @@
 #include "menus/select_map_view.hpp"
 #include "services/ads_manager.hpp"
 #include "services/analytics_manager.hpp"
-#include "shop/popup_iap_params.hpp"
+#include "foundation/popup_iap_params.hpp"
 
 namespace kf {
 
@@ -216,8 +216,8 @@ LocalizeMono KeyOf(engine::Text* t, const char* key) {
 }
 
 GameObject* BuildPopupLose(engine::Transform* parent) {
-    GameObject* root = flowui::Fill("PopupLose", parent);
-    flowui::Plate(root, Color{0, 0, 0, 0.7f});
+    GameObject* root = flowui::FullSizeNode("PopupLose", parent);
+    flowui::AddColourImage(root, Color{0, 0, 0, 0.7f});
     auto* p = root->AddComponent<PopupLose>();
     engine::Ref<PopupLose> ref = p;
     GameObject* panel = flowui::Node("Content", root->transform(), {820, 540}, {0, 0});
@@ -261,7 +261,7 @@ GameObject* BuildPopupLose(engine::Transform* parent) {
         if (fn == &PopupLose::OnTalents) p->imgTalent = icon;
         if (fn == &PopupLose::OnUpgrade || fn == &PopupLose::OnSpine) {
             GameObject* dot = flowui::Node("Note", box->transform(), {24, 24}, {66, 62});
-            flowui::Plate(dot, Color::Hex(0xff3b3b), 12);
+            flowui::AddColourImage(dot, Color::Hex(0xff3b3b), 12);
             dot->SetActive(false);
             (fn == &PopupLose::OnUpgrade ? p->noteUpgrade : p->noteSpin) = dot;
         }

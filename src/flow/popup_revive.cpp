@@ -228,8 +228,8 @@ engine::Button* Action(const char* name, engine::Transform* parent, engine::Vect
 }
 
 GameObject* BuildPopupRevive(engine::Transform* parent) {
-    GameObject* root = flowui::Fill("PopupRevive", parent);
-    flowui::Plate(root, Color{0, 0, 0, 0.72f});
+    GameObject* root = flowui::FullSizeNode("PopupRevive", parent);
+    flowui::AddColourImage(root, Color{0, 0, 0, 0.72f});
     auto* p = root->AddComponent<PopupRevive>();
     engine::Ref<PopupRevive> ref = p;
     GameObject* panel = flowui::Node("Content", root->transform(), {760, 480}, {0, 10});

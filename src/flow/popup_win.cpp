@@ -34,7 +34,7 @@
 #include "progression/reward_params.hpp"
 #include "services/ads_manager.hpp"
 #include "services/analytics_manager.hpp"
-#include "shop/popup_iap_params.hpp"
+#include "foundation/popup_iap_params.hpp"
 
 namespace kf {
 
@@ -574,8 +574,8 @@ engine::Text* Balance(const char* name, engine::Transform* parent, Vector2 pos, 
 }
 
 GameObject* BuildPopupWin(engine::Transform* parent) {
-    GameObject* root = flowui::Fill("PopupWin", parent);
-    flowui::Plate(root, Color{0, 0, 0, 0.7f});
+    GameObject* root = flowui::FullSizeNode("PopupWin", parent);
+    flowui::AddColourImage(root, Color{0, 0, 0, 0.7f});
     auto* w = root->AddComponent<PopupWin>();
     engine::Ref<PopupWin> ref = w;
     auto bind = [ref](engine::Button* b, void (PopupWin::*fn)()) {
@@ -671,7 +671,7 @@ GameObject* BuildPopupWin(engine::Transform* parent) {
         bind(b, way.fn);
         if (way.fn == &PopupWin::OnUpgrade) {
             GameObject* dot = flowui::Node("Note", b->transform(), {22, 22}, {78, 30});
-            flowui::Plate(dot, Color::Hex(0xff3b3b), 11);
+            flowui::AddColourImage(dot, Color::Hex(0xff3b3b), 11);
             w->objUpgradeHeroNote = dot;
             dot->SetActive(false);
         }
@@ -709,7 +709,7 @@ GameObject* BuildPopupWin(engine::Transform* parent) {
 
 TutorialView1* PopupWin::BuildGuide(GameObject* root, engine::Transform* element, const char* viewname, const char* key,
                                     Vector2 messageAt) {
-    GameObject* guideGo = flowui::Fill(std::string("Guide") + viewname, root->transform());
+    GameObject* guideGo = flowui::FullSizeNode(std::string("Guide") + viewname, root->transform());
     auto* dim = guideGo->AddComponent<engine::Image>();
     dim->color = Color{0, 0, 0, 0.72f};
     auto* guide = guideGo->AddComponent<TutorialView1>();
@@ -722,7 +722,7 @@ TutorialView1* PopupWin::BuildGuide(GameObject* root, engine::Transform* element
     skip->onClick.AddListener([gref] {
         if (TutorialView1* g = gref.Get()) g->OnNextTutorial.Invoke();
     });
-    GameObject* lift = flowui::Fill("Lift", guideGo->transform());
+    GameObject* lift = flowui::FullSizeNode("Lift", guideGo->transform());
     guide->tfParent = lift->transform();
     guide->tfShowTuts.push_back(element);
     GameObject* msg = flowui::Node("Msg", lift->transform(), {420, 110}, messageAt);

@@ -149,7 +149,7 @@ engine::GameObject* PopupShowCardHero::Build(engine::Transform* parent) {
     root->AddComponent<engine::Image>()->color = Color{0.02f, 0.03f, 0.08f, 0.92f};
     auto* d = root->AddComponent<PopupShowCardHero>();
     // A tap anywhere closes once the card is shown.
-    engine::GameObject* tapArea = flowui::Fill("BtnClose", root->transform());
+    engine::GameObject* tapArea = flowui::FullSizeNode("BtnClose", root->transform());
     tapArea->AddComponent<engine::Image>()->color = Color::clear();
     d->btnClose = tapArea->AddComponent<engine::Button>();
     engine::Text* title = flowui::Label("Title", root->transform(), {700, 60}, {0, 300}, 40.0f, true);

@@ -23,7 +23,7 @@
 #include "flow/in_game_manager.hpp"
 #include "flow/load_battle.hpp"
 #include "flow/load_main_menu.hpp"
-#include "flow/menu_placeholder_view.hpp"
+#include "menus/menu_view.hpp"
 #include "flow/popup_win.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/data_manager.hpp"
@@ -87,7 +87,7 @@ TEST_F(ResultRoad, AWonStoryBattlePaysShowsTheCardFliesTheStarsAndGoesHome) {
     ASSERT_TRUE(StepUntil(
         [] {
             return engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene &&
-                   engine::FindObjectOfType<MenuPlaceholderView>() && !GlobalGUI::I().loadMainMenu->isShown();
+                   engine::FindObjectOfType<MenuView>() && !GlobalGUI::I().loadMainMenu->isShown();
         },
         60 * 5));
     auto& gm = GameManager::I();
