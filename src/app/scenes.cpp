@@ -14,6 +14,10 @@
 #include "flow/load_battle.hpp"
 #include "menus/select_map_view.hpp"
 #include "menus/stats_and_settings_templates.hpp"
+#include "progression/popup_life_template.hpp"
+#include "progression/progression_templates.hpp"
+#include "shop/shop_templates.hpp"
+#include "shop/store_templates.hpp"
 
 namespace kf::app {
 
@@ -134,6 +138,17 @@ bool BattleOver() {
     return hud && hud->lastRoute() != EndRoute::None;
 }
 
+namespace {
+// The store and the lives dialog, which every shortage message opens, with the reward dialogs
+// their purchases show.
+void RegisterStoreDialogs() {
+    ProgressionTemplates::EnsureRegistered();
+    ShopTemplates::EnsureRegistered();
+    StoreTemplates::EnsureRegistered();
+    PopupLifeTemplate::EnsureRegistered();
+}
+}  // namespace
+
 void RegisterScenes() {
     using kf::engine::SceneManager;
     SceneManager::Register(SceneIndex::BootScene, "Boot", [] { FlowScenes::BuildBootScene(); });
@@ -141,10 +156,12 @@ void RegisterScenes() {
     // The menus' screens: the settings over the main menu, the help pages over a paused battle.
     SceneManager::Register(SceneIndex::MainScene, "Main", [] {
         StatsAndSettingsTemplates::EnsureRegistered();
+        RegisterStoreDialogs();
         FlowScenes::BuildMainScene();
     });
     SceneManager::Register(SceneIndex::Battle, "Battle", [] {
         StatsAndSettingsTemplates::EnsureRegistered();
+        RegisterStoreDialogs();
         FlowScenes::BuildBattleScene();
     });
     SceneManager::Register(SceneIndex::Tutorial, "Tutorial", [] {

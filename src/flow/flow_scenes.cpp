@@ -38,6 +38,7 @@
 #include "foundation/game_notifications_manager.hpp"
 #include "foundation/global_data.hpp"
 #include "foundation/profile_assistant.hpp"
+#include "foundation/true_time.hpp"
 #include "foundation/view_manager.hpp"
 #include "services/ads_manager.hpp"
 #include "services/analytics_manager.hpp"
@@ -237,6 +238,8 @@ void FlowScenes::BuildBootScene() {
     managers->AddComponent<ConfigDataManager>();
     managers->AddComponent<DataManager>();
     managers->AddComponent<GameManager>();
+    // The game clock: reads the device clock once, then counts the profile's timers and lives down.
+    managers->AddComponent<TrueTime>();
     AudioManager::I();
     auto* analytics = GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
     AdsManager::I();

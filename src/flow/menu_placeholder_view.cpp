@@ -78,6 +78,21 @@ GameObject* BuildMenuPlaceholder(engine::Transform* parent) {
     b->onClick.AddListener([ref] {
         if (MenuPlaceholderView* v = ref.Get()) v->OnQuickBattle();
     });
+    // The store and the lives dialog, until the main menu's own buttons reach them.
+    engine::Text* storeLabel = nullptr;
+    engine::Button* store =
+        flowui::MakeButton("BtnStore", root->transform(), {-520, 300}, false, &storeLabel, {200, 72});
+    view->localizeMonos.push_back(Key(storeLabel, "Menu.Store"));
+    store->onClick.AddListener([ref] {
+        if (MenuPlaceholderView* v = ref.Get()) v->OnShowChest();
+    });
+    engine::Text* livesLabel = nullptr;
+    engine::Button* lives =
+        flowui::MakeButton("BtnLives", root->transform(), {-300, 300}, false, &livesLabel, {200, 72});
+    view->localizeMonos.push_back(Key(livesLabel, "Menu.Lives"));
+    lives->onClick.AddListener([ref] {
+        if (MenuPlaceholderView* v = ref.Get()) v->OnShowTicket();
+    });
     // The settings, top right, as the hub has them.
     engine::Text* settings = nullptr;
     engine::Button* s = flowui::MakeButton("BtnSetting", root->transform(), {0, 0}, false, &settings, {220, 72});

@@ -374,6 +374,11 @@ void DialogManager::OnFlyTicketSpin(int value, engine::Vector3 from, engine::Vec
     FlyPieces(fxClaimTicketSpin, value, from, to, nullptr, std::move(oneDone), std::move(allDone));
 }
 
+void DialogManager::OnFlyDogtag(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
+                                std::function<void()> allDone) {
+    FlyPieces(fxClaimDogtag, value, from, to, nullptr, std::move(oneDone), std::move(allDone));
+}
+
 namespace {
 // Lives go through the lives task; until it has its own grant, the count is raised directly.
 template <class Lives>

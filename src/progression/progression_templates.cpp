@@ -181,6 +181,7 @@ GameObject* ProgressionTemplates::BuildPopupShowReward(Transform* parent) {
     engine::Text* noThanks = Outlined(Label("NoThanks", root->transform(), {360, 50}, {0, -300}, 28.0f));
     noThanks->color = Color::Hex(0xb0b8d0);
     d->txtNoThanks = noThanks;
+    noThanks->raycastTarget = true;  // the label itself is the button a player taps
     d->btnNoThanks = noThanks->gameObject()->AddComponent<engine::Button>();
     d->localizeMonos.push_back(Key(noThanks, "Reward.NoThanks", TypeText::Abc));
     noThanks->gameObject()->SetActive(false);
