@@ -43,7 +43,7 @@ void AddBurst(SkeletonData& d, const std::string& name, float duration, float pe
     }
     a.Colour("flash", {{0, Clear(Color::white())},
                        {peak * 0.85f, Clear(Color::white()), KeyEase::OutQuad},
-                       {peak, Color::white().WithAlpha(0.85f), KeyEase::InQuad},
+                       {peak, Color::white().WithAlpha(0.5f), KeyEase::InQuad},
                        {duration, Clear(Color::white())}});
     a.Scale(
         "flash",

@@ -106,8 +106,8 @@ GameObject* BuildMenuPlaceholder(engine::Transform* parent) {
     // The hero shop, until the hub has its own button.
     engine::Text* heroes = nullptr;
     engine::Button* h = flowui::MakeButton("BtnHeroes", root->transform(), {0, 0}, true, &heroes, {220, 72});
-    h->gameObject()->rectTransform()->SetAnchor({0, 1});
-    h->gameObject()->rectTransform()->anchoredPosition = {140, -60};
+    h->gameObject()->rectTransform()->SetAnchor({1, 1});
+    h->gameObject()->rectTransform()->anchoredPosition = {-380, -60};
     view->localizeMonos.push_back(Key(heroes, "Heroes.Title"));
     h->onClick.AddListener([] {
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);

@@ -206,7 +206,7 @@ GameObject* PopupUnlock::Build(Transform* parent) {
     GameObject* fx = flowui::Node("Fx", ch->transform(), {460, 460}, {0, 230});
     auto* fxg = fx->AddComponent<engine::SkeletonGraphic>();
     fxg->skeletonDataAsset = engine::SkeletonLibrary::Get(art::UpgradeFxRig::kPath);
-    fxg->pixelsPerUnit = 140;
+    fxg->pixelsPerUnit = 90;
     fxg->Initialize(true);
     fxg->raycastTarget = false;
     d->skeletonFx = fxg;
