@@ -18,9 +18,12 @@
 #include "flow/flow_scenes.hpp"
 #include "flow/game_manager.hpp"
 #include "foundation/base_dialog.hpp"
+#include "foundation/config_data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/view_manager.hpp"
 #include "menus/select_map_view.hpp"
+#include "progression/popup_rankup.hpp"
+#include "progression/popup_unlock.hpp"
 
 namespace kf::app {
 
@@ -33,6 +36,7 @@ constexpr int kViewDelayFrames = 45;
 constexpr int kDialogDelayFrames = 45;
 
 std::optional<ViewIndex> ViewByName(std::string_view name) {
+    name = name.substr(0, name.find(':'));
     for (const auto& [index, templateName] : ViewManager::ViewTable())
         if (ToString(index) == name || templateName == name) return index;
     return std::nullopt;
@@ -68,7 +72,40 @@ void ShowPopupByPath(const std::string& path) {
 }
 
 // The parameters a review names after the dialog's name; none for the others.
+// The leading number of an argument ("3" of "3:rankup"), or fallback.
+int LeadingNumber(std::string_view arg, int fallback) {
+    int id = fallback;
+    std::from_chars(arg.data(), arg.data() + arg.size(), id);
+    return id;
+}
+
+// "ShopView:<hero>[:<rank-ups>]": the shop opens on that hero (made the active one for the review),
+// with that many rank-ups recorded.
+void ApplyShopArg(std::string_view view) {
+    const size_t colon = view.find(':');
+    if (colon == std::string_view::npos || view.substr(0, colon) != "ShopView") return;
+    const std::string_view arg = view.substr(colon + 1);
+    const auto& heroes = ConfigDataManager::configHeroData;
+    const int id = LeadingNumber(arg, -1);
+    if (!heroes || id < 0 || id >= static_cast<int>(heroes->records.size())) return;
+    GameManager::I().SetPlayer(id);
+    if (const size_t second = arg.find(':'); second != std::string_view::npos)
+        Prefs::SetInt(heroes->records[static_cast<size_t>(id)].RankUpedKey(), LeadingNumber(arg.substr(second + 1), 0));
+}
+
 std::shared_ptr<DialogParams> ReviewParams(DialogIndex index, std::string_view arg) {
+    if (index == DialogIndex::PopupRankup) {
+        auto p = std::make_shared<PopupRankupParams>();
+        p->idHero = LeadingNumber(arg, GameManager::I().player());
+        return p;
+    }
+    if (index == DialogIndex::PopupUnlock) {
+        // "PopupUnlock:<hero>" celebrates an unlock (and performs it), ":<hero>:rankup" a rank-up.
+        auto p = std::make_shared<PopupUnlockParams>();
+        p->ID = LeadingNumber(arg, GameManager::I().player());
+        p->isRankup = arg.find("rankup") != std::string_view::npos;
+        return p;
+    }
     if (index == DialogIndex::BuyBoosterDialog) {
         auto p = std::make_shared<BuyBoosterParams>();
         p->boosterType = arg == "HP"   ? BoosterDialog::BoosterType::HP
@@ -142,6 +179,14 @@ bool IsReviewView(std::string_view name, std::string* error) {
 // (-1 for an empty slot); nothing for the other dialogs.
 bool IsReviewArg(DialogIndex index, std::string_view arg) {
     if (index == DialogIndex::BuyBoosterDialog) return arg == "DMG" || arg == "HP" || arg == "KI";
+    if (index == DialogIndex::PopupRankup || index == DialogIndex::PopupUnlock) {
+        // A hero id, and for the celebration optionally ":rankup".
+        int id = -1;
+        auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), id);
+        const std::string_view rest(end, static_cast<size_t>(arg.data() + arg.size() - end));
+        return ec == std::errc() && id >= 0 && id <= 14 &&
+               (rest.empty() || (index == DialogIndex::PopupUnlock && rest == ":rankup"));
+    }
     if (index != DialogIndex::BoosterDialog) return false;
     int count = 0;
     for (size_t at = 0; at <= arg.size(); ++count) {
@@ -160,8 +205,8 @@ bool IsReviewDialog(std::string_view name, std::string* error) {
         if (colon == std::string_view::npos || IsReviewArg(*index, name.substr(colon + 1))) return true;
         if (error)
             *error =
-                "expected BuyBoosterDialog:DMG|HP|KI or BoosterDialog:HERO[,HERO[,HERO]] (hero ids 0-14, -1 "
-                "empty), got \"" +
+                "expected BuyBoosterDialog:DMG|HP|KI, BoosterDialog:HERO[,HERO[,HERO]] (hero ids 0-14, -1 "
+                "empty), PopupRankup:HERO or PopupUnlock:HERO[:rankup], got \"" +
                 std::string(name) + "\"";
         return false;
     }
@@ -195,6 +240,7 @@ void OpenForReview(const ReviewTarget& target) {
         if (since == kViewDelayFrames) ApplyRules(target);
         if (since == kViewDelayFrames && !target.view.empty()) {
             engine::log::Infof("[Review] Opening view {}", target.view);
+            ApplyShopArg(target.view);
             if (auto index = ViewByName(target.view)) ViewManager::SwitchView(*index);
         }
         if (since == dialogAt && !target.dialog.empty()) {

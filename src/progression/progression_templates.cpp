@@ -10,7 +10,9 @@
 #include "flow/flow_widgets.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/localize_mono.hpp"
+#include "progression/popup_rankup.hpp"
 #include "progression/popup_show_reward.hpp"
+#include "progression/popup_unlock.hpp"
 
 namespace kf {
 
@@ -198,6 +200,11 @@ void ProgressionTemplates::EnsureRegistered() {
     art::RewardCardRig::Install();
     const std::string path = std::string(DialogManager::kDialogRoot) + "/PopupShowReward";
     if (!engine::Templates::Has(path)) engine::Templates::Register(path, BuildPopupShowReward);
+    for (auto [index, builder] : {std::pair{DialogIndex::PopupRankup, &PopupRankup::Build},
+                                  std::pair{DialogIndex::PopupUnlock, &PopupUnlock::Build}}) {
+        const std::string at = std::string(DialogManager::kDialogRoot) + "/" + DialogManager::DialogTable().at(index);
+        if (!engine::Templates::Has(at)) engine::Templates::Register(at, builder);
+    }
 }
 
 }  // namespace kf

@@ -12,7 +12,9 @@
 #include "flow/flow_widgets.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/localize_mono.hpp"
+#include "foundation/view_manager.hpp"
 #include "shop/buy_gold_dialog.hpp"
+#include "shop/shop_view.hpp"
 
 namespace kf {
 
@@ -135,6 +137,9 @@ void ShopTemplates::EnsureRegistered() {
     art::RewardCardRig::Install();
     const std::string path = std::string(DialogManager::kDialogRoot) + "/BuyGoldDialog";
     if (!engine::Templates::Has(path)) engine::Templates::Register(path, BuildBuyGoldDialog);
+    const std::string shop =
+        std::string(ViewManager::kViewRoot) + "/" + ViewManager::ViewTable().at(ViewIndex::ShopView);
+    if (!engine::Templates::Has(shop)) engine::Templates::Register(shop, ShopView::Build);
 }
 
 }  // namespace kf

@@ -1,5 +1,6 @@
 #pragma once
-// The object templates of the store's dialogs: the single-reward dialog "ui/Dialog/BuyGoldDialog".
+// The object templates of the store's screens: the single-reward dialog "ui/Dialog/BuyGoldDialog" and
+// the hero shop "ui/View/ShopView".
 namespace kf::engine {
 class GameObject;
 class Transform;
