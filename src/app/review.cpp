@@ -21,6 +21,7 @@
 #include "foundation/dialog_manager.hpp"
 #include "foundation/view_manager.hpp"
 #include "menus/select_map_view.hpp"
+#include "progression/daily_task_panel.hpp"
 
 namespace kf::app {
 
@@ -89,6 +90,10 @@ std::shared_ptr<DialogParams> ReviewParams(DialogIndex index, std::string_view a
 }
 
 void OpenDialog(const std::string& name, const std::string& sample) {
+    if (name == DailyTaskPanel::kTemplate) {
+        OpenDailyTasksForReview(sample);
+        return;
+    }
     if (auto index = DialogByName(name)) {
         if (!sample.empty()) {
             DialogManager::Show(*index, ReviewSampleParams(*index, sample));
@@ -190,6 +195,8 @@ void OpenForReview(const ReviewTarget& target) {
             engine::log::Infof("[Review] Opening view {}", target.view);
             if (auto index = ViewByName(target.view)) ViewManager::SwitchView(*index);
         }
+        if (since == kViewDelayFrames + kDialogDelayFrames && !target.view.empty())
+            AfterReviewViewShown(target.view, target.sample);
         if (since == dialogAt && !target.dialog.empty()) {
             engine::log::Infof("[Review] Opening dialog {}", target.dialog);
             OpenDialog(target.dialog, target.sample);

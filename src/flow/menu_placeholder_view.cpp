@@ -8,10 +8,12 @@
 #include "flow/game_manager.hpp"
 #include "flow/global_gui.hpp"
 #include "foundation/audio_manager.hpp"
+#include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/load_ui_view.hpp"
 #include "foundation/view_manager.hpp"
 #include "menus/select_map_view.hpp"
+#include "progression/daily_task_panel.hpp"
 
 namespace kf {
 
@@ -43,6 +45,34 @@ void MenuPlaceholderView::WalkedIn() {
     if (!GlobalGUI::IsInstanceValid()) return;
     if (LoadUIView* cover = GlobalGUI::I().loadUIView.Get(); cover && cover->gameObject()->activeSelf())
         cover->EndLoadView(nullptr);
+}
+
+void MenuPlaceholderView::Setup(std::shared_ptr<ViewParams> viewParams) {
+    View::Setup(std::move(viewParams));
+    if (DataManager::IsInstanceValid()) DataManager::I().CheckResetNewDay();
+    if (DailyTaskPanel* p = dailyTaskPanel.Get()) p->CheckDailyTask();
+}
+
+void MenuPlaceholderView::OnDailyTasks() {
+    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    DailyTaskPanel* p = dailyTaskPanel.Get();
+    if (!p) return;
+    if (p->IsOpen()) {
+        p->Close();
+    } else {
+        p->ReCheckDailyTask();
+        p->Open();
+    }
+}
+
+void MenuPlaceholderView::OnCasino() {
+    AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
+    auto go = [] { ViewManager::SwitchView(ViewIndex::CasinoView); };
+    LoadUIView* cover = GlobalGUI::IsInstanceValid() ? GlobalGUI::I().loadUIView.Get() : nullptr;
+    if (cover)
+        cover->StartoadView(go);
+    else
+        go();
 }
 
 namespace {
@@ -88,6 +118,25 @@ GameObject* BuildMenuPlaceholder(engine::Transform* parent) {
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
         DialogManager::Show(DialogIndex::SettingView);
     });
+    // The daily tasks and the casino, bottom right, until the hub carries them.
+    engine::Text* tasks = nullptr;
+    engine::Button* t = flowui::MakeButton("BtnDailyTask", root->transform(), {0, 0}, false, &tasks, {220, 72});
+    t->gameObject()->rectTransform()->SetAnchor({1, 0});
+    t->gameObject()->rectTransform()->anchoredPosition = {-140, 60};
+    view->localizeMonos.push_back(Key(tasks, "Menu.DailyTasks"));
+    t->onClick.AddListener([ref] {
+        if (MenuPlaceholderView* v = ref.Get()) v->OnDailyTasks();
+    });
+    engine::Text* casinoLabel = nullptr;
+    engine::Button* c = flowui::MakeButton("BtnCasino", root->transform(), {0, 0}, true, &casinoLabel, {220, 72});
+    c->gameObject()->rectTransform()->SetAnchor({1, 0});
+    c->gameObject()->rectTransform()->anchoredPosition = {-380, 60};
+    view->localizeMonos.push_back(Key(casinoLabel, "Menu.Casino"));
+    c->onClick.AddListener([ref] {
+        if (MenuPlaceholderView* v = ref.Get()) v->OnCasino();
+    });
+    if (GameObject* panel = engine::Templates::Build(DailyTaskPanel::kTemplate, root->transform()))
+        view->dailyTaskPanel = panel->GetComponentInChildren<DailyTaskPanel>();
     return root;
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "flow/flow_widgets.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/localize_mono.hpp"
+#include "progression/daily_task_panel.hpp"
 #include "progression/popup_show_reward.hpp"
 
 namespace kf {
@@ -205,6 +206,7 @@ void ProgressionTemplates::EnsureRegistered() {
     art::RewardCardRig::Install();
     const std::string path = std::string(DialogManager::kDialogRoot) + "/PopupShowReward";
     if (!engine::Templates::Has(path)) engine::Templates::Register(path, BuildPopupShowReward);
+    DailyTaskPanel::RegisterTemplate();
 }
 
 }  // namespace kf

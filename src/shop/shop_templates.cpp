@@ -12,7 +12,9 @@
 #include "flow/flow_widgets.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/localize_mono.hpp"
+#include "foundation/view_manager.hpp"
 #include "shop/buy_gold_dialog.hpp"
+#include "shop/casino_view.hpp"
 
 namespace kf {
 
@@ -142,6 +144,8 @@ void ShopTemplates::EnsureRegistered() {
     art::RewardCardRig::Install();
     const std::string path = std::string(DialogManager::kDialogRoot) + "/BuyGoldDialog";
     if (!engine::Templates::Has(path)) engine::Templates::Register(path, BuildBuyGoldDialog);
+    const std::string casino = std::string(ViewManager::kViewRoot) + "/CasinoView";
+    if (!engine::Templates::Has(casino)) engine::Templates::Register(casino, CasinoView::Build);
 }
 
 }  // namespace kf
