@@ -1,7 +1,9 @@
 #include "app/app.hpp"
 
+#include <cstdio>
 #include <filesystem>
 
+#include "app/battle_result.hpp"
 #include "app/gallery.hpp"
 #include "app/review.hpp"
 #include "app/saving_failed_notice.hpp"
@@ -23,6 +25,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/services/simulated_ads.hpp"
 #include "engine/ui/ui.hpp"
+#include "foundation/sound_bank.hpp"
 #include "progression/progression_templates.hpp"
 #include "services/ads_manager.hpp"
 #include "shop/shop_templates.hpp"
@@ -47,6 +50,18 @@ void SetUpDataFolder(const Options& opt) {
         log::Warnf("[App] Progress cannot be saved this run: nothing can be kept in {}", dir);
 }
 
+// Whether a file can be written at the path: it is opened for appending (nothing is lost), and a
+// file that was not there before is removed again.
+bool CanWrite(const std::string& path) {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(path, ec);
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    std::fclose(f);
+    if (!existed) std::filesystem::remove(path, ec);
+    return true;
+}
+
 BackendKind PickBackend(const Options& opt) {
     if (!opt.headless) return BackendKind::Window;
     return opt.screenshot.empty() ? BackendKind::Null : BackendKind::Offscreen;
@@ -58,6 +73,12 @@ int Run(const Options& opt) {
     uint64_t seed = opt.seed ? *opt.seed : static_cast<uint64_t>(DeviceClock::UtcNow().ticks);
     Random::SeedAll(seed);
     log::Infof("[App] Kestrafel {} starting (seed {}, {})", KF_VERSION, seed, opt.headless ? "headless" : "window");
+    // A screenshot that cannot be written fails the run at once, not after the whole battle.
+    if (!opt.screenshot.empty() && !CanWrite(opt.screenshot)) {
+        log::Errorf("[App] Cannot write the screenshot to {}", opt.screenshot);
+        std::fprintf(stderr, "kestrafel: cannot write the screenshot to %s\n", opt.screenshot.c_str());
+        return 1;
+    }
 
     EngineConfig config;
     config.fixedStep = opt.headless;
@@ -70,6 +91,13 @@ int Run(const Options& opt) {
     if (!opt.headless) {
         Input::EnableEventPump(true);
         Audio::OpenDevice();
+    } else {
+        // Nobody hears a headless run's music: its tracks are not synthesised (the effects still
+        // are, as the fighters' sounds are part of the fight).
+        kf::SoundBank::SetFallback([](std::string_view name) -> kf::SoundBank::Clip {
+            if (name.substr(0, 6) == "Music/") return nullptr;
+            return kf::SoundBank::Synthesised(name);
+        });
     }
 
     // Reminders that fell due while the game runs are delivered about once a second.
@@ -117,29 +145,47 @@ int Run(const Options& opt) {
 
     int frames = FramesToRun(opt);
     int shotFrame = opt.atFrame >= 0 ? opt.atFrame : frames;
-    bool shotTaken = false;
+    bool shotTaken = false, shotFailed = false;
     auto takeShot = [&] {
         if (opt.screenshot.empty() || shotTaken) return;
         shotTaken = true;
-        if (RenderSystem::Screenshot(opt.screenshot)) log::Infof("[App] Screenshot written to {}", opt.screenshot);
+        if (RenderSystem::Screenshot(opt.screenshot))
+            log::Infof("[App] Screenshot written to {}", opt.screenshot);
+        else
+            shotFailed = true;
     };
-    // The demo's shot is of the fight at its height (unless a frame is given); a headless battle
-    // stops a moment after its result.
+    // The demo's shot is of the fight at its height (unless a frame is given). A headless battle
+    // stops a moment after its result (--frames is then only the longest it may run) and reports it.
     const bool shotAtHeight = directBattle && opt.demo && opt.atFrame < 0;
+    const bool reportBattle = directBattle && opt.headless;
     int endFrame = -1;
+    std::optional<BattleResult> result;
     int shotHook = Engine::I().AddHook(FrameStep::EndOfFrame, [&] {
         if (shotAtHeight ? FightAtItsHeight() : Time::frameCount() == shotFrame) takeShot();
-        if (directBattle && opt.headless && opt.frames < 0) {
-            if (endFrame < 0 && BattleOver()) endFrame = Time::frameCount();
-            if (endFrame >= 0 && Time::frameCount() >= endFrame + 60) Engine::I().Quit();
-        }
+        if (!reportBattle) return;
+        if (!result || !result->ended)
+            if (auto now = ReadBattleResult(Time::frameCount())) result = now;
+        if (endFrame < 0 && result && result->ended && BattleOver()) endFrame = Time::frameCount();
+        if (endFrame >= 0 && Time::frameCount() >= endFrame + 60) Engine::I().Quit();
     });
+    // Without a window only the screenshot's frame is drawn: the other frames do no drawing work.
+    if (opt.headless)
+        RenderSystem::SetDrawWanted([&] {
+            if (opt.screenshot.empty() || shotTaken) return false;
+            return shotAtHeight ? FightAtItsHeight() : Time::frameCount() == shotFrame;
+        });
     if (frames >= 0) {
         Engine::I().RunFrames(frames);
     } else {
         Engine::I().Run();
     }
     takeShot();
+    if (reportBattle) {
+        BattleResult r = result.value_or(BattleResult{});
+        if (!result) r.frame = Time::frameCount();
+        std::printf("%s\n", r.Line().c_str());
+        std::fflush(stdout);
+    }
     Engine::I().RemoveHook(shotHook);
     Engine::I().RemoveHook(notifyHook);
     Engine::I().BroadcastApplicationQuit();
@@ -148,6 +194,10 @@ int Run(const Options& opt) {
     RenderSystem::Shutdown();
     Audio::Shutdown();
     Prefs::Close();
+    if (shotFailed) {
+        std::fprintf(stderr, "kestrafel: the screenshot %s was not written (see the log)\n", opt.screenshot.c_str());
+        return 1;
+    }
     return 0;
 }
 

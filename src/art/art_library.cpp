@@ -1,5 +1,7 @@
 #include "art/art_library.hpp"
 
+#include <array>
+
 #include "art/fighter_looks.hpp"
 #include "art/fighter_rig.hpp"
 #include "art/rank_art.hpp"
@@ -40,8 +42,8 @@ std::shared_ptr<engine::SkeletonData> ArtLibrary::BuildHeroRig(int heroId, float
 }
 
 std::shared_ptr<engine::SkeletonData> ArtLibrary::BuildEnemyRig(int bodyType, float unitsPerDesign) {
-    auto data = FighterRig::BuildSkeleton("enemy_body_" + std::to_string(bodyType), FighterLooks::EnemyBodyBuild(bodyType),
-                                          unitsPerDesign);
+    auto data = FighterRig::BuildSkeleton("enemy_body_" + std::to_string(bodyType),
+                                          FighterLooks::EnemyBodyBuild(bodyType), unitsPerDesign);
     PaintDefaultSkin(*data, unitsPerDesign);
     for (int id = 0; id < FighterLooks::kEnemyCount; ++id) {
         if (FighterLooks::EnemyBodyType(id) != bodyType) continue;
@@ -72,18 +74,28 @@ void ArtLibrary::Install() {
     if (gInstalled) return;
     gInstalled = true;
     using engine::SkeletonLibrary;
+    // Every rig is built when a screen first asks for it: start-up builds none of them.
     for (int h = 0; h < FighterLooks::kHeroCount; ++h) {
-        SkeletonLibrary::Register(PlayerPath(h), BuildHeroRig(h, FighterRig::kBattleUnitsPerDesign));
-        auto menu = BuildHeroRig(h, FighterRig::kMenuUnitsPerDesign);
-        AddRankCycles(*menu);
-        SkeletonLibrary::Register(MenuPath(h), menu);
+        SkeletonLibrary::RegisterBuilder(PlayerPath(h),
+                                         [h] { return BuildHeroRig(h, FighterRig::kBattleUnitsPerDesign); });
+        SkeletonLibrary::RegisterBuilder(MenuPath(h), [h] {
+            auto menu = BuildHeroRig(h, FighterRig::kMenuUnitsPerDesign);
+            AddRankCycles(*menu);
+            return menu;
+        });
     }
-    for (int type = 0; type < 7; ++type) {
-        std::shared_ptr<const engine::SkeletonData> rig = BuildEnemyRig(type, FighterRig::kBattleUnitsPerDesign);
-        for (int id = 0; id < FighterLooks::kEnemyCount; ++id)
-            if (FighterLooks::EnemyBodyType(id) == type) SkeletonLibrary::Register(EnemyPath(id), rig);
+    // The enemies of one body type share a rig, built once for all of them.
+    auto shared = std::make_shared<std::array<std::shared_ptr<const engine::SkeletonData>, 7>>();
+    for (int id = 0; id < FighterLooks::kEnemyCount; ++id) {
+        const int type = FighterLooks::EnemyBodyType(id);
+        if (type < 0 || type >= 7) continue;
+        SkeletonLibrary::RegisterBuilder(EnemyPath(id), [shared, type] {
+            auto& rig = (*shared)[static_cast<size_t>(type)];
+            if (!rig) rig = BuildEnemyRig(type, FighterRig::kBattleUnitsPerDesign);
+            return rig;
+        });
     }
-    SkeletonLibrary::Register(MenuAllPath(), BuildAllHeroesRig(FighterRig::kMenuUnitsPerDesign));
+    SkeletonLibrary::RegisterBuilder(MenuAllPath(), [] { return BuildAllHeroesRig(FighterRig::kMenuUnitsPerDesign); });
 }
 
 bool ArtLibrary::Installed() { return gInstalled; }

@@ -1,6 +1,7 @@
 #include "flow/battle_controls.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/rect_transform.hpp"
 #include "engine/input/touch_controls.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui.hpp"
@@ -10,6 +11,23 @@
 namespace kf {
 
 namespace {
+
+// Everything the widget's place on screen follows from: the screen, and the placement of the widget
+// and of each parent up to the canvas.
+void PlacementOf(engine::GameObject* widget, std::vector<float>& out) {
+    out.clear();
+    const engine::Vector2 screen = engine::Canvas::screenSize();
+    out.insert(out.end(), {screen.x, screen.y, engine::Canvas::scaleFactor()});
+    for (engine::Transform* t = widget->transform(); t; t = t->parent()) {
+        const engine::Vector3 p = t->localPosition(), s = t->localScale();
+        out.insert(out.end(), {p.x, p.y, s.x, s.y, t->localRotationZ()});
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(t))
+            out.insert(out.end(),
+                       {rt->anchorMin.x, rt->anchorMin.y, rt->anchorMax.x, rt->anchorMax.y, rt->pivot.x, rt->pivot.y,
+                        rt->anchoredPosition.x, rt->anchoredPosition.y, rt->sizeDelta.x, rt->sizeDelta.y});
+    }
+}
+
 struct PadSpec {
     const char* button;
     const char* label;
@@ -46,7 +64,7 @@ BattleControls* BattleControls::Build(engine::Transform* controlPanel) {
         fill->raycastTarget = false;
         engine::Text* t = flowui::Label("Text", go->transform(), {spec.size, 40}, {}, spec.size * 0.24f, true);
         t->SetText(spec.label);
-        controls->pads.push_back({spec.button, go, face, fill});
+        controls->pads.push_back({spec.button, go, face, fill, {}, {}});
     }
     return controls;
 }
@@ -64,7 +82,12 @@ void BattleControls::Update() {
         const float radius = w->rectTransform()->sizeDelta.x * 0.5f * scale * w->transform()->localScale().x;
         engine::TouchButton* b = engine::TouchControls::Button(pad.button);
         if (!b) b = &engine::TouchControls::AddButton(pad.button, {}, radius);
-        b->center = engine::UI::ScreenCenterOf(w);
+        PlacementOf(w, placement_);
+        if (placement_ != pad.placedFrom) {
+            pad.center = engine::UI::ScreenCenterOf(w);
+            pad.placedFrom = placement_;
+        }
+        b->center = pad.center;
         b->radius = radius;
         if (engine::Image* face = pad.face.Get()) face->color.a = b->locked ? 0.25f : 0.55f;
         if (engine::Image* cd = pad.cooldown.Get()) cd->SetFillAmount(b->cooldownFill);

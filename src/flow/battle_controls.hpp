@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/math.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 
@@ -23,6 +24,10 @@ public:
         engine::Ref<engine::GameObject> widget;
         engine::Ref<engine::Image> face;
         engine::Ref<engine::Image> cooldown;
+        // The screen centre as last worked out, and what it was worked out from (the screen and the
+        // placement of the widget and of every parent): a full layout pass runs only when that changed.
+        engine::Vector2 center{};
+        std::vector<float> placedFrom;
     };
     std::vector<Pad> pads;
 
@@ -31,6 +36,9 @@ public:
 
     void Update() override;
     void OnDisable() override;
+
+private:
+    std::vector<float> placement_;  // scratch
 };
 
 }  // namespace kf

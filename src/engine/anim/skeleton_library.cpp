@@ -9,8 +9,13 @@
 namespace kf::engine {
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<const SkeletonData>>& Entries() {
-    static std::unordered_map<std::string, std::shared_ptr<const SkeletonData>> entries;
+struct Entry {
+    std::shared_ptr<const SkeletonData> data;
+    SkeletonLibrary::Builder build;  // set until the rig is first asked for
+};
+
+std::unordered_map<std::string, Entry>& Entries() {
+    static std::unordered_map<std::string, Entry> entries;
     return entries;
 }
 }  // namespace
@@ -20,13 +25,33 @@ void SkeletonLibrary::Register(std::string_view path, std::shared_ptr<const Skel
         Entries().erase(std::string(path));
         return;
     }
-    Entries()[std::string(path)] = std::move(data);
+    Entries()[std::string(path)] = {std::move(data), nullptr};
+}
+
+void SkeletonLibrary::RegisterBuilder(std::string_view path, Builder build) {
+    if (!build) {
+        Entries().erase(std::string(path));
+        return;
+    }
+    Entries()[std::string(path)] = {nullptr, std::move(build)};
 }
 
 std::shared_ptr<const SkeletonData> SkeletonLibrary::Get(std::string_view path) {
     auto& entries = Entries();
     auto it = entries.find(std::string(path));
-    if (it != entries.end()) return it->second;
+    if (it != entries.end()) {
+        if (!it->second.data && it->second.build) {
+            Builder build = std::move(it->second.build);
+            it->second.build = nullptr;
+            std::shared_ptr<const SkeletonData> data = build();
+            // The builder may have registered more rigs: look the entry up again.
+            auto& entry = entries[std::string(path)];
+            if (!data) log::Errorf("[SkeletonLibrary] The rig {} could not be built", path);
+            entry.data = std::move(data);
+            return entry.data;
+        }
+        return it->second.data;
+    }
     std::optional<std::string> text = Assets::LoadText(path);
     if (!text) {
         log::Errorf("[SkeletonLibrary] Not found {}", path);
@@ -38,7 +63,7 @@ std::shared_ptr<const SkeletonData> SkeletonLibrary::Get(std::string_view path) 
         return nullptr;
     }
     std::shared_ptr<const SkeletonData> data = std::move(r.data);
-    entries.emplace(std::string(path), data);
+    entries.emplace(std::string(path), Entry{data, nullptr});
     return data;
 }
 

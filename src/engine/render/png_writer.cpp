@@ -1,8 +1,11 @@
 #include "engine/render/png_writer.hpp"
 
-#include <algorithm>
-#include <array>
+#include <png.h>
+
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "engine/base/log.hpp"
 
@@ -10,94 +13,109 @@ namespace kf::engine::png {
 
 namespace {
 
-const std::array<uint32_t, 256>& CrcTable() {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    return table;
+void OnError(png_structp p, png_const_charp message) {
+    log::Errorf("[Png] {}", message);
+    png_longjmp(p, 1);
 }
 
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v >> 24));
-    out.push_back(static_cast<uint8_t>(v >> 16));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-    out.push_back(static_cast<uint8_t>(v));
+void OnWarning(png_structp, png_const_charp message) { log::Warnf("[Png] {}", message); }
+
+void AppendBytes(png_structp p, png_bytep data, png_size_t n) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+    out->insert(out->end(), data, data + n);
 }
 
-void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<uint8_t>& data) {
-    PutU32(out, static_cast<uint32_t>(data.size()));
-    size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    PutU32(out, Crc32(out.data() + start, out.size() - start));
+void NoFlush(png_structp) {}
+
+struct Source {
+    const std::vector<uint8_t>* file;
+    size_t at = 0;
+};
+
+void TakeBytes(png_structp p, png_bytep data, png_size_t n) {
+    auto* src = static_cast<Source*>(png_get_io_ptr(p));
+    if (src->at + n > src->file->size()) png_error(p, "the file ends too early");
+    std::memcpy(data, src->file->data() + src->at, n);
+    src->at += n;
+}
+
+// Big-endian bytes of each pixel, the layout of an 8-bit RGBA row.
+void ToRow(const uint32_t* px, int w, uint8_t* row) {
+    for (int x = 0; x < w; ++x) {
+        uint32_t p = px[x];
+        row[4 * x] = static_cast<uint8_t>(p >> 24);
+        row[4 * x + 1] = static_cast<uint8_t>(p >> 16);
+        row[4 * x + 2] = static_cast<uint8_t>(p >> 8);
+        row[4 * x + 3] = static_cast<uint8_t>(p);
+    }
+}
+
+// libpng reports errors by jumping back here, so nothing with a destructor lives in this frame.
+bool EncodeInto(std::vector<uint8_t>& out, int w, int h, const uint32_t* rgba, std::vector<uint8_t>& row) {
+    png_structp p = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+    if (!p) return false;
+    png_infop info = png_create_info_struct(p);
+    if (!info || setjmp(png_jmpbuf(p))) {
+        png_destroy_write_struct(&p, &info);
+        return false;
+    }
+    png_set_write_fn(p, &out, AppendBytes, NoFlush);
+    // Screenshots are written while a headless run waits: a middle compression level keeps a battle
+    // frame at a few hundred KB without a long stall.
+    png_set_compression_level(p, 6);
+    png_set_IHDR(p, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGBA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(p, info);
+    for (int y = 0; y < h; ++y) {
+        ToRow(rgba + static_cast<size_t>(y) * w, w, row.data());
+        png_write_row(p, row.data());
+    }
+    png_write_end(p, info);
+    png_destroy_write_struct(&p, &info);
+    return true;
+}
+
+bool DecodeInto(Source& src, int& w, int& h, std::vector<uint32_t>& rgba, std::vector<uint8_t>& row) {
+    png_structp p = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+    if (!p) return false;
+    png_infop info = png_create_info_struct(p);
+    if (!info || setjmp(png_jmpbuf(p))) {
+        png_destroy_read_struct(&p, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(p, &src, TakeBytes);
+    png_read_info(p, info);
+    // Every colour type and depth to 8-bit RGBA.
+    png_set_expand(p);
+    png_set_strip_16(p);
+    png_set_gray_to_rgb(p);
+    png_set_add_alpha(p, 0xFF, PNG_FILLER_AFTER);
+    int passes = png_set_interlace_handling(p);
+    png_read_update_info(p, info);
+    w = static_cast<int>(png_get_image_width(p, info));
+    h = static_cast<int>(png_get_image_height(p, info));
+    if (png_get_rowbytes(p, info) != static_cast<size_t>(w) * 4) png_error(p, "unexpected row layout");
+    std::vector<uint8_t>& all = row;
+    all.assign(static_cast<size_t>(w) * h * 4, 0);
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < h; ++y) png_read_row(p, all.data() + static_cast<size_t>(y) * w * 4, nullptr);
+    png_read_end(p, nullptr);
+    png_destroy_read_struct(&p, &info, nullptr);
+    rgba.resize(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < rgba.size(); ++i) {
+        const uint8_t* b = all.data() + 4 * i;
+        rgba[i] = (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
+    }
+    return true;
 }
 
 }  // namespace
 
-uint32_t Crc32(const uint8_t* data, size_t n, uint32_t crc) {
-    const auto& t = CrcTable();
-    crc = ~crc;
-    for (size_t i = 0; i < n; ++i) crc = t[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
-
-uint32_t Adler32(const uint8_t* data, size_t n, uint32_t adler) {
-    uint32_t a = adler & 0xFFFF, b = adler >> 16;
-    for (size_t i = 0; i < n; ++i) {
-        a = (a + data[i]) % 65521u;
-        b = (b + a) % 65521u;
-    }
-    return (b << 16) | a;
-}
-
 std::vector<uint8_t> Encode(int w, int h, const uint32_t* rgba) {
     std::vector<uint8_t> out;
     if (w <= 0 || h <= 0 || !rgba) return out;
-    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    out.insert(out.end(), kSignature, kSignature + 8);
-
-    std::vector<uint8_t> ihdr;
-    PutU32(ihdr, static_cast<uint32_t>(w));
-    PutU32(ihdr, static_cast<uint32_t>(h));
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
-    PutChunk(out, "IHDR", ihdr);
-
-    // Scanlines: filter byte 0 then the row's bytes.
-    std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(h) * (1 + 4 * static_cast<size_t>(w)));
-    for (int y = 0; y < h; ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < w; ++x) {
-            uint32_t p = rgba[static_cast<size_t>(y) * w + x];
-            raw.insert(raw.end(), {static_cast<uint8_t>(p >> 24), static_cast<uint8_t>(p >> 16),
-                                   static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)});
-        }
-    }
-    std::vector<uint8_t> z;
-    z.reserve(raw.size() + raw.size() / 65535 * 5 + 16);
-    z.push_back(0x78);
-    z.push_back(0x01);
-    size_t pos = 0;
-    do {
-        size_t len = std::min<size_t>(65535, raw.size() - pos);
-        bool last = pos + len == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<uint8_t>(len));
-        z.push_back(static_cast<uint8_t>(len >> 8));
-        z.push_back(static_cast<uint8_t>(~len));
-        z.push_back(static_cast<uint8_t>(~len >> 8));
-        z.insert(z.end(), raw.begin() + static_cast<long>(pos), raw.begin() + static_cast<long>(pos + len));
-        pos += len;
-    } while (pos < raw.size());
-    PutU32(z, Adler32(raw.data(), raw.size()));
-    PutChunk(out, "IDAT", z);
-    PutChunk(out, "IEND", {});
+    std::vector<uint8_t> row(static_cast<size_t>(w) * 4);
+    if (!EncodeInto(out, w, h, rgba, row)) out.clear();
     return out;
 }
 
@@ -116,6 +134,31 @@ bool Write(const std::string& path, int w, int h, const uint32_t* rgba) {
     ok = std::fclose(f) == 0 && ok;
     if (!ok) log::Errorf("[Screenshot] Writing {} failed", path);
     return ok;
+}
+
+bool Decode(const std::vector<uint8_t>& file, int& w, int& h, std::vector<uint32_t>& rgba) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (file.size() < 8 || std::memcmp(file.data(), kSignature, 8) != 0) {
+        log::Error("[Png] Not a PNG file");
+        return false;
+    }
+    Source src{&file, 0};
+    std::vector<uint8_t> buffer;
+    w = h = 0;
+    if (DecodeInto(src, w, h, rgba, buffer)) return true;
+    rgba.clear();
+    w = h = 0;
+    return false;
+}
+
+bool Read(const std::string& path, int& w, int& h, std::vector<uint32_t>& rgba) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log::Errorf("[Png] Cannot open {}", path);
+        return false;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Decode(bytes, w, h, rgba);
 }
 
 }  // namespace kf::engine::png

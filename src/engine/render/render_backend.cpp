@@ -28,11 +28,45 @@ namespace {
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Draws lists through an SDL_Renderer: shared by the window and offscreen backends.
+//
+// SDL's software renderer tests every pixel of an untextured triangle's bounding box and blends each
+// triangle through a temporary surface that size, which makes the thin, soft-edged triangles of
+// vector art slow. When the drawer knows the target surface (the offscreen backend), untextured
+// batches take a faster road to the same pixels: triangles are filled span by span with SDL's own
+// coverage rule, opaque ones straight onto the target, translucent ones into a scratch surface that
+// is blended onto the target once per shape (a run of triangles that share vertices) with SDL's
+// blitter, as SDL would blend each triangle. Shapes whose bounds do not overlap share one blend.
 class SdlDrawer {
 public:
-    ~SdlDrawer() { DropAll(); }
+    ~SdlDrawer() {
+        DropAll();
+        DropScratch();
+    }
 
-    void Attach(SDL_Renderer* r) { renderer_ = r; }
+    // `target` is the surface the renderer draws on, when the caller owns one (null for windows).
+    void Attach(SDL_Renderer* r, SDL_Surface* target = nullptr) {
+        DropScratch();
+        renderer_ = r;
+        target_ = target;
+        textureFormat_ = SDL_PIXELFORMAT_RGBA8888;
+        if (target_) {
+            textureFormat_ = target_->format->format;
+        } else if (r) {
+            // Textures in the renderer's own first format need no conversion when drawn.
+            SDL_RendererInfo info;
+            if (SDL_GetRendererInfo(r, &info) == 0 && info.num_texture_formats > 0)
+                textureFormat_ = info.texture_formats[0];
+        }
+        DropAll();
+    }
+
+    // The surface a software window's renderer draws on this frame (a resize replaces it); the
+    // shapes road follows it. Uploaded textures stay.
+    void SetTarget(SDL_Surface* target) {
+        if (target == target_ || noScratch_) return;
+        DropScratch();
+        target_ = target;
+    }
 
     void Begin(Color c) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -58,6 +92,7 @@ public:
                     static_cast<int>(std::ceil(b.clip->y + b.clip->height)) - static_cast<int>(std::floor(b.clip->y))};
                 if (r.w <= 0 || r.h <= 0) continue;
                 SDL_RenderSetClipRect(renderer_, &r);
+                clip_ = r;
                 clipped = true;
             } else if (clipped) {
                 SDL_RenderSetClipRect(renderer_, nullptr);
@@ -65,8 +100,6 @@ public:
             }
             SDL_BlendMode mode = b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
             SDL_Texture* tex = b.texture == Textures::kWhite ? nullptr : TextureFor(b.texture);
-            if (tex) SDL_SetTextureBlendMode(tex, mode);
-            SDL_SetRenderDrawBlendMode(renderer_, mode);
             scratch_.resize(b.vertexCount);
             for (uint32_t i = 0; i < b.vertexCount; ++i) {
                 const Vertex& v = verts[b.firstVertex + i];
@@ -76,8 +109,15 @@ public:
                 s.tex_coord = {v.uv.x, v.uv.y};
             }
             static_assert(sizeof(int) == sizeof(uint32_t));
-            SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(b.vertexCount),
-                               reinterpret_cast<const int*>(idx.data() + b.firstIndex), static_cast<int>(b.indexCount));
+            const int* indices = reinterpret_cast<const int*>(idx.data() + b.firstIndex);
+            if (!tex && target_ && EnsureScratch()) {
+                DrawSolid(indices, b.indexCount, mode, clipped ? &clip_ : nullptr);
+                continue;
+            }
+            if (tex) SDL_SetTextureBlendMode(tex, mode);
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+            SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(b.vertexCount), indices,
+                               static_cast<int>(b.indexCount));
         }
         if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     }
@@ -98,6 +138,267 @@ public:
     }
 
 private:
+    // One untextured batch on the fast road (see the class comment); its vertices are in scratch_.
+    // The triangles are walked as SDL's software renderer walks them: a triangle that makes an
+    // upright one-colour rectangle with the one before it is drawn by SDL as a rectangle fill, as
+    // before; every other triangle is filled here span by span with SDL's own coverage rule and
+    // colour interpolation.
+    void DrawSolid(const int* idx, uint32_t count, SDL_BlendMode mode, const SDL_Rect* clip) {
+        SDL_RenderFlush(renderer_);
+        area_ = {0, 0, target_->w, target_->h};
+        if (clip) SDL_IntersectRect(&area_, clip, &area_);
+        mode_ = mode;
+        shapeHi_ = -1;
+        int prev = -1;  // the last triangle not yet drawn, waiting to see whether it pairs up
+        for (uint32_t t = 0; t + 2 < count; t += 3) {
+            const int cur = static_cast<int>(t);
+            if (prev >= 0 && RectPair(idx + prev, idx + cur)) {
+                FlushPending();
+                const int pair[6] = {idx[prev], idx[prev + 1], idx[prev + 2], idx[cur], idx[cur + 1], idx[cur + 2]};
+                SDL_SetRenderDrawBlendMode(renderer_, mode);
+                SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), pair, 6);
+                SDL_RenderFlush(renderer_);
+                prev = -1;
+                continue;
+            }
+            if (prev >= 0) Triangle(idx + prev);
+            prev = cur;
+        }
+        if (prev >= 0) Triangle(idx + prev);
+        FlushPending();
+    }
+
+    // An opaque triangle goes straight onto the target; a translucent one into the scratch surface,
+    // with the rest of its shape (the triangles that share its vertices), to be blended at once.
+    void Triangle(const int* tri) {
+        const SDL_Vertex &v0 = scratch_[tri[0]], &v1 = scratch_[tri[1]], &v2 = scratch_[tri[2]];
+        const bool opaque = mode_ == SDL_BLENDMODE_BLEND && v0.color.a == 255 && v1.color.a == 255 && v2.color.a == 255;
+        const int lo = std::min({tri[0], tri[1], tri[2]}), hi = std::max({tri[0], tri[1], tri[2]});
+        const bool newShape = lo > shapeHi_;
+        shapeHi_ = newShape ? hi : std::max(shapeHi_, hi);
+        if (opaque) {
+            FlushPending();
+            FillTriangle(target_, v0, v1, v2, nullptr);
+            return;
+        }
+        if (newShape) EndShape();
+        SDL_Rect bounds;
+        if (!Bounds(v0, v1, v2, bounds)) return;
+        // A shape over the ones gathered before it must wait until they are blended.
+        if (pendingArea_.w > 0 && SDL_HasIntersection(&pendingArea_, &bounds)) FlushPending();
+        FillTriangle(scratchSurface_, v0, v1, v2, &bounds);
+        Grow(shapeArea_, bounds);
+    }
+
+    // The shape's area joins the gathered ones: each is blended once, and none overlaps another.
+    void EndShape() {
+        if (shapeArea_.w <= 0) return;
+        Grow(pendingArea_, shapeArea_);
+        pending_.push_back(shapeArea_);
+        shapeArea_ = {};
+    }
+
+    static void Grow(SDL_Rect& area, const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        if (area.w > 0)
+            SDL_UnionRect(&area, &r, &area);
+        else
+            area = r;
+    }
+
+    struct FixedPoint {
+        int64_t x, y;
+    };
+    // Vertex positions as SDL's software renderer takes them: whole pixels (cut towards zero), in
+    // half-pixel fixed point.
+    static FixedPoint Fixed(const SDL_Vertex& v) {
+        return {static_cast<int64_t>(static_cast<int>(v.position.x)) * 2,
+                static_cast<int64_t>(static_cast<int>(v.position.y)) * 2};
+    }
+    static int64_t Cross(FixedPoint a, FixedPoint b, int64_t cx, int64_t cy) {
+        return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+    }
+    static bool TopLeft(FixedPoint a, FixedPoint b, bool clockwise) {
+        if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+        return (a.y == b.y && b.x < a.x) || a.y < b.y;
+    }
+    static int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+        return a >= 0 ? a / b : -((-a + b - 1) / b);
+    }
+
+    // The pixels the triangle may touch: its bounding box, within the target and the clip.
+    bool Bounds(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, SDL_Rect& out) const {
+        const FixedPoint d0 = Fixed(v0), d1 = Fixed(v1), d2 = Fixed(v2);
+        if (Cross(d0, d1, d2.x, d2.y) == 0) return false;
+        const int64_t minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+        const int64_t minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+        SDL_Rect r{static_cast<int>(minX >> 1), static_cast<int>(minY >> 1), static_cast<int>((maxX - minX) >> 1),
+                   static_cast<int>((maxY - minY) >> 1)};
+        return SDL_IntersectRect(&r, &area_, &out) == SDL_TRUE;
+    }
+
+    // SDL's triangle fill (edge functions at pixel centres, the top-left rule, colours interpolated
+    // by the edge weights), span by span instead of pixel by pixel over the bounding box; pixels are
+    // written as they are, unblended.
+    void FillTriangle(SDL_Surface* dst, const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2,
+                      const SDL_Rect* known) {
+        SDL_Rect r;
+        if (known)
+            r = *known;
+        else if (!Bounds(v0, v1, v2, r))
+            return;
+        const FixedPoint d0 = Fixed(v0), d1 = Fixed(v1), d2 = Fixed(v2);
+        int64_t area = Cross(d0, d1, d2.x, d2.y);
+        if (area == 0) return;
+        const bool clockwise = area > 0;
+        area = area < 0 ? -area : area;
+        const int64_t sign = clockwise ? 1 : -1;
+        // Steps per pixel along x and y, and the weights at the first pixel centre.
+        const int64_t sx[3] = {sign * (d1.y - d2.y) * 2, sign * (d2.y - d0.y) * 2, sign * (d0.y - d1.y) * 2};
+        const int64_t sy[3] = {sign * (d2.x - d1.x) * 2, sign * (d0.x - d2.x) * 2, sign * (d1.x - d0.x) * 2};
+        const int64_t px = static_cast<int64_t>(r.x) * 2 + 1, py = static_cast<int64_t>(r.y) * 2 + 1;
+        int64_t row[3] = {sign * Cross(d1, d2, px, py), sign * Cross(d2, d0, px, py), sign * Cross(d0, d1, px, py)};
+        const int64_t bias[3] = {TopLeft(d1, d2, clockwise) ? 0 : -1, TopLeft(d2, d0, clockwise) ? 0 : -1,
+                                 TopLeft(d0, d1, clockwise) ? 0 : -1};
+        const SDL_Color c0 = v0.color, c1 = v1.color, c2 = v2.color;
+        const bool uniform = c0.r == c1.r && c0.g == c1.g && c0.b == c1.b && c0.a == c1.a && c1.r == c2.r &&
+                             c1.g == c2.g && c1.b == c2.b && c1.a == c2.a;
+        const Uint32 flat = SDL_MapRGBA(dst->format, c0.r, c0.g, c0.b, c0.a);
+        const bool argb = dst->format->format == SDL_PIXELFORMAT_ARGB8888;
+        for (int y = 0; y < r.h; ++y) {
+            int64_t lo = 0, hi = r.w - 1;
+            for (int e = 0; e < 3 && lo <= hi; ++e) {
+                // w + bias >= 0 with w = row + x * sx
+                const int64_t need = -bias[e] - row[e];
+                if (sx[e] > 0)
+                    lo = std::max(lo, -FloorDiv(-need, sx[e]));
+                else if (sx[e] < 0)
+                    hi = std::min(hi, FloorDiv(-need, -sx[e]));
+                else if (need > 0)
+                    hi = -1;
+            }
+            if (lo <= hi) {
+                auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) +
+                                                      static_cast<size_t>(r.y + y) * dst->pitch) +
+                            r.x;
+                if (uniform) {
+                    std::fill(out + lo, out + hi + 1, flat);
+                } else {
+                    // Each channel is (w0 c0 + w1 c1 + w2 c2) / area cut towards zero, as SDL works
+                    // it out per pixel; the numerator grows by a fixed step along the span, so the
+                    // quotient is carried along with its remainder instead of divided anew.
+                    const Uint8 cs[4][3] = {
+                        {c0.r, c1.r, c2.r}, {c0.g, c1.g, c2.g}, {c0.b, c1.b, c2.b}, {c0.a, c1.a, c2.a}};
+                    int64_t q[4], rem[4], stepQ[4], stepR[4];
+                    for (int c = 0; c < 4; ++c) {
+                        const int64_t n = (row[0] + lo * sx[0]) * cs[c][0] + (row[1] + lo * sx[1]) * cs[c][1] +
+                                          (row[2] + lo * sx[2]) * cs[c][2];
+                        const int64_t d = sx[0] * cs[c][0] + sx[1] * cs[c][1] + sx[2] * cs[c][2];
+                        q[c] = FloorDiv(n, area);
+                        rem[c] = n - q[c] * area;
+                        stepQ[c] = FloorDiv(d, area);
+                        stepR[c] = d - stepQ[c] * area;
+                    }
+                    for (int64_t x = lo; x <= hi; ++x) {
+                        Uint8 v[4];
+                        for (int c = 0; c < 4; ++c) {
+                            // floor quotient to the quotient cut towards zero
+                            v[c] = static_cast<Uint8>(q[c] + (q[c] < 0 && rem[c] != 0 ? 1 : 0));
+                            q[c] += stepQ[c];
+                            rem[c] += stepR[c];
+                            if (rem[c] >= area) {
+                                rem[c] -= area;
+                                ++q[c];
+                            }
+                        }
+                        out[x] = argb ? (Uint32(v[3]) << 24) | (Uint32(v[0]) << 16) | (Uint32(v[1]) << 8) | v[2]
+                                      : SDL_MapRGBA(dst->format, v[0], v[1], v[2], v[3]);
+                    }
+                }
+            }
+            for (int e = 0; e < 3; ++e) row[e] += sy[e];
+        }
+    }
+
+    // Two triangles over four corners of one colour, two distinct x and two distinct y.
+    bool RectPair(const int* a, const int* b) const {
+        int corners[4];
+        int n = 0;
+        for (const int* tri : {a, b})
+            for (int k = 0; k < 3; ++k) {
+                int v = tri[k];
+                bool seen = false;
+                for (int i = 0; i < n; ++i) seen = seen || corners[i] == v;
+                if (seen) continue;
+                if (n == 4) return false;
+                corners[n++] = v;
+            }
+        if (n != 4) return false;
+        const SDL_Vertex& c0 = scratch_[corners[0]];
+        float xs[2] = {c0.position.x, c0.position.x}, ys[2] = {c0.position.y, c0.position.y};
+        int nx = 1, ny = 1;
+        for (int i = 1; i < 4; ++i) {
+            const SDL_Vertex& c = scratch_[corners[i]];
+            if (c.color.r != c0.color.r || c.color.g != c0.color.g || c.color.b != c0.color.b ||
+                c.color.a != c0.color.a)
+                return false;
+            if (c.position.x != xs[0] && (nx == 1 || c.position.x != xs[1])) {
+                if (nx == 2) return false;
+                xs[nx++] = c.position.x;
+            }
+            if (c.position.y != ys[0] && (ny == 1 || c.position.y != ys[1])) {
+                if (ny == 2) return false;
+                ys[ny++] = c.position.y;
+            }
+        }
+        return nx == 2 && ny == 2;
+    }
+
+    // Blends the gathered translucent shapes onto the target and clears the scratch surface behind.
+    void FlushPending() {
+        EndShape();
+        if (pending_.empty()) return;
+        // The renderer keeps its clip rectangle on the target surface: the shapes are clipped
+        // already, so blit unclipped and put the renderer's clip back after.
+        SDL_Rect targetClip;
+        SDL_GetClipRect(target_, &targetClip);
+        SDL_SetClipRect(target_, nullptr);
+        SDL_SetSurfaceBlendMode(scratchSurface_, mode_);
+        for (SDL_Rect r : pending_) {
+            SDL_Rect dst = r;
+            SDL_BlitSurface(scratchSurface_, &r, target_, &dst);
+        }
+        for (const SDL_Rect& r : pending_) SDL_FillRect(scratchSurface_, &r, 0);
+        SDL_SetClipRect(target_, &targetClip);
+        pending_.clear();
+        pendingArea_ = shapeArea_ = {};
+    }
+
+    bool EnsureScratch() {
+        if (scratchSurface_ && scratchSurface_->w == target_->w && scratchSurface_->h == target_->h) return true;
+        DropScratch();
+        // The format SDL gives its own temporary surfaces (the target's, or ARGB8888 when the target
+        // has no alpha), so the blend rounds the same.
+        const uint32_t format = target_->format->Amask ? target_->format->format : SDL_PIXELFORMAT_ARGB8888;
+        scratchSurface_ = SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, format);
+        if (!scratchSurface_ || target_->format->BytesPerPixel != 4 || SDL_MUSTLOCK(target_)) {
+            log::Errorf("[Render] No scratch surface for shapes ({}); drawing them the slow way", SDL_GetError());
+            DropScratch();
+            target_ = nullptr;
+            noScratch_ = true;
+            return false;
+        }
+        SDL_FillRect(scratchSurface_, nullptr, 0);
+        return true;
+    }
+
+    void DropScratch() {
+        if (scratchSurface_) SDL_FreeSurface(scratchSurface_);
+        scratchSurface_ = nullptr;
+        pending_.clear();
+        pendingArea_ = shapeArea_ = {};
+    }
+
     struct Upload {
         SDL_Texture* tex = nullptr;
         uint32_t version = 0;
@@ -117,7 +418,7 @@ private:
             u = {};
         }
         if (!u.tex) {
-            u.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            u.tex = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, w, h);
             if (!u.tex) {
                 log::Errorf("[Render] Texture upload failed: {}", SDL_GetError());
                 return nullptr;
@@ -129,15 +430,34 @@ private:
             u.version = 0;
         }
         if (u.version != version) {
-            SDL_UpdateTexture(u.tex, nullptr, px, w * 4);
+            if (textureFormat_ == SDL_PIXELFORMAT_RGBA8888) {
+                SDL_UpdateTexture(u.tex, nullptr, px, w * 4);
+            } else {
+                converted_.resize(static_cast<size_t>(w) * h);
+                SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA8888, px, w * 4, textureFormat_, converted_.data(), w * 4);
+                SDL_UpdateTexture(u.tex, nullptr, converted_.data(), w * 4);
+            }
             u.version = version;
         }
         return u.tex;
     }
 
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;
+    uint32_t textureFormat_ = SDL_PIXELFORMAT_RGBA8888;
     std::vector<Upload> cache_;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<uint32_t> converted_;
+    SDL_Rect clip_{};
+    // The shapes road: translucent triangles filled into the scratch surface, waiting to be blended.
+    SDL_Surface* scratchSurface_ = nullptr;
+    std::vector<SDL_Rect> pending_;
+    SDL_Rect pendingArea_{};  // shapes gathered before the one being drawn
+    SDL_Rect shapeArea_{};    // the one being drawn
+    SDL_Rect area_{};         // the batch's clip within the target
+    SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
+    int shapeHi_ = -1;        // highest vertex of the shape being drawn
+    bool noScratch_ = false;  // the shapes road could not be set up: SDL draws them
     uint64_t frames_ = 0;
 };
 
@@ -195,10 +515,10 @@ private:
         }
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         if (!renderer_) log::Errorf("[Render] Software renderer failed: {}", SDL_GetError());
-        drawer_.Attach(renderer_);
+        drawer_.Attach(renderer_, surface_);
     }
     void Free() {
-        drawer_.DropAll();
+        drawer_.Attach(nullptr);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
         renderer_ = nullptr;
@@ -263,7 +583,10 @@ public:
         return {static_cast<float>(w), static_cast<float>(h)};
     }
     void Begin(Color c) override {
-        if (renderer_) drawer_.Begin(c);
+        if (!renderer_) return;
+        // A software window draws on the window's surface: the drawer's fast roads work on it too.
+        if (software_ && window_) drawer_.SetTarget(SDL_GetWindowSurface(window_));
+        drawer_.Begin(c);
     }
     void Submit(const DrawList& list) override {
         if (renderer_) drawer_.Submit(list);

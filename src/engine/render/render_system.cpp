@@ -20,6 +20,7 @@ struct OverlayEntry {
     int id;
     int order;
     RenderSystem::Overlay fn;
+    RenderSystem::Undrawn undrawn;
 };
 
 struct State {
@@ -33,6 +34,8 @@ struct State {
     std::vector<Renderer2D*> sorted;
     RenderSystem::Stats stats;
     bool hasFrame = false;
+    std::function<bool()> drawWanted;
+    int drawnFrame = -1;  // Time::frameCount() of the last drawn frame
 };
 
 // Never destroyed: the window and renderer must not be torn down by static destructors after SDL quits.
@@ -58,7 +61,18 @@ bool RenderSystem::Init(BackendKind kind, int width, int height, std::string_vie
     }
     if (s.renderHook) Engine::I().RemoveHook(s.renderHook);
     s.renderHook = Engine::I().AddHook(
-        FrameStep::Render, [] { RenderFrame(); }, 0);
+        FrameStep::Render,
+        [] {
+            auto& st = S();
+            if (!st.drawWanted || st.drawWanted()) {
+                RenderFrame();
+                return;
+            }
+            auto overlays = st.overlays;  // an overlay may add or remove overlays
+            for (auto& o : overlays)
+                if (o.undrawn) o.undrawn(ScreenSize());
+        },
+        0);
     EnsureAnimateHook();
     log::Infof("[Render] {} backend, {}x{}", BackendName(s.backend->kind()), static_cast<int>(ScreenSize().x),
                static_cast<int>(ScreenSize().y));
@@ -84,7 +98,13 @@ void RenderSystem::Shutdown() {
     s.list.Clear();
     s.hasFrame = false;
     s.stats = {};
+    s.drawWanted = nullptr;
+    s.drawnFrame = -1;
 }
+
+void RenderSystem::SetDrawWanted(std::function<bool()> wanted) { S().drawWanted = std::move(wanted); }
+
+bool RenderSystem::DrewThisFrame() { return S().hasFrame && S().drawnFrame == Time::frameCount(); }
 
 bool RenderSystem::IsInitialized() { return S().backend != nullptr; }
 
@@ -157,11 +177,13 @@ void RenderSystem::RenderFrame() {
         s.backend->Submit(list);
         s.backend->Present();
         s.hasFrame = true;
+        s.drawnFrame = Time::frameCount();
     }
 }
 
 bool RenderSystem::ReadPixels(std::vector<uint32_t>& rgba, int& w, int& h) {
     auto& s = S();
+    if (s.backend && s.drawWanted && !DrewThisFrame()) RenderFrame();
     if (!s.backend || !s.hasFrame) return false;
     BackendKind k = s.backend->kind();
     if (k == BackendKind::Window || k == BackendKind::WindowSoftware) {
@@ -187,10 +209,10 @@ bool RenderSystem::Screenshot(const std::string& path) {
     return ok;
 }
 
-int RenderSystem::AddOverlay(Overlay fn, int order) {
+int RenderSystem::AddOverlay(Overlay fn, int order, Undrawn undrawn) {
     auto& s = S();
     int id = s.nextOverlay++;
-    s.overlays.push_back({id, order, std::move(fn)});
+    s.overlays.push_back({id, order, std::move(fn), std::move(undrawn)});
     std::stable_sort(s.overlays.begin(), s.overlays.end(),
                      [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
     return id;

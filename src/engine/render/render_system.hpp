@@ -36,14 +36,25 @@ public:
 
     // Draws one frame now (the frame loop's render step calls this).
     static void RenderFrame();
+    // Headless runs draw only the frames someone looks at: with a test set, the frame loop's render
+    // step draws a frame only when it returns true and otherwise does no drawing work (no draw list,
+    // no text); overlays only do their undrawn part (the UI keeps its layout up to date). Screenshot
+    // and ReadPixels draw the current frame first when it was skipped. An empty test (the default)
+    // draws every frame.
+    static void SetDrawWanted(std::function<bool()> wanted);
+    // Whether the frame loop drew the current frame.
+    static bool DrewThisFrame();
     // Writes the last drawn frame as PNG. False (and logged) without pixels, e.g. on the null backend.
     static bool Screenshot(const std::string& path);
     // The last drawn frame's pixels, 0xRRGGBBAA, top row first.
     static bool ReadPixels(std::vector<uint32_t>& rgba, int& w, int& h);
 
     using Overlay = std::function<void(DrawList& list, Vector2 screenSize)>;
+    // What an overlay does on a frame that is not drawn (see SetDrawWanted), e.g. the UI's layout,
+    // which the game reads.
+    using Undrawn = std::function<void(Vector2 screenSize)>;
     // Screen-space drawing after all cameras, lower order first (UI canvases register here).
-    static int AddOverlay(Overlay fn, int order = 0);
+    static int AddOverlay(Overlay fn, int order = 0, Undrawn undrawn = nullptr);
     static void RemoveOverlay(int id);
 
     // Colour the screen is cleared to before the first camera (and when there is none).

@@ -354,7 +354,12 @@ void UI::InstallOverlay() {
     // the render system forgets its overlays when it shuts down, so register afresh each time
     static int id = 0;
     if (id) RenderSystem::RemoveOverlay(id);
-    id = RenderSystem::AddOverlay([](DrawList& list, Vector2 screenSize) { UI::Draw(list, screenSize); }, 0);
+    id = RenderSystem::AddOverlay([](DrawList& list, Vector2 screenSize) { UI::Draw(list, screenSize); }, 0,
+                                  [](Vector2 screenSize) {
+                                      // an undrawn frame still lays the screens out: the game reads sizes
+                                      Canvas::SetScreenSize(screenSize);
+                                      UpdateLayout();
+                                  });
 #endif
 }
 

@@ -1,112 +1,61 @@
-// The screenshot writer: checksums against known values and a file that a PNG reader accepts,
-// read back here by walking its chunks and inflating its stored blocks.
+// The screenshot writer: files that libpng reads back pixel for pixel, compression that makes a
+// flat picture small, and failures reported instead of a broken file.
 #include "engine/render/png_writer.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "engine/render/textures.hpp"
+
 namespace kf::engine {
 namespace {
-
-uint32_t BigEndian(const uint8_t* p) {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-}
-
-struct Decoded {
-    int w = 0, h = 0;
-    std::vector<uint32_t> pixels;
-};
-
-// Reads what Encode writes (stored deflate only); fails the test on any broken structure.
-Decoded Decode(const std::vector<uint8_t>& f) {
-    Decoded d;
-    static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    EXPECT_GE(f.size(), 8u);
-    EXPECT_EQ(std::memcmp(f.data(), sig, 8), 0);
-    size_t pos = 8;
-    std::vector<uint8_t> z;
-    std::vector<std::string> order;
-    while (pos + 12 <= f.size()) {
-        uint32_t len = BigEndian(&f[pos]);
-        std::string type(reinterpret_cast<const char*>(&f[pos + 4]), 4);
-        EXPECT_LE(pos + 12 + len, f.size());
-        uint32_t crc = BigEndian(&f[pos + 8 + len]);
-        EXPECT_EQ(crc, png::Crc32(&f[pos + 4], len + 4)) << type;
-        const uint8_t* data = &f[pos + 8];
-        if (type == "IHDR") {
-            EXPECT_EQ(len, 13u);
-            d.w = static_cast<int>(BigEndian(data));
-            d.h = static_cast<int>(BigEndian(data + 4));
-            EXPECT_EQ(data[8], 8);   // bit depth
-            EXPECT_EQ(data[9], 6);   // RGBA
-            EXPECT_EQ(data[12], 0);  // not interlaced
-        } else if (type == "IDAT") {
-            z.insert(z.end(), data, data + len);
-        }
-        order.push_back(type);
-        pos += 12 + len;
-    }
-    EXPECT_EQ(pos, f.size());
-    EXPECT_EQ(order.front(), "IHDR");
-    EXPECT_EQ(order.back(), "IEND");
-    // zlib: header, stored blocks, Adler-32.
-    EXPECT_GE(z.size(), 6u);
-    EXPECT_EQ((z[0] * 256 + z[1]) % 31, 0);
-    std::vector<uint8_t> raw;
-    size_t zp = 2;
-    bool last = false;
-    while (!last && zp + 5 <= z.size()) {
-        last = z[zp] & 1;
-        EXPECT_EQ(z[zp] >> 1, 0) << "stored block";
-        uint16_t len = static_cast<uint16_t>(z[zp + 1] | (z[zp + 2] << 8));
-        uint16_t nlen = static_cast<uint16_t>(z[zp + 3] | (z[zp + 4] << 8));
-        EXPECT_EQ(static_cast<uint16_t>(~len), nlen);
-        raw.insert(raw.end(), z.begin() + static_cast<long>(zp + 5), z.begin() + static_cast<long>(zp + 5 + len));
-        zp += 5 + len;
-    }
-    EXPECT_TRUE(last);
-    EXPECT_EQ(zp + 4, z.size());
-    EXPECT_EQ(BigEndian(&z[zp]), png::Adler32(raw.data(), raw.size()));
-    size_t stride = 1 + 4 * static_cast<size_t>(d.w);
-    EXPECT_EQ(raw.size(), stride * d.h);
-    for (int y = 0; y < d.h; ++y) {
-        EXPECT_EQ(raw[y * stride], 0) << "filter";
-        for (int x = 0; x < d.w; ++x) {
-            const uint8_t* p = &raw[y * stride + 1 + 4 * x];
-            d.pixels.push_back(BigEndian(p));
-        }
-    }
-    return d;
-}
-
-TEST(RenderPng, ChecksumsMatchTheirReferenceValues) {
-    const char* check = "123456789";
-    EXPECT_EQ(png::Crc32(reinterpret_cast<const uint8_t*>(check), 9), 0xCBF43926u);
-    const char* wiki = "Wikipedia";
-    EXPECT_EQ(png::Adler32(reinterpret_cast<const uint8_t*>(wiki), 9), 0x11E60398u);
-    EXPECT_EQ(png::Crc32(nullptr, 0), 0u);
-    EXPECT_EQ(png::Adler32(nullptr, 0), 1u);
-}
 
 TEST(RenderPng, EncodedImagesReadBackPixelForPixel) {
     struct Case {
         int w, h;
     };
-    // 1x1, odd sizes, and one larger than a single stored block (65535 bytes).
+    // 1x1, odd sizes, and one larger than a deflate window.
     for (Case c : {Case{1, 1}, Case{3, 2}, Case{7, 5}, Case{200, 100}}) {
         std::vector<uint32_t> px(static_cast<size_t>(c.w) * c.h);
         for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint32_t>(i * 2654435761u);
-        Decoded d = Decode(png::Encode(c.w, c.h, px.data()));
-        EXPECT_EQ(d.w, c.w);
-        EXPECT_EQ(d.h, c.h);
-        EXPECT_EQ(d.pixels, px) << c.w << "x" << c.h;
+        std::vector<uint32_t> back;
+        int w = 0, h = 0;
+        ASSERT_TRUE(png::Decode(png::Encode(c.w, c.h, px.data()), w, h, back)) << c.w << "x" << c.h;
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+        EXPECT_EQ(back, px) << c.w << "x" << c.h;
     }
     EXPECT_TRUE(png::Encode(0, 4, nullptr).empty());
+}
+
+TEST(RenderPng, AFlatPictureIsCompressed) {
+    // A sky gradient the size of a battle frame: raw it would be 3.6 MB.
+    const int w = 1280, h = 720;
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px[static_cast<size_t>(y) * w + x] = PackRGBA(40, 60, static_cast<uint8_t>(y / 3), 255);
+    EXPECT_LT(png::Encode(w, h, px.data()).size(), 100u * 1024u);
+}
+
+TEST(RenderPng, BrokenFilesAreRefused) {
+    const uint32_t px[4] = {0xFF0000FFu, 0x00FF0080u, 0x0000FFFFu, 0x12345678u};
+    std::vector<uint8_t> file = png::Encode(2, 2, px);
+    ASSERT_FALSE(file.empty());
+    std::vector<uint32_t> back;
+    int w = 0, h = 0;
+    std::vector<uint8_t> cut(file.begin(), file.begin() + static_cast<long>(file.size() / 2));
+    EXPECT_FALSE(png::Decode(cut, w, h, back)) << "a file cut in half";
+    std::vector<uint8_t> notPng = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0};
+    EXPECT_FALSE(png::Decode(notPng, w, h, back));
+    std::vector<uint8_t> flipped = file;
+    flipped[file.size() / 2] ^= 0x5A;
+    EXPECT_FALSE(png::Decode(flipped, w, h, back) && back == std::vector<uint32_t>(px, px + 4))
+        << "a damaged byte never reads back as the picture";
 }
 
 TEST(RenderPng, WriteProducesTheEncodedFileAndReportsFailure) {
@@ -118,7 +67,12 @@ TEST(RenderPng, WriteProducesTheEncodedFileAndReportsFailure) {
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, png::Encode(2, 1, px));
+    std::vector<uint32_t> back;
+    int w = 0, h = 0;
+    ASSERT_TRUE(png::Read(path, w, h, back));
+    EXPECT_EQ(back, std::vector<uint32_t>(px, px + 2));
     EXPECT_FALSE(png::Write((dir / "missing" / "x.png").string(), 2, 1, px));
+    EXPECT_FALSE(png::Read((dir / "missing.png").string(), w, h, back));
     std::filesystem::remove_all(dir);
 }
 

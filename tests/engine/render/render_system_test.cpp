@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/time.hpp"
+#include "engine/render/png_writer.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "render_test_scene.hpp"
@@ -192,6 +194,29 @@ TEST_F(RenderSystemTest, TheFrameLoopDrawsAndScreenshotsAreWritten) {
     std::filesystem::remove_all(dir);
 }
 
+// A headless run draws only the frames it looks at: the others build no draw list, yet overlays
+// still do their undrawn part, and asking for the pixels draws the frame as it stands.
+TEST_F(RenderSystemTest, AnUndrawnFrameIsDrawnWhenItsPixelsAreAsked) {
+    Square("red", {-5, 0}, 2, Color::red());  // screen x 40..60, y 40..60
+    int drawn = 0, undrawn = 0;
+    RenderSystem::AddOverlay([&](DrawList&, Vector2) { ++drawn; }, 0, [&](Vector2) { ++undrawn; });
+    RenderSystem::SetDrawWanted([] { return Time::frameCount() % 3 == 0; });
+    const int first = Time::frameCount();
+    kf::test::Step(6);
+    int wanted = 0;
+    for (int f = first + 1; f <= first + 6; ++f) wanted += f % 3 == 0;
+    EXPECT_EQ(drawn, wanted);
+    EXPECT_EQ(undrawn, 6 - wanted);
+    if (Time::frameCount() % 3 == 0) kf::test::Step(1);  // end on an undrawn frame
+    EXPECT_FALSE(RenderSystem::DrewThisFrame());
+    Square("blue", {5, 0}, 2, Color::blue());  // added after the last drawn frame
+    ASSERT_TRUE(RenderSystem::ReadPixels(pixels, w, h));
+    EXPECT_TRUE(RenderSystem::DrewThisFrame());
+    EXPECT_TRUE(Near(50, 50, Color::red()));
+    EXPECT_TRUE(Near(150, 50, Color::blue())) << "the pixels are of this frame, not the last drawn one";
+    RenderSystem::SetDrawWanted(nullptr);
+}
+
 TEST_F(RenderSystemTest, ResizingTheOffscreenTargetMovesTheScreenCentre) {
     Square("centre", {0, 0}, 1, Color::red());
     RenderSystem::Resize(300, 200);
@@ -224,7 +249,12 @@ TEST(RenderWindow, DrawsAndScreenshotsOnTheDummyVideoDriver) {
     auto dir = std::filesystem::temp_directory_path() / "kf_window_shot";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(RenderSystem::Screenshot((dir / "w.png").string()));
-    EXPECT_GT(std::filesystem::file_size(dir / "w.png"), 64u * 48u * 4u);
+    std::vector<uint32_t> file;
+    int fw = 0, fh = 0;
+    ASSERT_TRUE(png::Read((dir / "w.png").string(), fw, fh, file));
+    EXPECT_EQ(fw, 64);
+    EXPECT_EQ(fh, 48);
+    EXPECT_EQ(file, px) << "the file holds the frame";
     std::filesystem::remove_all(dir);
     EXPECT_FALSE(RenderSystem::IsFullscreen());
     RenderSystem::ToggleFullscreen();
@@ -232,6 +262,48 @@ TEST(RenderWindow, DrawsAndScreenshotsOnTheDummyVideoDriver) {
     RenderSystem::ToggleFullscreen();
     RenderSystem::Shutdown();
     EXPECT_FALSE(RenderSystem::IsInitialized());
+}
+
+}  // namespace
+}  // namespace kf::engine
+
+namespace kf::engine {
+namespace {
+
+// Soft shapes over each other: opaque and translucent fills, a glow, a gradient, a clipped part.
+void Shapes(DrawList& l, Vector2) {
+    l.AddRoundedRect({4, 4, 90, 60}, 12, Color::Hex(0x2F7BFF), Color::Hex(0x0E2A66));
+    l.AddCircle({40, 40}, 26, Color{1, 0.4f, 0.2f, 0.6f});
+    l.AddRing({60, 34}, 18, 5, Color{1, 1, 1, 0.8f});
+    l.AddRadialGlow({70, 50}, 30, Color{1, 0.9f, 0.5f, 0.9f}, Color{1, 0.9f, 0.5f, 0});
+    l.PushClip({20, 20, 40, 20});
+    l.AddCircle({44, 30}, 20, Color{0.1f, 0.9f, 0.3f, 1});
+    l.PopClip();
+    l.AddPolyline(std::vector<Vector2>{{5, 70}, {50, 10}, {95, 70}}, 3, Color{0, 0, 0, 0.5f});
+}
+
+std::vector<uint32_t> Drawn(BackendKind kind) {
+    EXPECT_TRUE(RenderSystem::Init(kind, 100, 80, "test"));
+    EXPECT_EQ(RenderSystem::backendKind(), kind);
+    RenderSystem::SetClearColor(Color{0.2f, 0.2f, 0.25f, 1});
+    RenderSystem::AddOverlay(Shapes);
+    RenderSystem::RenderFrame();
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    EXPECT_TRUE(RenderSystem::ReadPixels(px, w, h));
+    RenderSystem::Shutdown();
+    return px;
+}
+
+// The offscreen target and a software window take the same fast roads for shapes.
+TEST(RenderWindow, ASoftwareWindowDrawsShapesAsTheOffscreenTargetDoes) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::vector<uint32_t> window = Drawn(BackendKind::WindowSoftware);
+    const std::vector<uint32_t> offscreen = Drawn(BackendKind::Offscreen);
+    ASSERT_EQ(window.size(), offscreen.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < window.size(); ++i) differ += (window[i] >> 8) != (offscreen[i] >> 8);
+    EXPECT_EQ(differ, 0u) << "pixels whose colour differs";
 }
 
 }  // namespace
