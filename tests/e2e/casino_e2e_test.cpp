@@ -18,6 +18,7 @@
 #include "engine/ui/widgets.hpp"
 #include "flow/boot_game_manager.hpp"
 #include "flow/flow_scenes.hpp"
+#include "flow/game_manager.hpp"
 #include "flow/global_gui.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/load_main_menu.hpp"
@@ -26,10 +27,13 @@
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/load_ui_view.hpp"
+#include "foundation/view_manager.hpp"
 #include "progression/daily_task_panel.hpp"
+#include "progression/progression_templates.hpp"
 #include "services/ads_manager.hpp"
 #include "shop/buy_gold_dialog.hpp"
 #include "shop/casino_view.hpp"
+#include "shop/shop_templates.hpp"
 #include "support/engine_test.hpp"
 
 namespace kf {
@@ -73,6 +77,9 @@ protected:
         CasinoView::sConfigReward.clear();
         art::ArtLibrary::Install();
         app::RegisterScenes();
+        // The reward screens and the store's screens, as the game registers them at start.
+        ProgressionTemplates::EnsureRegistered();
+        ShopTemplates::EnsureRegistered();
     }
     void TearDown() override {
         TutorialScene::isTutorial = false;
@@ -82,8 +89,9 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
     // Waits for the reward dialog after a turn and closes it.
-    void TakeReward() {
-        ASSERT_TRUE(StepUntil([] { return dynamic_cast<BuyGoldDialog*>(Current()) != nullptr; }, 60 * 8));
+    void TakeReward(CasinoView* casino) {
+        ASSERT_TRUE(StepUntil([casino] { return !casino->isSpinning; }, 60 * 8));
+        ASSERT_NE(dynamic_cast<BuyGoldDialog*>(Current()), nullptr);
         DialogManager::Hide();
         test::Step(40);
     }
@@ -119,11 +127,11 @@ TEST_F(CasinoRoad, FreeAndCoinSpinsFinishTheCasinoTaskWhichTheTasksPanelCollects
     const int gold = DataManager::I().gold();
     ASSERT_TRUE(UI::Click(casino->FreeButton2->gameObject()));
     EXPECT_TRUE(casino->isSpinning);
-    TakeReward();
+    TakeReward(casino);
     ASSERT_TRUE(UI::Click(casino->FreeButton->gameObject()));
     EXPECT_TRUE(casino->isSpinning);
     EXPECT_LE(DataManager::I().gold(), gold + 12250);  // the price left with the tap
-    TakeReward();
+    TakeReward(casino);
     EXPECT_EQ(DataManager::I().GetDailyMission(static_cast<int>(Mission::CASINO)).number, 2);
 
     ASSERT_TRUE(UI::Click(casino->tfButtonBack->gameObject()));
