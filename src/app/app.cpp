@@ -86,6 +86,8 @@ int Run(const Options& opt) {
     SetUpDataFolder(opt);
 
     RenderSystem::Init(PickBackend(opt), opt.width, opt.height);
+    // The screen-shape tests of the layouts (tablet, notched phone) read this size.
+    Platform::SetScreenSize(opt.width, opt.height);
     UI::InstallOverlay();
     Input::Install();
     if (!opt.headless) {

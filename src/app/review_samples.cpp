@@ -10,6 +10,7 @@
 #include "progression/popup_show_reward.hpp"
 #include "progression/reward_params.hpp"
 #include "shop/casino_view.hpp"
+#include "shop/popup_iap_params.hpp"
 
 namespace kf::app {
 
@@ -20,7 +21,7 @@ using Popup::ShowReward::PopupShowReward;
 using Popup::ShowReward::RewardParams;
 
 constexpr std::string_view kSamples[] = {"hero",     "stone",  "offer", "summary", "coin",
-                                         "fragment", "ticket", "mixed", "spin"};
+                                         "fragment", "ticket", "gems",  "coins",   "chest", "mixed", "spin"};
 
 CardData Record(ItemType type, int id, int value) {
     CardData c(id, value);
@@ -84,6 +85,13 @@ std::shared_ptr<DialogParams> SingleSample(std::string_view name) {
     }
     return nullptr;
 }
+// The store opened at one of its panels.
+std::shared_ptr<DialogParams> StoreSample(std::string_view name) {
+    if (name == "gems") return std::make_shared<PopupIapParams>(PopupIapParams::TypePopup::GEMS);
+    if (name == "coins") return std::make_shared<PopupIapParams>(PopupIapParams::TypePopup::COINS);
+    if (name == "chest") return std::make_shared<PopupIapParams>(PopupIapParams::TypePopup::CHEST);
+    return nullptr;
+}
 }  // namespace
 
 bool IsReviewSample(std::string_view name, std::string* error) {
@@ -101,6 +109,7 @@ std::shared_ptr<DialogParams> ReviewSampleParams(DialogIndex dialog, std::string
     std::shared_ptr<DialogParams> p;
     if (dialog == DialogIndex::PopupShowReward) p = RevealSample(name);
     if (dialog == DialogIndex::BuyGoldDialog) p = SingleSample(name);
+    if (dialog == DialogIndex::PopupIAP) p = StoreSample(name);
     if (!p) engine::log::Warnf("[Review] {} has no sample \"{}\"", ToString(dialog), name);
     return p;
 }

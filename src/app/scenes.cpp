@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "combat/base_character.hpp"
+#include "combat/battle_buttons.hpp"
+#include "combat/battle_layers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "flow/battle_hud.hpp"
@@ -14,6 +16,10 @@
 #include "flow/load_battle.hpp"
 #include "menus/select_map_view.hpp"
 #include "menus/stats_and_settings_templates.hpp"
+#include "progression/popup_life_template.hpp"
+#include "progression/progression_templates.hpp"
+#include "shop/shop_templates.hpp"
+#include "shop/store_templates.hpp"
 
 namespace kf::app {
 
@@ -134,17 +140,33 @@ bool BattleOver() {
     return hud && hud->lastRoute() != EndRoute::None;
 }
 
+namespace {
+// The store and the lives dialog, which every shortage message opens, with the reward dialogs
+// their purchases show.
+void RegisterStoreDialogs() {
+    ProgressionTemplates::EnsureRegistered();
+    ShopTemplates::EnsureRegistered();
+    StoreTemplates::EnsureRegistered();
+    PopupLifeTemplate::EnsureRegistered();
+}
+}  // namespace
+
 void RegisterScenes() {
     using kf::engine::SceneManager;
+    // The battle's buttons and layers, which the engine knows only as the game names them.
+    BattleButtons::RegisterDefaults();
+    BattleLayers::RegisterNames();
     SceneManager::Register(SceneIndex::BootScene, "Boot", [] { FlowScenes::BuildBootScene(); });
     SceneManager::Register(SceneIndex::EmptyScene, "Empty", [] {});
     // The menus' screens: the settings over the main menu, the help pages over a paused battle.
     SceneManager::Register(SceneIndex::MainScene, "Main", [] {
         StatsAndSettingsTemplates::EnsureRegistered();
+        RegisterStoreDialogs();
         FlowScenes::BuildMainScene();
     });
     SceneManager::Register(SceneIndex::Battle, "Battle", [] {
         StatsAndSettingsTemplates::EnsureRegistered();
+        RegisterStoreDialogs();
         FlowScenes::BuildBattleScene();
     });
     SceneManager::Register(SceneIndex::Tutorial, "Tutorial", [] {

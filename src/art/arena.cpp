@@ -10,7 +10,6 @@
 #include "engine/core/templates.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/particle_system.hpp"
-#include "foundation/map_info.hpp"
 
 namespace kf::art {
 
@@ -785,17 +784,10 @@ GameObject* ArenaBuilder::Build(int mapId, Transform* parent) {
     const ArenaDef& def = kArenas[id];
     GameObject* root = GameObject::Create(PrefabName(id), parent);
     root->tag = "MAP";
-    auto* info = root->AddComponent<MapInfo>();
-    info->left = def.bounds.left;
-    info->right = def.bounds.right;
-    info->sky = def.bounds.sky;
-    info->ground = def.bounds.ground;
     GameObject* p1 = GameObject::Create("p1SpawmPoint", root->transform());
     p1->transform()->SetLocalPosition({def.bounds.p1Spawn.x, def.bounds.p1Spawn.y, 0});
     GameObject* p2 = GameObject::Create("p2SpawmPoint", root->transform());
     p2->transform()->SetLocalPosition({def.bounds.p2Spawn.x, def.bounds.p2Spawn.y, 0});
-    info->p1SpawmPoint = p1->transform();
-    info->p2SpawmPoint = p2->transform();
 
     BakedShapes *sky, *far, *mid, *ground;
     GameObject* skyObj = Layer(root, "Sky", 0, 0.95f, &sky);
@@ -815,11 +807,15 @@ GameObject* ArenaBuilder::Build(int mapId, Transform* parent) {
     return root;
 }
 
-void ArenaBuilder::RegisterTemplates() {
+void ArenaBuilder::RegisterTemplates(const Finish& finish) {
     for (int i = 0; i < kArenaCount; ++i) {
         std::string path = TemplatePath(i);
         if (engine::Templates::Has(path)) continue;
-        engine::Templates::Register(path, [i](Transform* parent) { return Build(i, parent); });
+        engine::Templates::Register(path, [i, finish](Transform* parent) {
+            GameObject* root = Build(i, parent);
+            if (finish) finish(root, i);
+            return root;
+        });
     }
 }
 

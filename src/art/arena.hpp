@@ -2,7 +2,8 @@
 // The battle arenas: one map object per row of the battle-map table, each with its own mood and
 // three or four parallax layers (sky with sun or moon glow, distant silhouettes, middle ground,
 // the ground strip) drawn darker and less saturated than the fighters. The map object carries the
-// tag "MAP" and a MapInfo with the arena's edges and the two spawn points.
+// tag "MAP" and the two spawn points; the game adds what it keeps on a map (its MapInfo).
+#include <functional>
 #include <string>
 
 #include "engine/base/math.hpp"
@@ -27,8 +28,11 @@ public:
     // the map's template ("Map_01"), tagged "MAP", and holds "Sky", "Far", "Mid", "Ground" and
     // "Ambient" layers plus "p1SpawmPoint" and "p2SpawmPoint".
     static engine::GameObject* Build(int mapId, engine::Transform* parent);
-    // Registers "Map/Map_01" … "Map/Map_08" with the object templates (idempotent).
-    static void RegisterTemplates();
+    // What the game adds to each arena its template builds.
+    using Finish = std::function<void(engine::GameObject* arena, int mapId)>;
+    // Registers "Map/Map_01" … "Map/Map_08" with the object templates (idempotent), each finished by
+    // the game's finish after it is built.
+    static void RegisterTemplates(const Finish& finish);
     // "Map_01" for map 0.
     static std::string PrefabName(int mapId);
     static std::string TemplatePath(int mapId) { return "Map/" + PrefabName(mapId); }

@@ -293,7 +293,6 @@ std::string ArtGalleryPageName(int page) {
 
 GameObject* BuildArtGallery(int page) {
     Effects::RegisterAll();
-    ArenaBuilder::RegisterTemplates();
     ArtSprites::Build();
     int n = ArtGalleryPageCount();
     page = ((page % n) + n) % n;

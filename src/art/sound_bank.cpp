@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 #include "art/synth.hpp"
 #include "engine/audio/audio_clip.hpp"
@@ -411,8 +412,9 @@ Clip MakeMusic(int i) {
     return t.ToClip(std::string("music_") + kMusicNames[i]);
 }
 
-template <size_t N>
-Clip Cached(std::array<Clip, N>& cache, int i, Clip (*make)(int)) {
+// One function for the three caches (a template per cache size let the optimiser fold them into
+// one body and then warn that the smaller caches are indexed past their end).
+Clip Cached(std::span<Clip> cache, int i, Clip (*make)(int)) {
     auto& c = cache[static_cast<size_t>(i)];
     if (!c) c = make(i);
     return c;

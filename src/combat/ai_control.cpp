@@ -3,26 +3,16 @@
 #include <algorithm>
 
 #include "combat/battle_links.hpp"
+#include "combat/block_state.hpp"
+#include "combat/dash_state.hpp"
 #include "combat/move_state.hpp"
+#include "combat/normal_move_state.hpp"
 #include "combat/npc_control.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/core/game_object.hpp"
 #include "flow/game_manager.hpp"
 #include "foundation/config_data_manager.hpp"
-
-#if __has_include("combat/block_state.hpp")
-#include "combat/block_state.hpp"
-#define KF_AI_HAS_BLOCK_STATE 1
-#endif
-#if __has_include("combat/dash_state.hpp")
-#include "combat/dash_state.hpp"
-#define KF_AI_HAS_DASH_STATE 1
-#endif
-#if __has_include("combat/normal_move_state.hpp")
-#include "combat/normal_move_state.hpp"
-#define KF_AI_HAS_BLAST_STATE 1
-#endif
 
 namespace kf {
 
@@ -31,26 +21,13 @@ namespace Wait = engine::Wait;
 namespace {
 // The guard of the enemy's block state lasts at least this long from now.
 void GuardFor(BasicState* block, float seconds) {
-#ifdef KF_AI_HAS_BLOCK_STATE
     if (auto* b = dynamic_cast<NPCBlockState*>(block)) b->SetBlockTime(seconds);
-#else
-    (void)block;
-    (void)seconds;
-#endif
 }
 void ChainDash(BasicState* dash) {
-#ifdef KF_AI_HAS_DASH_STATE
     if (auto* d = dynamic_cast<NPCDashState*>(dash)) d->ResetDash();
-#else
-    (void)dash;
-#endif
 }
 void RepeatBlast(BasicState* blast) {
-#ifdef KF_AI_HAS_BLAST_STATE
     if (auto* b = dynamic_cast<NPCNormalMoveState*>(blast)) b->ResetMove();
-#else
-    (void)blast;
-#endif
 }
 }  // namespace
 
@@ -72,11 +49,20 @@ void AIControl::InitData() {
 
 void AIControl::Alert(StateID stateID) {
     switch (stateID) {
-        case StateID::AtkComboStateID: alertAtkCombo = true; break;
-        case StateID::SuperMoveStateID: alertAtkStrong = true; break;
-        case StateID::NormalMoveStateID: alertNormalMove = true; break;
-        case StateID::CounterStateID: alertCounter = true; break;
-        default: break;
+        case StateID::AtkComboStateID:
+            alertAtkCombo = true;
+            break;
+        case StateID::SuperMoveStateID:
+            alertAtkStrong = true;
+            break;
+        case StateID::NormalMoveStateID:
+            alertNormalMove = true;
+            break;
+        case StateID::CounterStateID:
+            alertCounter = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -200,15 +186,30 @@ void AIControl::IdleStateThinking() {
     };
     auto skillOrCharge = [&](StateSlot slot) { Change(Enterable(slot) ? slot : StateSlot::chargeEnergy); };
     switch (currentTask) {
-        case TaskIndex::WantToAtk: strikeOrWalk(aiParam.melee_range, StateSlot::atkCombo0); break;
-        case TaskIndex::WantToStrongAtk: strikeOrWalk(aiParam.strong_atk_range, StateSlot::superMove); break;
-        case TaskIndex::WantToCounter: strikeOrWalk(aiParam.melee_range, StateSlot::counter); break;
-        case TaskIndex::WantToUltimateMove: skillOrCharge(StateSlot::ultimateMove); break;
-        case TaskIndex::WantToNormalMove: skillOrCharge(StateSlot::normalMove); break;
-        case TaskIndex::WantToUltraMove: skillOrCharge(StateSlot::ultraMove); break;
+        case TaskIndex::WantToAtk:
+            strikeOrWalk(aiParam.melee_range, StateSlot::atkCombo0);
+            break;
+        case TaskIndex::WantToStrongAtk:
+            strikeOrWalk(aiParam.strong_atk_range, StateSlot::superMove);
+            break;
+        case TaskIndex::WantToCounter:
+            strikeOrWalk(aiParam.melee_range, StateSlot::counter);
+            break;
+        case TaskIndex::WantToUltimateMove:
+            skillOrCharge(StateSlot::ultimateMove);
+            break;
+        case TaskIndex::WantToNormalMove:
+            skillOrCharge(StateSlot::normalMove);
+            break;
+        case TaskIndex::WantToUltraMove:
+            skillOrCharge(StateSlot::ultraMove);
+            break;
         case TaskIndex::WantToTransform:
-        case TaskIndex::WantToChargeEnergy: Change(StateSlot::chargeEnergy); break;
-        case TaskIndex::None: break;
+        case TaskIndex::WantToChargeEnergy:
+            Change(StateSlot::chargeEnergy);
+            break;
+        case TaskIndex::None:
+            break;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "combat/fighter_move_controller_2d.hpp"
 #include "combat/ghost_effect.hpp"
 #include "combat/hero_progress.hpp"
+#include "combat/input_priority.hpp"
 #include "combat/npc_control.hpp"
 #include "combat/player_control.hpp"
 #include "engine/core/time.hpp"
@@ -15,10 +16,14 @@ using engine::Color;
 
 const std::string& ComboAnimation(const AtkStateData& data, int step) {
     switch (step) {
-        case 0: return data.animATK_0;
-        case 1: return data.animATK_1;
-        case 2: return data.animATK_2;
-        default: return data.animATK_3;
+        case 0:
+            return data.animATK_0;
+        case 1:
+            return data.animATK_1;
+        case 2:
+            return data.animATK_2;
+        default:
+            return data.animATK_3;
     }
 }
 
@@ -117,17 +122,7 @@ void PlayerAtkComboState::CheckNextState() {
             if (BasicState* s = _parent.atkComboState(_comboIndex + 1)) _parent.ChangeState(s);
         return;
     }
-    auto go = [this](BasicState* s) {
-        if (!s) return false;
-        _parent.ChangeState(s);
-        return true;
-    };
-    auto enterable = [](BasicState* s) { return s && s->CanEnterState(); };
-    if (in->blockHold && go(_parent.blockState())) return;
-    if (in->charge && go(_parent.chargeEnergyState())) return;
-    if (in->ki && enterable(_parent.normalMoveState()) && go(_parent.normalMoveState())) return;
-    if (in->ultimate && enterable(_parent.ultimateMoveState()) && go(_parent.ultimateMoveState())) return;
-    if (in->ultra && enterable(_parent.ultraMoveState())) go(_parent.ultraMoveState());
+    TakeSkillInput(_parent, *in, RefusedBlast::FallsThrough);
 }
 
 void PlayerAtkComboState::ExitState() { Exit(_parent, _isHitOP, _parent.currentPowerData().getMaxKI()); }

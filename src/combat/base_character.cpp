@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "combat/battle_hud_links.hpp"
 #include "combat/battle_links.hpp"
 #include "combat/char_hub.hpp"
+#include "combat/combat_state_kit.hpp"
 #include "combat/fighter_animator.hpp"
 #include "combat/fighter_effect_spam.hpp"
 #include "combat/fighter_move_controller_2d.hpp"
@@ -11,6 +13,7 @@
 #include "combat/ghost_effect.hpp"
 #include "combat/hero_progress.hpp"
 #include "combat/hub.hpp"
+#include "combat/ultimate_move_state.hpp"
 #include "combat/world_scale.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/game_object.hpp"
@@ -300,7 +303,7 @@ void BaseCharacter::StartReplacement(int slot) {
 engine::Routine BaseCharacter::IEReborWithChar(int slot) {
     isSwitchWenDead = true;
     BattleLinks::SetFighting(false);
-    BattleLinks::HideControls();
+    BattleHudLinks::HideControls();
     co_await Wait::While([this] {
         BaseCharacter* op = _oppenent.Get();
         return op && op->isStrongSkill;
@@ -311,7 +314,7 @@ engine::Routine BaseCharacter::IEReborWithChar(int slot) {
     RebornWithCharEnter();
     co_await Wait::Seconds(0.4f);
     RebornWithCharComplete();
-    BattleLinks::ShowControls();
+    BattleHudLinks::ShowControls();
     BattleLinks::SetFighting(true);
     isSwitchWenDead = false;
     // Blows that landed during the sequence may have felled the new member as well.
@@ -396,7 +399,7 @@ BaseCharInfo BaseCharacter::MakeMember(int charId, bool isHero, CharacterInfo in
 }
 
 void BaseCharacter::InitHub(bool isPlayer) {
-    if (Hub* found = BattleLinks::SideHub(isPlayer)) hub = found;
+    if (Hub* found = BattleHudLinks::SideHub(isPlayer)) hub = found;
     ShowMemberButtons();
 }
 
@@ -530,6 +533,37 @@ void BaseCharacter::RegisterState(StateSlot slot, std::unique_ptr<BasicState> st
 }
 
 void BaseCharacter::ResetToNullState() { currentState = &nullState_; }
+
+BasicState* BaseCharacter::atkComboState(int step) const {
+    if (step < 0 || step > 3) return nullptr;
+    return GetState(static_cast<StateSlot>(static_cast<int>(StateSlot::atkCombo0) + step));
+}
+
+std::unique_ptr<BasicState> BaseCharacter::MakeSideState(StateSlot) { return nullptr; }
+
+void BaseCharacter::MakeFSM() {
+    const bool isPlayer = IsPlayerSide();
+    // Block, counter, dash, charge, blast, strong attack, hits, defeat and victory.
+    if (!GetState(StateSlot::block)) AddCombatStates(*this, isPlayer);
+    for (StateSlot slot : {StateSlot::idle, StateSlot::move, StateSlot::atkCombo0, StateSlot::atkCombo1,
+                           StateSlot::atkCombo2, StateSlot::atkCombo3})
+        if (!GetState(slot))
+            if (std::unique_ptr<BasicState> s = MakeSideState(slot)) RegisterState(slot, std::move(s));
+    // Ultimate and ultra, with their skills.
+    if (!GetState(StateSlot::ultimateMove)) AddBigMoveStates(*this, isPlayer);
+    LoadLevelPower();
+    ResetToNullState();
+}
+
+void BaseCharacter::PowerUpLevel() {
+    if (currentPowerLevel + 1 >= static_cast<int>(levelPowerInfo.size())) return;
+    ++currentPowerLevel;
+    const CharacterInfo& d = currentPowerData();
+    maxKI = IsPlayerSide() ? d.getMaxKI() : d.getMaxKI_NPC();
+    SetKI(KI());
+    def = d.def;
+    LoadStateData();
+}
 
 void BaseCharacter::LoadKillData() {
     static constexpr StateSlot kOrder[] = {StateSlot::idle,       StateSlot::move,         StateSlot::atkCombo0,

@@ -160,6 +160,32 @@ public:
     // ---- state registry ----
     void RegisterState(StateSlot slot, std::unique_ptr<BasicState> state);
     BasicState* GetState(StateSlot slot) const { return states_[static_cast<size_t>(slot)].get(); }
+    // The registered states, by their place in the state set (null where none is registered).
+    BasicState* idleState() const { return GetState(StateSlot::idle); }
+    BasicState* moveState() const { return GetState(StateSlot::move); }
+    // Steps 0 to 3 of the four-hit combo; null for any other step.
+    BasicState* atkComboState(int step) const;
+    BasicState* dashState() const { return GetState(StateSlot::dash); }
+    BasicState* blockState() const { return GetState(StateSlot::block); }
+    BasicState* counterState() const { return GetState(StateSlot::counter); }
+    BasicState* chargeEnergyState() const { return GetState(StateSlot::chargeEnergy); }
+    BasicState* normalMoveState() const { return GetState(StateSlot::normalMove); }
+    BasicState* ultimateMoveState() const { return GetState(StateSlot::ultimateMove); }
+    BasicState* ultraMoveState() const { return GetState(StateSlot::ultraMove); }
+    BasicState* superMoveState() const { return GetState(StateSlot::superMove); }
+    BasicState* hitNormalState() const { return GetState(StateSlot::hitNormal); }
+    BasicState* hitHardState() const { return GetState(StateSlot::hitHard); }
+    BasicState* deadState() const { return GetState(StateSlot::dead); }
+    BasicState* winState() const { return GetState(StateSlot::win); }
+    // Creates the side's states (slots already filled keep their state), loads the active member's
+    // numbers and leaves the fighter in the null state.
+    void MakeFSM();
+    // The active member's maximum HP and KI, its HP and KI at the start and its state data, by the
+    // side's rules; nothing for a fighter without a side.
+    virtual void LoadLevelPower() {}
+    // The move to the next power level. Without a side's own rules: the next level's data, its
+    // maximum KI and its state data; HP and KI stay as they are.
+    virtual void PowerUpLevel();
     // Current state becomes a fresh null state, without enter or exit.
     void ResetToNullState();
     // LoadData on the data-holding states, in their fixed order.
@@ -169,6 +195,8 @@ public:
 
 protected:
     void Awake() override;
+    // The side's own state for the idle, move and combo-step slots; null for other slots.
+    virtual std::unique_ptr<BasicState> MakeSideState(StateSlot slot);
     // Shows the member buttons of the widget for the benched members.
     void ShowMemberButtons();
 

@@ -52,15 +52,9 @@ bool ReadColor(JsonFields& f, const json& obj, const char* key, engine::Color& o
     return f.Read(obj, key, out);
 }
 
-// The clip is named by text where the sound list keeps clip names.
-template <class S>
-void ReadClip(JsonFields& f, const json& j, S& s) {
-    if constexpr (requires { s.clip = std::string(); }) f.Read(j, "clip", s.clip);
-}
-
 void ReadRecord(JsonFields& f, const json& j, SoundData& s) {
     f.Read(j, "soundIndex", s.soundIndex);
-    ReadClip(f, j, s);
+    f.Read(j, "clip", s.clip);
     f.Read(j, "volume", s.volume);
     f.Read(j, "pitch", s.pitch);
     f.Read(j, "isLoop", s.isLoop);

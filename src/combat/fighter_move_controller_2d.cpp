@@ -1,5 +1,6 @@
 #include "combat/fighter_move_controller_2d.hpp"
 
+#include "combat/battle_camera_links.hpp"
 #include "combat/battle_links.hpp"
 #include "combat/world_scale.hpp"
 #include "engine/base/log.hpp"
@@ -118,7 +119,7 @@ void FighterMoveController2D::moveATK(Vector2 d) {
 void FighterMoveController2D::moveHorizontally(Vector2& d) {
     const MapInfo* m = mapInfo.Get();
     if (!m) return;
-    const auto space = BattleLinks::CameraSpace();
+    const auto space = BattleCameraLinks::CameraSpace();
     const bool useMap = !space.present || space.skipUseFightSpace;
     const Vector2 half = BodyHalf();
     const float x = transform()->position().x;
@@ -136,7 +137,7 @@ void FighterMoveController2D::moveHorizontally(Vector2& d) {
 void FighterMoveController2D::moveVertically(Vector2& d) {
     const MapInfo* m = mapInfo.Get();
     if (!m) return;
-    const auto space = BattleLinks::CameraSpace();
+    const auto space = BattleCameraLinks::CameraSpace();
     const bool useMap = !space.present || space.skipUseFightSpace;
     const Vector2 half = BodyHalf();
     const float y = transform()->position().y;

@@ -4,8 +4,6 @@
 
 #include "engine/base/log.hpp"
 #include "engine/prefs/prefs.hpp"
-#include "flow/game_manager.hpp"
-#include "flow/tutorial_scene.hpp"
 #include "foundation/config_data_manager.hpp"
 
 namespace kf {
@@ -29,29 +27,9 @@ const HeroDataRecord* HeroProgress::Hero(int heroId) {
     return table->At(heroId, "HeroProgress");
 }
 
-// The hero row's own answers once it has them; its stored keys until then.
-template <class H>
-int RankUppedOf(const H& hero) {
-    if constexpr (requires { hero.getRank_Upped(); }) {
-        return hero.getRank_Upped();
-    } else {
-        const int cap = hero.MaxLevel_UpRank / 10;
-        return std::clamp(Prefs::GetInt(hero.saveKey + ".rankuped", 0), 0, std::max(cap, 0));
-    }
-}
-template <class H>
-int LevelOf(const H& hero) {
-    if constexpr (requires { hero.getLevel(); }) {
-        return hero.getLevel();
-    } else {
-        if (TutorialScene::isTutorial) return hero.MaxLevel_UpRank;
-        return GameManager::StoredHeroLevel(hero);
-    }
-}
+int HeroProgress::RankUpped(const HeroDataRecord& hero) { return hero.getRank_Upped(); }
 
-int HeroProgress::RankUpped(const HeroDataRecord& hero) { return RankUppedOf(hero); }
-
-int HeroProgress::Level(const HeroDataRecord& hero) { return LevelOf(hero); }
+int HeroProgress::Level(const HeroDataRecord& hero) { return hero.getLevel(); }
 
 bool HeroProgress::Unlocked(const HeroDataRecord& hero) {
     return Prefs::GetInt(hero.saveKey + "unlock", hero.isUnockDefault ? 1 : 0) == 1;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "combat/base_character.hpp"
+#include "combat/battle_camera_links.hpp"
 #include "combat/battle_links.hpp"
 #include "combat/fighter_effect_spam.hpp"
 #include "combat/hit_reaction_state.hpp"
@@ -132,9 +133,9 @@ HitResolution::Reaction HitResolution::OnGetHit(BaseCharacter& victim, const Hit
     }
     if (hit.hitDirection != HitDirection::None) {
         if (hit.hitType == HitType::Hard)
-            BattleLinks::ShakeNormal();
+            BattleCameraLinks::ShakeNormal();
         else
-            BattleLinks::ShakeShort();
+            BattleCameraLinks::ShakeShort();
         if (victim.IsPlayerSide()) BattleLinks::VibrateMedium();
     }
     return reaction;

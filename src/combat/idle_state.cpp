@@ -3,6 +3,7 @@
 #include "combat/ai_control.hpp"
 #include "combat/fighter_animator.hpp"
 #include "combat/fighter_move_controller_2d.hpp"
+#include "combat/input_priority.hpp"
 #include "combat/npc_control.hpp"
 #include "combat/player_control.hpp"
 #include "engine/base/random.hpp"
@@ -61,15 +62,7 @@ void PlayerIdleState::CheckNextState() {
         return true;
     };
     auto enterable = [](BasicState* s) { return s && s->CanEnterState(); };
-    if (in->blockHold && go(_parent.blockState())) return;
-    if (in->charge && go(_parent.chargeEnergyState())) return;
-    if (in->ki) {
-        // A refused blast ends the test for this frame.
-        if (enterable(_parent.normalMoveState())) go(_parent.normalMoveState());
-        return;
-    }
-    if (in->ultimate && enterable(_parent.ultimateMoveState()) && go(_parent.ultimateMoveState())) return;
-    if (in->ultra && enterable(_parent.ultraMoveState()) && go(_parent.ultraMoveState())) return;
+    if (TakeSkillInput(_parent, *in, RefusedBlast::EndsTheCheck)) return;
     if (in->attack && go(_parent.atkComboState(0))) return;
     if ((in->moveX != 0 || in->moveY != 0) && go(_parent.moveState())) return;
     if (in->teleport && enterable(_parent.dashState())) go(_parent.dashState());

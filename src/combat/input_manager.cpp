@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/base_character.hpp"
+#include "combat/battle_buttons.hpp"
 #include "combat/battle_links.hpp"
 #include "combat/fighter_move_controller_2d.hpp"
 #include "combat/input_note.hpp"
@@ -12,6 +13,8 @@
 #include "flow/tutorial_scene.hpp"
 
 namespace kf {
+
+InputManager::InputManager() { BattleButtons::RegisterDefaults(); }
 
 using engine::Input;
 

@@ -6,6 +6,9 @@ namespace kf {
 
 class InputManager {
 public:
+    // Makes sure the engine's input knows the battle's buttons and their keys (BattleButtons).
+    InputManager();
+
     float moveX = 0;
     float moveY = 0;
     bool attack = false;

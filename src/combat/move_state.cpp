@@ -4,6 +4,7 @@
 #include "combat/fighter_animator.hpp"
 #include "combat/fighter_effect_spam.hpp"
 #include "combat/fighter_move_controller_2d.hpp"
+#include "combat/input_priority.hpp"
 #include "combat/npc_control.hpp"
 #include "combat/player_control.hpp"
 #include "engine/base/random.hpp"
@@ -102,14 +103,7 @@ void PlayerMoveState::CheckNextState() {
         return true;
     };
     auto enterable = [](BasicState* s) { return s && s->CanEnterState(); };
-    if (in->blockHold && go(_parent.blockState())) return;
-    if (in->charge && go(_parent.chargeEnergyState())) return;
-    if (in->ki) {
-        if (enterable(_parent.normalMoveState())) go(_parent.normalMoveState());
-        return;
-    }
-    if (in->ultimate && enterable(_parent.ultimateMoveState()) && go(_parent.ultimateMoveState())) return;
-    if (in->ultra && enterable(_parent.ultraMoveState()) && go(_parent.ultraMoveState())) return;
+    if (TakeSkillInput(_parent, *in, RefusedBlast::EndsTheCheck)) return;
     if (in->attack && go(_parent.atkComboState(0))) return;
     if (in->teleport) {
         // A refused dash keeps walking this frame.

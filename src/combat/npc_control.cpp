@@ -2,13 +2,13 @@
 
 #include "combat/ai_control.hpp"
 #include "combat/atk_combo_state.hpp"
-#include "combat/combat_state_kit.hpp"
 #include "combat/battle_links.hpp"
+#include "combat/combat_state_kit.hpp"
 #include "combat/fighter_animator.hpp"
 #include "combat/hit_resolution.hpp"
 #include "combat/idle_state.hpp"
-#include "combat/ultimate_move_state.hpp"
 #include "combat/move_state.hpp"
+#include "combat/ultimate_move_state.hpp"
 #include "engine/core/engine.hpp"
 #include "flow/game_manager.hpp"
 #include "flow/in_game_gui.hpp"
@@ -17,18 +17,12 @@
 #include "services/analytics_manager.hpp"
 #include "services/remote_values.hpp"
 
-
 namespace kf {
 
 namespace Wait = engine::Wait;
 
 NpcControl::NpcControl() = default;
 NpcControl::~NpcControl() = default;
-
-BasicState* NpcControl::atkComboState(int step) const {
-    if (step < 0 || step > 3) return nullptr;
-    return GetState(static_cast<StateSlot>(static_cast<int>(StateSlot::atkCombo0) + step));
-}
 
 std::string NpcControl::SkinFor(std::string_view skin, bool lockFeature, int levelSelected) {
     if (!lockFeature) return std::string(skin);
@@ -90,21 +84,12 @@ void NpcControl::InitFighter(const std::vector<CharacterInfo>& _lvPowerInfo) {
     isIniting = false;
 }
 
-void NpcControl::MakeFSM() {
-    auto keep = [this](StateSlot slot, std::unique_ptr<BasicState> s) {
-        if (!GetState(slot)) RegisterState(slot, std::move(s));
-    };
-    // Block, counter, dash, charge, blast, strong attack, hits, defeat and victory.
-    if (!GetState(StateSlot::block)) AddCombatStates(*this, false);
-    keep(StateSlot::idle, std::make_unique<NPCIdleState>(*this));
-    keep(StateSlot::move, std::make_unique<NPCMoveState>(*this));
-    for (int i = 0; i < 4; ++i)
-        keep(static_cast<StateSlot>(static_cast<int>(StateSlot::atkCombo0) + i),
-             std::make_unique<NPCAtkComboState>(*this, i));
-    // Ultimate and ultra, with their skills.
-    if (!GetState(StateSlot::ultimateMove)) AddBigMoveStates(*this, false);
-    LoadLevelPower();
-    ResetToNullState();
+std::unique_ptr<BasicState> NpcControl::MakeSideState(StateSlot slot) {
+    if (slot == StateSlot::idle) return std::make_unique<NPCIdleState>(*this);
+    if (slot == StateSlot::move) return std::make_unique<NPCMoveState>(*this);
+    const int step = static_cast<int>(slot) - static_cast<int>(StateSlot::atkCombo0);
+    if (step >= 0 && step < 4) return std::make_unique<NPCAtkComboState>(*this, step);
+    return nullptr;
 }
 
 void NpcControl::LoadLevelPower() {
@@ -128,8 +113,7 @@ void NpcControl::PowerUpLevel() {
     ++currentPowerLevel;
     const CharacterInfo& prev = previousPowerData();
     const CharacterInfo& next = currentPowerData();
-    if (prev.animatorController != next.animatorController)
-        ChangeAnimationController(RosterSkin(GameManager::I().npc));
+    if (prev.animatorController != next.animatorController) ChangeAnimationController(RosterSkin(GameManager::I().npc));
     const FightContext ctx = FightContext::FromGame();
     maxKI = next.getMaxKI_NPC(ctx);
     SetKI(KI());

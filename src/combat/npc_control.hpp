@@ -22,22 +22,6 @@ public:
     engine::Ref<AIControl> aiControl;
     bool isBoosterPower = false;
 
-    BasicState* idleState() const { return GetState(StateSlot::idle); }
-    BasicState* moveState() const { return GetState(StateSlot::move); }
-    BasicState* atkComboState(int step) const;
-    BasicState* dashState() const { return GetState(StateSlot::dash); }
-    BasicState* blockState() const { return GetState(StateSlot::block); }
-    BasicState* counterState() const { return GetState(StateSlot::counter); }
-    BasicState* chargeEnergyState() const { return GetState(StateSlot::chargeEnergy); }
-    BasicState* normalMoveState() const { return GetState(StateSlot::normalMove); }
-    BasicState* ultimateMoveState() const { return GetState(StateSlot::ultimateMove); }
-    BasicState* ultraMoveState() const { return GetState(StateSlot::ultraMove); }
-    BasicState* superMoveState() const { return GetState(StateSlot::superMove); }
-    BasicState* hitNormalState() const { return GetState(StateSlot::hitNormal); }
-    BasicState* hitHardState() const { return GetState(StateSlot::hitHard); }
-    BasicState* deadState() const { return GetState(StateSlot::dead); }
-    BasicState* winState() const { return GetState(StateSlot::win); }
-
     void InitFighter(const std::vector<CharacterInfo>& _lvPowerInfo) override;
     void InitFighter(const std::vector<int>& charIds, bool isHero) override;
     void hitOpponent(engine::Vector3 position) override;
@@ -48,9 +32,8 @@ public:
     void AlertUltimateMove() override;
     void SwitchChar(int id) override;
 
-    void MakeFSM();
-    void LoadLevelPower();
-    void PowerUpLevel();
+    void LoadLevelPower() override;
+    void PowerUpLevel() override;
     void ChangeAnimationController(std::string_view animatorController);
     // KI equals the maximum exactly.
     bool IsMaxKi() const { return KI() == maxKI; }
@@ -64,6 +47,7 @@ public:
 
 protected:
     void Update() override;
+    std::unique_ptr<BasicState> MakeSideState(StateSlot slot) override;
 };
 
 }  // namespace kf

@@ -7,9 +7,9 @@
 #include "combat/hero_progress.hpp"
 #include "combat/hit_resolution.hpp"
 #include "combat/idle_state.hpp"
-#include "combat/ultimate_move_state.hpp"
 #include "combat/input_note.hpp"
 #include "combat/move_state.hpp"
+#include "combat/ultimate_move_state.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 #include "flow/game_manager.hpp"
@@ -17,7 +17,6 @@
 #include "flow/in_game_manager.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/view_manager.hpp"
-
 
 namespace kf {
 
@@ -31,11 +30,6 @@ bool Enterable(BasicState* s) { return s && s->CanEnterState(); }
 
 PlayerControl::PlayerControl() = default;
 PlayerControl::~PlayerControl() = default;
-
-BasicState* PlayerControl::atkComboState(int step) const {
-    if (step < 0 || step > 3) return nullptr;
-    return GetState(static_cast<StateSlot>(static_cast<int>(StateSlot::atkCombo0) + step));
-}
 
 // ---- set-up ----
 
@@ -72,21 +66,12 @@ void PlayerControl::InitFighter(const std::vector<CharacterInfo>& _lvPowerInfo) 
     isIniting = false;
 }
 
-void PlayerControl::MakeFSM() {
-    auto keep = [this](StateSlot slot, std::unique_ptr<BasicState> s) {
-        if (!GetState(slot)) RegisterState(slot, std::move(s));
-    };
-    // Block, counter, dash, charge, blast, strong attack, hits, defeat and victory.
-    if (!GetState(StateSlot::block)) AddCombatStates(*this, true);
-    keep(StateSlot::idle, std::make_unique<PlayerIdleState>(*this));
-    keep(StateSlot::move, std::make_unique<PlayerMoveState>(*this));
-    for (int i = 0; i < 4; ++i)
-        keep(static_cast<StateSlot>(static_cast<int>(StateSlot::atkCombo0) + i),
-             std::make_unique<PlayerAtkComboState>(*this, i));
-    // Ultimate and ultra, with their skills.
-    if (!GetState(StateSlot::ultimateMove)) AddBigMoveStates(*this, true);
-    LoadLevelPower();
-    ResetToNullState();
+std::unique_ptr<BasicState> PlayerControl::MakeSideState(StateSlot slot) {
+    if (slot == StateSlot::idle) return std::make_unique<PlayerIdleState>(*this);
+    if (slot == StateSlot::move) return std::make_unique<PlayerMoveState>(*this);
+    const int step = static_cast<int>(slot) - static_cast<int>(StateSlot::atkCombo0);
+    if (step >= 0 && step < 4) return std::make_unique<PlayerAtkComboState>(*this, step);
+    return nullptr;
 }
 
 void PlayerControl::LoadLevelPower() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "art/effects.hpp"
+#include "combat/battle_layers.hpp"
 #include "combat/direct_skills.hpp"
 #include "combat/ki_blast.hpp"
 #include "combat/pushing_ultra_skills.hpp"
@@ -260,7 +261,7 @@ std::string Capital(const std::string& s) {
 
 }  // namespace
 
-int SkillTemplates::SkillLayer() { return engine::layers::PlayerSkill; }
+int SkillTemplates::SkillLayer() { return BattleLayers::PlayerSkill; }
 
 const std::vector<HeroSkillSet>& SkillTemplates::Heroes() {
     using K = SkillKind;

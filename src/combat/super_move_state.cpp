@@ -1,7 +1,7 @@
 #include "combat/super_move_state.hpp"
 
 #include "combat/base_character.hpp"
-#include "combat/battle_links.hpp"
+#include "combat/battle_camera_links.hpp"
 #include "combat/fighter_move_controller_2d.hpp"
 
 namespace kf {
@@ -19,7 +19,7 @@ void SuperMoveStateBase::EnterState() {
     _parent.Play("Atk_Strong_Dash");
     _parent.TrailOn();
     _parent.Sound(stateData.pushSound);
-    BattleLinks::ShakeShort();
+    BattleCameraLinks::ShakeShort();
 }
 
 void SuperMoveStateBase::ReloadState(const ReloadStateParam* /*reloadData*/) {

@@ -6,6 +6,7 @@
 #include "combat/ai_control.hpp"
 #include "combat/base_character.hpp"
 #include "combat/base_skill.hpp"
+#include "combat/battle_camera_links.hpp"
 #include "combat/battle_links.hpp"
 #include "combat/camera_fx_handle.hpp"
 #include "combat/combat_state_kit.hpp"
@@ -50,6 +51,13 @@ void ShowHud(bool show) {
 void CutIn(bool isPlayer, bool show) {
     if (InGameManager* m = Match()) m->OnHightLightSkill(isPlayer, show);
 }
+
+// The ultra's projectiles may aim at the opponent; the ultimate's always fly along the attack.
+bool AimsAtOpponent(const UltimateMoveData&) { return false; }
+bool AimsAtOpponent(const UltraMoveData& d) { return d.rightProjectile; }
+// The ultimate's flash may take a while; the ultra's is instant.
+float FlashTimeOf(const UltimateMoveData& d) { return d.flashTime; }
+float FlashTimeOf(const UltraMoveData&) { return 0; }
 
 void CameraReset() {
     if (CameraFxHandle* cam = Camera())
@@ -229,13 +237,13 @@ void BigMoveState<Data>::SpawnProjectile(const Projectile& entry) {
     const bool playerUltimate = isPlayer_ && !isUltra_;
     if (playerUltimate) {
         isSpawnProjectile = true;
-        BattleLinks::ShakeShort();
+        BattleCameraLinks::ShakeShort();
     } else if (!isPlayer_) {
-        BattleLinks::ShakeShort();
+        BattleCameraLinks::ShakeShort();
     }
     Launch(entry);
     if (!playerUltimate) isSpawnProjectile = true;
-    if (isPlayer_ && isUltra_) BattleLinks::ShakeShort();
+    if (isPlayer_ && isUltra_) BattleCameraLinks::ShakeShort();
     if (!isPlayer_ && highlighted_) CameraReset();
     if (!prepareFxSpawn.empty()) {
         if (FighterEffectSpam* fx = _parent.effectSpam.Get()) fx->DespawnPrefabs(prepareFxSpawn);
@@ -254,8 +262,8 @@ void BigMoveState<Data>::Launch(const Projectile& entry) {
     t->SetPosition(at);
     if (!isUltra_) {
         PointRightAxis(t, atkDirection);
-    } else if constexpr (requires { stateData.rightProjectile; }) {
-        if (stateData.rightProjectile) {
+    } else {
+        if (AimsAtOpponent(stateData)) {
             BaseCharacter* op = _parent._oppenent.Get();
             if (isPlayer_ && op)
                 PointRightAxis(t, (op->transform()->position() - at).normalized());
@@ -279,8 +287,7 @@ void BigMoveState<Data>::Flash(const Projectile& entry) {
     }
     const Vector3 opPos = op->transform()->position();
     const Vector3 target = opPos + (_parent.transform()->position() - opPos).normalized() * stateData.flashDelta;
-    float flashTime = 0;
-    if constexpr (requires { stateData.flashTime; }) flashTime = isPlayer_ && !isUltra_ ? stateData.flashTime : 0;
+    const float flashTime = isPlayer_ && !isUltra_ ? FlashTimeOf(stateData) : 0;
     if (flashTime <= 0) {
         _parent.transform()->SetPosition(target);
         if (isPlayer_)

@@ -50,13 +50,13 @@ BattleControls* BattleControls::Build(engine::Transform* controlPanel) {
         auto* rt = go->rectTransform();
         rt->SetAnchor({1, 0});
         rt->anchoredPosition = spec.pos;
-        auto* face = flowui::Plate(go, engine::Color::Hex(spec.color, 0.55f));
+        auto* face = flowui::AddColourImage(go, engine::Color::Hex(spec.color, 0.55f));
         face->shape = engine::ImageShape::Circle;
         face->raycastTarget = false;
         face->outlineWidth = 3;
         face->outlineColor = engine::Color{1, 1, 1, 0.7f};
         engine::GameObject* cd = flowui::Node("Cooldown", go->transform(), {spec.size, spec.size});
-        auto* fill = flowui::Plate(cd, engine::Color{0, 0, 0, 0.55f});
+        auto* fill = flowui::AddColourImage(cd, engine::Color{0, 0, 0, 0.55f});
         fill->shape = engine::ImageShape::Circle;
         fill->type = engine::ImageType::Filled;
         fill->fillMethod = engine::FillMethod::Radial360;

@@ -409,14 +409,6 @@ constexpr Vector2 kPanel{940, 660};
 constexpr int kCardColumns = 8;
 constexpr int kCards = 16;
 
-LocalizeMono Key(engine::Text* t, const char* key, TypeText type = TypeText::ABC) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = type;
-    return l;
-}
-
 engine::Image* Icon(const std::string& name, Transform* parent, const char* sprite, Vector2 size, Vector2 pos) {
     GameObject* go = flowui::Node(name, parent, size, pos);
     auto* img = go->AddComponent<engine::Image>();
@@ -487,7 +479,7 @@ void BuildRewards(BoosterDialog* d, Transform* content) {
         Icon("Star" + std::to_string(i), info->transform(), "icon/star", {44, 44}, {-60.0f + 60 * i, 0});
     engine::Text* label = flowui::Label("LabelReward", content, {380, 36}, {255, 165}, 26.0f, true);
     d->objLabelReward = label->gameObject();
-    d->localizeMonos.push_back(Key(label, "Booster.Reward"));
+    d->localizeMonos.push_back(LocalizeMono::Key(label, "Booster.Reward", TypeText::ABC));
     GameObject* layout = flowui::Node("LayoutReward", content, {380, 110}, {255, 85});
     Frame(layout, true);
     d->objLayoutReward = layout;
@@ -538,7 +530,7 @@ void BuildCards(BoosterDialog* d, Transform* content) {
         ring->outlineColor = Color::Hex(0x6cff7a);
         ring->raycastTarget = false;
         GameObject* tickGo = flowui::Node("Tick", mark->transform(), {34, 34}, {34, -38});
-        auto* tickDisc = flowui::Plate(tickGo, Color::Hex(0x2fbf4f));
+        auto* tickDisc = flowui::AddColourImage(tickGo, Color::Hex(0x2fbf4f));
         tickDisc->shape = engine::ImageShape::Circle;
         tickDisc->raycastTarget = false;
         engine::Text* tickMark = flowui::Label("Mark", tickGo->transform(), {34, 34}, {}, 24.0f, true);
@@ -571,14 +563,14 @@ void BuildBoosters(BoosterDialog* d, Transform* content) {
         caption->outline = true;
         if (i == 0) d->txtBoosterDMG = caption;
         if (i == 1) d->txtBoosterHp = caption;
-        if (i == 2) d->localizeMonos.push_back(Key(caption, "Booster.KiCaption", TypeText::ABC));
+        if (i == 2) d->localizeMonos.push_back(LocalizeMono::Key(caption, "Booster.KiCaption", TypeText::ABC));
         engine::Text* plus = nullptr;
         engine::Button* buy = flowui::MakeButton("BtnBuy", box->transform(), {68, 0}, true, &plus, {50, 50});
         plus->SetText("+");
         OnClick(buy, ref, [i](BoosterDialog& dialog) { dialog.AdsBoost(i); });
         d->objButtons[static_cast<size_t>(i)] = buy->gameObject();
         GameObject* tick = flowui::Node("Tick", box->transform(), {50, 50}, {68, 0});
-        auto* disc = flowui::Plate(tick, Color::Hex(0x2fbf4f));
+        auto* disc = flowui::AddColourImage(tick, Color::Hex(0x2fbf4f));
         disc->shape = engine::ImageShape::Circle;
         disc->outlineWidth = 3;
         disc->outlineColor = Color::Hex(0x0b2a12);
@@ -591,7 +583,7 @@ void BuildBoosters(BoosterDialog* d, Transform* content) {
 
 // The booster dialog's guide: the team, the hero cards, then the play button.
 void BuildGuide(BoosterDialog* d, GameObject* root, Transform* content) {
-    GameObject* guideGo = flowui::Fill("Tutorial", root->transform());
+    GameObject* guideGo = flowui::FullSizeNode("Tutorial", root->transform());
     auto* dim = guideGo->AddComponent<engine::Image>();
     dim->color = Color{0, 0, 0, 0.72f};
     auto* guide = guideGo->AddComponent<TutorialView1>();
@@ -624,7 +616,7 @@ void BuildGuide(BoosterDialog* d, GameObject* root, Transform* content) {
         engine::Text* t = flowui::Label("Text", msg->transform(), {370, 100}, {}, 26.0f, true);
         t->color = Color::Hex(0x2a2a3a);
         t->shadow = false;
-        d->localizeMonos.push_back(Key(t, s.key, TypeText::Abc));
+        d->localizeMonos.push_back(LocalizeMono::Key(t, s.key, TypeText::Abc));
         t->SetText(Localization::Get(s.key));
         msg->SetActive(false);
         guide->objMessages.push_back(msg);
@@ -670,7 +662,7 @@ GameObject* BuildBoosterDialog(Transform* parent) {
     // The play button's face is its image: normal for a full team, grey otherwise.
     if (auto* face = btnPlay->GetComponent<art::SkinButton>()) face->SetEnabled(false);
     btnPlay->gameObject()->AddComponent<engine::Image>()->SetSprite(art::Sprites::Get(d->sprPlayNormal));
-    d->localizeMonos.push_back(Key(play, "Booster.Play"));
+    d->localizeMonos.push_back(LocalizeMono::Key(play, "Booster.Play", TypeText::ABC));
     OnClick(btnPlay, ref, [](BoosterDialog& dialog) { dialog.OnNext(); });
     d->btnPlay = btnPlay;
 

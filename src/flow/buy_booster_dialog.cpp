@@ -14,8 +14,8 @@
 #include "foundation/config_data_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "foundation/popup_iap_params.hpp"
 #include "services/ads_manager.hpp"
-#include "shop/popup_iap_params.hpp"
 
 namespace kf {
 
@@ -180,14 +180,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 
-LocalizeMono Key(engine::Text* t, const char* key) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = TypeText::ABC;
-    return l;
-}
-
 engine::Image* Icon(const std::string& name, Transform* parent, const char* sprite, engine::Vector2 size,
                     engine::Vector2 pos) {
     GameObject* go = flowui::Node(name, parent, size, pos);
@@ -239,11 +231,11 @@ GameObject* BuildBuyBoosterDialog(Transform* parent) {
     videoLabel->rectTransform()->anchoredPosition = {30, 0};
     videoLabel->rectTransform()->sizeDelta = {170, 80};
     Icon("Video", video->transform(), "icon/video", {52, 52}, {-80, 0});
-    d->localizeMonos.push_back(Key(videoLabel, "BuyBooster.Free"));
+    d->localizeMonos.push_back(LocalizeMono::Key(videoLabel, "BuyBooster.Free", TypeText::ABC));
     d->btnVideo = video;
 
     engine::Text* or_ = flowui::Label("TxtOr", content->transform(), {60, 40}, {0, -170}, 24.0f, true);
-    d->localizeMonos.push_back(Key(or_, "BuyBooster.Or"));
+    d->localizeMonos.push_back(LocalizeMono::Key(or_, "BuyBooster.Or", TypeText::ABC));
     return root;
 }
 }  // namespace

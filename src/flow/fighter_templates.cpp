@@ -3,6 +3,7 @@
 #include "art/art_library.hpp"
 #include "art/fighter_rig.hpp"
 #include "combat/ai_control.hpp"
+#include "combat/battle_layers.hpp"
 #include "combat/check_atk_collider.hpp"
 #include "combat/fighter_animator.hpp"
 #include "combat/fighter_effect_spam.hpp"
@@ -28,8 +29,8 @@ using engine::Vector2;
 
 GameObject* BuildFighter(Transform* parent, bool player) {
     art::ArtLibrary::Install();
-    const int mine = player ? engine::layers::Player : engine::layers::Enemy;
-    const int theirs = player ? engine::layers::Enemy : engine::layers::Player;
+    const int mine = player ? BattleLayers::Player : BattleLayers::Enemy;
+    const int theirs = player ? BattleLayers::Enemy : BattleLayers::Player;
     GameObject* root = GameObject::Create(player ? "PLAYER" : "AI", parent);
 
     GameObject* body = GameObject::Create("BODY", root->transform());

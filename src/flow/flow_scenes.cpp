@@ -37,7 +37,9 @@
 #include "foundation/foundation_templates.hpp"
 #include "foundation/game_notifications_manager.hpp"
 #include "foundation/global_data.hpp"
+#include "foundation/map_info.hpp"
 #include "foundation/profile_assistant.hpp"
+#include "foundation/true_time.hpp"
 #include "foundation/view_manager.hpp"
 #include "services/ads_manager.hpp"
 #include "services/analytics_manager.hpp"
@@ -67,45 +69,15 @@ GameObject* MakeCanvas(const char* name, int sortOrder) {
     return root;
 }
 
-LocalizeMono Key(engine::Text* t, const char* key, TypeText type = TypeText::ABC) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = type;
-    return l;
-}
-
-// A side's status panel in its top corner (the enemy's mirrored). A panel that draws its own look
-// gets only its place; otherwise the HUD draws the name, the health and energy bars and the energy
-// number from the panel's values.
-Hub* BuildSidePanel(BattleHud* hud, Transform* parent, bool player) {
-    constexpr bool kHubDrawsItself = requires(Hub & h) { h.IMG_HP; };
+// A side's status panel in its top corner (the enemy's mirrored); the panel draws its own look.
+Hub* BuildSidePanel(Transform* parent, bool player) {
     const float sx = player ? 1.0f : -1.0f;
     GameObject* panel = flowui::Node(player ? "P1Hub" : "P2Hub", parent, {470, 110});
     auto* rt = panel->rectTransform();
     rt->SetAnchor({player ? 0.0f : 1.0f, 1.0f});
     rt->pivot = {player ? 0.0f : 1.0f, 1.0f};
     rt->anchoredPosition = {sx * 20, -16};
-    auto* hub = panel->AddComponent<Hub>();
-    if constexpr (kHubDrawsItself) return hub;
-    GameObject* avatar = flowui::Node("Avatar", panel->transform(), {92, 92}, {sx * -235 + sx * 56, -8});
-    auto* ring = flowui::Plate(avatar, player ? Color::Hex(0x4fc3ff) : Color::Hex(0xff5a4f));
-    ring->shape = engine::ImageShape::Circle;
-    ring->preserveAspect = true;
-    ring->raycastTarget = false;
-    (player ? hud->p1Avatar : hud->p2Avatar) = ring;
-    engine::Text* name = flowui::Label("Name", panel->transform(), {330, 30}, {sx * 40, 34}, 24.0f, true);
-    name->alignment = player ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
-    engine::Image* hp = flowui::Bar("HP", panel->transform(), {330, 30}, {sx * 40, 0}, Color::Hex(0x58d36a));
-    hp->fillOrigin = player ? engine::FillOrigin::Left : engine::FillOrigin::Right;
-    engine::Image* ki = flowui::Bar("KI", panel->transform(), {260, 16}, {sx * 5, -30}, Color::Hex(0xffd23f));
-    ki->fillOrigin = player ? engine::FillOrigin::Left : engine::FillOrigin::Right;
-    engine::Text* kiText = flowui::Label("KIText", panel->transform(), {60, 26}, {sx * 170, -30}, 20.0f, true);
-    (player ? hud->p1Hp : hud->p2Hp) = hp;
-    (player ? hud->p1Ki : hud->p2Ki) = ki;
-    (player ? hud->p1KiText : hud->p2KiText) = kiText;
-    (player ? hud->p1Name : hud->p2Name) = name;
-    return hub;
+    return panel->AddComponent<Hub>();
 }
 
 GameObject* CentredText(const char* name, Transform* parent, const char* key, float size, Color color,
@@ -114,7 +86,7 @@ GameObject* CentredText(const char* name, Transform* parent, const char* key, fl
     t->color = color;
     t->outline = true;
     t->outlineWidth = 4;
-    if (key && keys) keys->push_back(Key(t, key));
+    if (key && keys) keys->push_back(LocalizeMono::Key(t, key, TypeText::ABC));
     if (key) t->SetText(engine::Localization::Get(key));
     t->gameObject()->SetActive(false);
     return t->gameObject();
@@ -161,7 +133,7 @@ void BuildBattle(bool tutorial) {
     FoundationTemplates::BuildScreenLayers(viewsCanvas->transform(), ViewIndex::EmptyView);
 
     GameObject* hudCanvas = MakeCanvas("InGameGUI", 10);
-    GameObject* all = flowui::Fill("HUD", hudCanvas->transform());
+    GameObject* all = flowui::FullSizeNode("HUD", hudCanvas->transform());
     FxSkill* highlight = BuildSkillHighlight();
 
     GameObject* matchObj = GameObject::Create("InGameManager");
@@ -173,14 +145,14 @@ void BuildBattle(bool tutorial) {
     hudCanvas->SetActive(false);
     auto* gui = hudCanvas->AddComponent<InGameGUI>();
     auto* hud = hudCanvas->AddComponent<BattleHud>();
-    gui->p1Hub = BuildSidePanel(hud, all->transform(), true);
-    gui->p2Hub = BuildSidePanel(hud, all->transform(), false);
+    gui->p1Hub = BuildSidePanel(all->transform(), true);
+    gui->p2Hub = BuildSidePanel(all->transform(), false);
     engine::Text* clock = flowui::Label("Time", all->transform(), {160, 50}, {0, 0}, 34.0f, true);
     clock->rectTransform()->SetAnchor({0.5f, 1.0f});
     clock->rectTransform()->anchoredPosition = {0, -50};
     hud->txtTime = clock;
 
-    GameObject* control = flowui::Fill("Control", all->transform());
+    GameObject* control = flowui::FullSizeNode("Control", all->transform());
     gui->tfControl = control->transform();
     hud->tfControl = control->rectTransform();
     BattleControls::Build(control->transform());
@@ -219,7 +191,7 @@ void FlowScenes::RegisterTemplates() {
     BuyBoosterDialog::RegisterTemplate();
     PrepareFightView::RegisterTemplate();
     FighterTemplates::EnsureRegistered();
-    art::ArenaBuilder::RegisterTemplates();
+    art::ArenaBuilder::RegisterTemplates([](engine::GameObject* arena, int mapId) { MapInfo::AddTo(arena, mapId); });
     art::Effects::RegisterAll();
     SkillTemplates::EnsureRegistered();
 }
@@ -237,6 +209,8 @@ void FlowScenes::BuildBootScene() {
     managers->AddComponent<ConfigDataManager>();
     managers->AddComponent<DataManager>();
     managers->AddComponent<GameManager>();
+    // The game clock: reads the device clock once, then counts the profile's timers and lives down.
+    managers->AddComponent<TrueTime>();
     AudioManager::I();
     auto* analytics = GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
     AdsManager::I();
@@ -244,8 +218,8 @@ void FlowScenes::BuildBootScene() {
     GlobalGUI::Build();
 
     GameObject* canvas = MakeCanvas("BootCanvas", 0);
-    GameObject* screen = flowui::Fill("Screen", canvas->transform());
-    auto* bg = flowui::Plate(screen, Color::Hex(0x1b2444));
+    GameObject* screen = flowui::FullSizeNode("Screen", canvas->transform());
+    auto* bg = flowui::AddColourImage(screen, Color::Hex(0x1b2444));
     bg->useGradient = true;
     bg->gradientTop = Color::Hex(0x2b3a6b);
     bg->gradientBottom = Color::Hex(0x06080f);
@@ -264,7 +238,7 @@ void FlowScenes::BuildBootScene() {
     b->txtVersion = flowui::Label("TxtVersion", screen->transform(), {300, 30}, {-470, -330}, 20.0f);
     b->txtVersion2 = flowui::Label("TxtVersion2", screen->transform(), {300, 30}, {470, -330}, 20.0f);
     GameObject* fake = flowui::Node("FakeLoading", screen->transform(), {520, 10}, {0, -120});
-    flowui::Plate(fake, Color{1, 1, 1, 0.25f}, 4);
+    flowui::AddColourImage(fake, Color{1, 1, 1, 0.25f}, 4);
     b->objFakeLoading = fake;
     engine::Text* loading = nullptr;
     engine::Button* play = flowui::MakeButton("BtnPlay", screen->transform(), {0, -220}, true, &loading, {460, 96});

@@ -17,7 +17,7 @@ GameObject* Node(const std::string& name, engine::Transform* parent, Vector2 siz
     return go;
 }
 
-GameObject* Fill(const std::string& name, engine::Transform* parent) {
+GameObject* FullSizeNode(const std::string& name, engine::Transform* parent) {
     GameObject* go = GameObject::CreateUI(name, parent);
     go->rectTransform()->StretchToParent();
     return go;
@@ -51,7 +51,7 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, V
     return b;
 }
 
-engine::Image* Plate(GameObject* go, engine::Color color, float radius) {
+engine::Image* AddColourImage(GameObject* go, engine::Color color, float radius) {
     auto* img = go->AddComponent<engine::Image>();
     img->color = color;
     if (radius > 0) {
@@ -63,9 +63,9 @@ engine::Image* Plate(GameObject* go, engine::Color color, float radius) {
 
 engine::Image* Bar(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 pos, engine::Color fill) {
     GameObject* track = Node(name, parent, size, pos);
-    Plate(track, engine::Color{0.05f, 0.06f, 0.1f, 0.85f})->raycastTarget = false;
+    AddColourImage(track, engine::Color{0.05f, 0.06f, 0.1f, 0.85f})->raycastTarget = false;
     GameObject* inner = Node("Fill", track->transform(), size - Vector2{6, 6});
-    auto* img = Plate(inner, fill);
+    auto* img = AddColourImage(inner, fill);
     img->type = engine::ImageType::Filled;
     img->fillMethod = engine::FillMethod::Horizontal;
     img->raycastTarget = false;

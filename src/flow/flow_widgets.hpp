@@ -18,7 +18,7 @@ namespace kf::flowui {
 engine::GameObject* Node(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                          engine::Vector2 pos = {});
 // A node covering its parent.
-engine::GameObject* Fill(const std::string& name, engine::Transform* parent);
+engine::GameObject* FullSizeNode(const std::string& name, engine::Transform* parent);
 engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pos,
                     float fontSize, bool bold = false);
 // A skinned button with a centred label; warm for the main action.
@@ -28,6 +28,6 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, e
 engine::Image* Bar(const std::string& name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pos,
                    engine::Color fill);
 // A plain coloured rectangle.
-engine::Image* Plate(engine::GameObject* go, engine::Color color, float radius = 0);
+engine::Image* AddColourImage(engine::GameObject* go, engine::Color color, float radius = 0);
 
 }  // namespace kf::flowui

@@ -14,6 +14,7 @@
 #include "flow/tutorial_scene.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "foundation/data_manager.hpp"
+#include "foundation/story_progress.hpp"
 #include "foundation/view_manager.hpp"
 #include "services/analytics_manager.hpp"
 
@@ -263,8 +264,8 @@ int GameManager::player2() const { return Prefs::GetInt("player.current2", 10); 
 void GameManager::SetPlayer2(int id) { Prefs::SetInt("player.current2", id); }
 int GameManager::player3() const { return Prefs::GetInt("player.current3", 14); }
 void GameManager::SetPlayer3(int id) { Prefs::SetInt("player.current3", id); }
-int GameManager::dif() const { return Prefs::GetInt("dif.current", 0); }
-void GameManager::SetDif(int value) { Prefs::SetInt("dif.current", value); }
+int GameManager::dif() const { return StoryProgress::Difficulty(); }
+void GameManager::SetDif(int value) { StoryProgress::SetDifficulty(value); }
 
 void GameManager::Init(std::function<void()> callback) {
     defaultViewIndex = kMenuView;
@@ -290,10 +291,7 @@ int GameManager::GetEnemyAILevel() const {
     return enemyAILv;
 }
 
-int GameManager::GetTotalLevel() const {
-    auto& d = DataManager::I();
-    return d.LevelCurrent() + d.MapCurrent() * 15;
-}
+int GameManager::GetTotalLevel() const { return StoryProgress::TotalLevel(); }
 
 int GameManager::StoredHeroLevel(const HeroDataRecord& hero) { return Prefs::GetInt(hero.saveKey + "level", 0); }
 

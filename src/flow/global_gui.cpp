@@ -29,10 +29,10 @@ struct CoverLook {
 // emblem from the art kit, and a skinned card holding the loading text, the bar and its percent.
 template <class T>
 T* BuildCover(const char* name, engine::Transform* canvas, const CoverLook& look) {
-    GameObject* root = flowui::Fill(name, canvas);
+    GameObject* root = flowui::FullSizeNode(name, canvas);
     auto* group = root->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
-    auto* bg = flowui::Plate(root, Color::Hex(0x1b2444));
+    auto* bg = flowui::AddColourImage(root, Color::Hex(0x1b2444));
     bg->useGradient = true;
     bg->gradientTop = Color::Hex(0x2b3a6b);
     bg->gradientBottom = Color::Hex(0x06080f);
@@ -47,7 +47,7 @@ T* BuildCover(const char* name, engine::Transform* canvas, const CoverLook& look
     // A soft glow of light rings behind the emblem.
     for (float size : {240.0f, 190.0f, 145.0f}) {
         GameObject* ring = flowui::Node("Glow", root->transform(), {size, size}, {0, 30});
-        auto* glow = flowui::Plate(ring, look.tint.WithAlpha(0.09f));
+        auto* glow = flowui::AddColourImage(ring, look.tint.WithAlpha(0.09f));
         glow->shape = engine::ImageShape::Circle;
         glow->raycastTarget = false;
     }

@@ -27,6 +27,7 @@
 #include "flow/load_main_menu.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/audio_manager.hpp"
+#include "foundation/auto_play_audio.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/view_manager.hpp"
@@ -46,6 +47,11 @@ void ResetPopups() {
 }  // namespace
 
 void InGameManager::Awake() {
+    // The effects' one-shot sounds keep quiet while the battle is muted.
+    AutoPlayAudio::BattleMuted() = [] {
+        auto* m = engine::FindObjectOfType<InGameManager>();
+        return m && m->isMute;
+    };
     isFighting = false;
     hideLoading = false;
     RememberTeam();

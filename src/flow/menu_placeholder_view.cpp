@@ -78,17 +78,9 @@ void MenuPlaceholderView::OnCasino() {
 namespace {
 using engine::GameObject;
 
-LocalizeMono Key(engine::Text* t, const char* key) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = TypeText::Abc;
-    return l;
-}
-
 GameObject* BuildMenuPlaceholder(engine::Transform* parent) {
-    GameObject* root = flowui::Fill("MenuView", parent);
-    auto* bg = flowui::Plate(root, engine::Color::Hex(0x1b2444));
+    GameObject* root = flowui::FullSizeNode("MenuView", parent);
+    auto* bg = flowui::AddColourImage(root, engine::Color::Hex(0x1b2444));
     bg->useGradient = true;
     bg->gradientTop = engine::Color::Hex(0x2b3a6b);
     bg->gradientBottom = engine::Color::Hex(0x0b0f1c);
@@ -100,20 +92,35 @@ GameObject* BuildMenuPlaceholder(engine::Transform* parent) {
     engine::Text* title = flowui::Label("Title", panel->transform(), {760, 70}, {0, 120}, 48.0f, true);
     title->SetText("KESTRAFEL");
     engine::Text* note = flowui::Label("Note", panel->transform(), {740, 120}, {0, 20}, 28.0f);
-    view->localizeMonos.push_back(Key(note, "Menu.Placeholder"));
+    view->localizeMonos.push_back(LocalizeMono::Key(note, "Menu.Placeholder", TypeText::Abc));
     engine::Text* label = nullptr;
     engine::Button* b = flowui::MakeButton("BtnQuickBattle", panel->transform(), {0, -110}, true, &label, {340, 84});
-    view->localizeMonos.push_back(Key(label, "Menu.QuickBattle"));
+    view->localizeMonos.push_back(LocalizeMono::Key(label, "Menu.QuickBattle", TypeText::Abc));
     engine::Ref<MenuPlaceholderView> ref = view;
     b->onClick.AddListener([ref] {
         if (MenuPlaceholderView* v = ref.Get()) v->OnQuickBattle();
+    });
+    // The store and the lives dialog, until the main menu's own buttons reach them.
+    engine::Text* storeLabel = nullptr;
+    engine::Button* store =
+        flowui::MakeButton("BtnStore", root->transform(), {-520, 300}, false, &storeLabel, {200, 72});
+    view->localizeMonos.push_back(Key(storeLabel, "Menu.Store"));
+    store->onClick.AddListener([ref] {
+        if (MenuPlaceholderView* v = ref.Get()) v->OnShowChest();
+    });
+    engine::Text* livesLabel = nullptr;
+    engine::Button* lives =
+        flowui::MakeButton("BtnLives", root->transform(), {-300, 300}, false, &livesLabel, {200, 72});
+    view->localizeMonos.push_back(Key(livesLabel, "Menu.Lives"));
+    lives->onClick.AddListener([ref] {
+        if (MenuPlaceholderView* v = ref.Get()) v->OnShowTicket();
     });
     // The settings, top right, as the hub has them.
     engine::Text* settings = nullptr;
     engine::Button* s = flowui::MakeButton("BtnSetting", root->transform(), {0, 0}, false, &settings, {220, 72});
     s->gameObject()->rectTransform()->SetAnchor({1, 1});
     s->gameObject()->rectTransform()->anchoredPosition = {-140, -60};
-    view->localizeMonos.push_back(Key(settings, "Setting.Title"));
+    view->localizeMonos.push_back(LocalizeMono::Key(settings, "Setting.Title", TypeText::Abc));
     s->onClick.AddListener([] {
         AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
         DialogManager::Show(DialogIndex::SettingView);

@@ -69,8 +69,8 @@ namespace {
 using engine::GameObject;
 
 GameObject* BuildPauseView(engine::Transform* parent) {
-    GameObject* root = flowui::Fill("PauseView", parent);
-    flowui::Plate(root, engine::Color{0, 0, 0, 0.62f});
+    GameObject* root = flowui::FullSizeNode("PauseView", parent);
+    flowui::AddColourImage(root, engine::Color{0, 0, 0, 0.62f});
     auto* view = root->AddComponent<PauseView>();
     GameObject* panel = flowui::Node("Content", root->transform(), {520, 470});
     panel->AddComponent<art::SkinPanel>();

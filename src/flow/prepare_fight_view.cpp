@@ -235,7 +235,7 @@ PrepareFightView::CharUI BuildFighter(Transform* side, int k, bool enemy) {
 }
 
 GameObject* BuildPrepareFightView(Transform* parent) {
-    GameObject* root = flowui::Fill("PrepareFightView", parent);
+    GameObject* root = flowui::FullSizeNode("PrepareFightView", parent);
     auto* view = root->AddComponent<PrepareFightView>();
     // Blue for the player's half, red for the enemy's, meeting in a bright seam.
     for (int side = 0; side < 2; ++side) {
@@ -252,13 +252,13 @@ GameObject* BuildPrepareFightView(Transform* parent) {
         img->raycastTarget = false;
     }
     GameObject* seam = flowui::Node("Seam", root->transform(), {14, 760});
-    auto* seamImg = flowui::Plate(seam, Color{1, 0.93f, 0.7f, 0.85f});
+    auto* seamImg = flowui::AddColourImage(seam, Color{1, 0.93f, 0.7f, 0.85f});
     seamImg->raycastTarget = false;
     seam->transform()->SetLocalRotationZ(8);
     GameObject* floor = GameObject::CreateUI("Floor", root->transform());
     floor->rectTransform()->SetAnchors({0, 0}, {1, 0.22f});
     floor->rectTransform()->sizeDelta = {0, 0};
-    flowui::Plate(floor, Color{0, 0, 0, 0.35f})->raycastTarget = false;
+    flowui::AddColourImage(floor, Color{0, 0, 0, 0.35f})->raycastTarget = false;
 
     for (int side = 0; side < 2; ++side) {
         const bool enemy = side == 1;

@@ -4,6 +4,7 @@
 // has opened its gate. (The scripted lessons belong to the tutorial itself.)
 #include "engine/core/object.hpp"
 #include "foundation/singleton_mono.hpp"
+#include "foundation/tutorial_flags.hpp"
 
 namespace kf::engine {
 class GameObject;
@@ -19,9 +20,10 @@ struct TutObj {
 
 class TutorialScene : public SingletonMono<TutorialScene> {
 public:
-    inline static bool isTutorial = false;    // the scripted tutorial battle runs
-    inline static bool isTutorialUI = false;  // interface-guide mode: skills neither hide nor show the HUD
-    inline static bool isChangeHero = false;  // the player switched members during the tutorial
+    // The run flags (kept in TutorialFlags, where the profile records and the services read them).
+    inline static bool& isTutorial = TutorialFlags::isTutorial;
+    inline static bool& isTutorialUI = TutorialFlags::isTutorialUI;
+    inline static bool& isChangeHero = TutorialFlags::isChangeHero;
 
     TutObj objMoveJoystic;
     TutObj objATK;

@@ -1,6 +1,8 @@
 #pragma once
 // A one-shot sound on a pooled effect object: it plays when the object is taken from its pool and
 // gives the object back once the sound (or the effect's life, if longer) is over.
+#include <functional>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
@@ -15,6 +17,10 @@ public:
 
     void Awake() override;
     void OnSpawned(engine::SpawnPool& pool) override;
+
+    // Whether the battle around the sound is muted (the tutorial's quiet parts). The battle's match
+    // registers the question when it wakes; unregistered, nothing mutes the sound.
+    static std::function<bool()>& BattleMuted();
 };
 
 }  // namespace kf

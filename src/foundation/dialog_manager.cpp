@@ -374,16 +374,10 @@ void DialogManager::OnFlyTicketSpin(int value, engine::Vector3 from, engine::Vec
     FlyPieces(fxClaimTicketSpin, value, from, to, nullptr, std::move(oneDone), std::move(allDone));
 }
 
-namespace {
-// Lives go through the lives task; until it has its own grant, the count is raised directly.
-template <class Lives>
-void AddLives(Lives& lives, int v) {
-    if constexpr (requires { lives.AddLife(v); })
-        lives.AddLife(v);
-    else
-        lives.SetLifeCurrent(lives.LifeCurrent() + v);
+void DialogManager::OnFlyDogtag(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
+                                std::function<void()> allDone) {
+    FlyPieces(fxClaimDogtag, value, from, to, nullptr, std::move(oneDone), std::move(allDone));
 }
-}  // namespace
 
 void DialogManager::OnClaimDogtag(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
                                   std::function<void()> allDone) {
@@ -391,7 +385,7 @@ void DialogManager::OnClaimDogtag(int value, engine::Vector3 from, engine::Vecto
         fxClaimDogtag, value, from, to,
         [](int v) {
             auto user = CurrentUser::main();
-            if (user && user->lifeSystem) AddLives(*user->lifeSystem, v);
+            if (user && user->lifeSystem) user->lifeSystem->AddLife(v);
         },
         std::move(oneDone), std::move(allDone));
 }

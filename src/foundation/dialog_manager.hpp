@@ -127,6 +127,8 @@ public:
                       std::function<void()> allDone);
     void OnFlyTicketSpin(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
                          std::function<void()> allDone);
+    void OnFlyDogtag(int value, engine::Vector3 from, engine::Vector3 to, std::function<void()> oneDone,
+                     std::function<void()> allDone);
 
     // Credits every grant whose pieces are still in the air (the layer is going away).
     void SettleClaims();

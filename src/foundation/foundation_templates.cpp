@@ -82,14 +82,6 @@ Transform* DialogFrame(GameObject* root, Vector2 panelSize) {
     return content->transform();
 }
 
-LocalizeMono Key(engine::Text* t, const char* key, TypeText type = TypeText::Abc) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = type;
-    return l;
-}
-
 engine::Text* Title(Transform* content, float panelHeight) {
     return Label("Title", content, {560, 60}, {0, panelHeight / 2 - 48}, 36.0f, engine::FontStyle::Bold);
 }
@@ -113,11 +105,11 @@ GameObject* BuildMessageDialog(Transform* parent) {
     GameObject* root = GameObject::CreateUI("MessageDialog", parent);
     Transform* content = DialogFrame(root, {700, 400});
     auto* d = root->AddComponent<MessageDialog>();
-    d->localizeMonos.push_back(Key(Title(content, 400), "Dialog.Notice.Title", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(Title(content, 400), "Dialog.Notice.Title", TypeText::ABC));
     d->msg = Body(content);
     engine::Text* ok = nullptr;
     Bind(d, MakeButton("BtnOK", content, {0, -130}, true, &ok), &MessageDialog::OnBack);
-    d->localizeMonos.push_back(Key(ok, "Common.OK", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(ok, "Common.OK", TypeText::ABC));
     return root;
 }
 
@@ -125,7 +117,7 @@ GameObject* BuildMessageWithOptionDialog(Transform* parent) {
     GameObject* root = GameObject::CreateUI("MessageWithOptionDialog", parent);
     Transform* content = DialogFrame(root, {760, 420});
     auto* d = root->AddComponent<MessageWithOptionDialog>();
-    d->localizeMonos.push_back(Key(Title(content, 420), "Dialog.Notice.Title", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(Title(content, 420), "Dialog.Notice.Title", TypeText::ABC));
     d->msg = Body(content);
     engine::Text* option = nullptr;
     engine::Text* ok = nullptr;
@@ -141,14 +133,14 @@ GameObject* BuildYesNoDialog(Transform* parent) {
     GameObject* root = GameObject::CreateUI("YesNoDialog", parent);
     Transform* content = DialogFrame(root, {700, 400});
     auto* d = root->AddComponent<YesNoDialog>();
-    d->localizeMonos.push_back(Key(Title(content, 400), "Dialog.Notice.Title", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(Title(content, 400), "Dialog.Notice.Title", TypeText::ABC));
     d->msg = Body(content);
     engine::Text* yes = nullptr;
     engine::Text* no = nullptr;
     Bind(d, MakeButton("BtnYes", content, {-130, -130}, true, &yes), &YesNoDialog::OnYes);
     Bind(d, MakeButton("BtnNo", content, {130, -130}, false, &no), &YesNoDialog::OnNo);
-    d->localizeMonos.push_back(Key(yes, "Common.Yes", TypeText::ABC));
-    d->localizeMonos.push_back(Key(no, "Common.No", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(yes, "Common.Yes", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(no, "Common.No", TypeText::ABC));
     return root;
 }
 
@@ -156,9 +148,9 @@ GameObject* BuildRatingDialog(Transform* parent) {
     GameObject* root = GameObject::CreateUI("RatingDialog", parent);
     Transform* content = DialogFrame(root, {720, 440});
     auto* d = root->AddComponent<RatingDialog>();
-    d->localizeMonos.push_back(Key(Title(content, 440), "Dialog.Rating.Title", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(Title(content, 440), "Dialog.Rating.Title", TypeText::ABC));
     d->msg = Label("Msg", content, {620, 120}, {0, 55}, 30.0f);
-    d->localizeMonos.push_back(Key(d->msg.Get(), "Dialog.Rating.Message", TypeText::Abc));
+    d->localizeMonos.push_back(LocalizeMono::Key(d->msg.Get(), "Dialog.Rating.Message", TypeText::Abc));
     // Five stars across the panel.
     for (int i = 0; i < 5; ++i) {
         GameObject* star = Node("Star" + std::to_string(i), content, {44, 44}, {-120.0f + 60.0f * i, -60});
@@ -171,8 +163,8 @@ GameObject* BuildRatingDialog(Transform* parent) {
     engine::Text* no = nullptr;
     Bind(d, MakeButton("BtnYes", content, {-140, -150}, true, &yes), &RatingDialog::OnYes);
     Bind(d, MakeButton("BtnNo", content, {140, -150}, false, &no), &RatingDialog::OnNo);
-    d->localizeMonos.push_back(Key(yes, "Dialog.Rating.Rate", TypeText::ABC));
-    d->localizeMonos.push_back(Key(no, "Dialog.Rating.Later", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(yes, "Dialog.Rating.Rate", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(no, "Dialog.Rating.Later", TypeText::ABC));
     return root;
 }
 
@@ -180,14 +172,14 @@ GameObject* BuildExitGameDialog(Transform* parent) {
     GameObject* root = GameObject::CreateUI("ExitGameDialog", parent);
     Transform* content = DialogFrame(root, {700, 400});
     auto* d = root->AddComponent<ExitGameDialog>();
-    d->localizeMonos.push_back(Key(Title(content, 400), "Dialog.ExitGame.Title", TypeText::ABC));
-    d->localizeMonos.push_back(Key(Body(content), "Dialog.ExitGame.Message", TypeText::Abc));
+    d->localizeMonos.push_back(LocalizeMono::Key(Title(content, 400), "Dialog.ExitGame.Title", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(Body(content), "Dialog.ExitGame.Message", TypeText::Abc));
     engine::Text* ok = nullptr;
     engine::Text* cancel = nullptr;
     Bind(d, MakeButton("BtnOK", content, {-130, -130}, true, &ok), &ExitGameDialog::OnOK);
     Bind(d, MakeButton("BtnCancel", content, {130, -130}, false, &cancel), &ExitGameDialog::OnCancel);
-    d->localizeMonos.push_back(Key(ok, "Common.OK", TypeText::ABC));
-    d->localizeMonos.push_back(Key(cancel, "Common.Cancel", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(ok, "Common.OK", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(cancel, "Common.Cancel", TypeText::ABC));
     return root;
 }
 

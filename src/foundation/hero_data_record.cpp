@@ -4,8 +4,8 @@
 
 #include "engine/base/log.hpp"
 #include "engine/prefs/prefs.hpp"
-#include "flow/tutorial_scene.hpp"
 #include "foundation/config_data_manager.hpp"
+#include "foundation/tutorial_flags.hpp"
 
 namespace kf {
 
@@ -30,7 +30,7 @@ bool HeroDataRecord::getUnlocked() const { return Prefs::GetInt(UnlockKey(), isU
 void HeroDataRecord::setUnlocked() const { Prefs::SetInt(UnlockKey(), 1); }
 
 int HeroDataRecord::getLevel() const {
-    if (TutorialScene::isTutorial) return MaxLevel_UpRank;
+    if (TutorialFlags::isTutorial) return MaxLevel_UpRank;
     return Prefs::GetInt(LevelKey(), 0);
 }
 
@@ -69,7 +69,7 @@ std::string HeroDataRecord::getSprite(bool isSkipLock) const {
 }
 
 std::string HeroDataRecord::getSprite2(bool isSkipLock) const {
-    if (isSkipLock && TutorialScene::isTutorial) return Pick(sprite_avatar2, 0, *this, "sprite_avatar2");
+    if (isSkipLock && TutorialFlags::isTutorial) return Pick(sprite_avatar2, 0, *this, "sprite_avatar2");
     if (getUnlocked()) return Pick(sprite_avatar2, getRank_Upped(), *this, "sprite_avatar2");
     return isSkipLock ? Pick(sprite_avatar2, 0, *this, "sprite_avatar2") : spriteLocked2;
 }

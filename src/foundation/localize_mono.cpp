@@ -40,4 +40,12 @@ void LocalizeMono::OnShow() const {
     label->SetText(Format(engine::Localization::Get(key), typeText, isNewLine));
 }
 
+LocalizeMono LocalizeMono::Key(engine::Text* label, std::string key, TypeText type) {
+    LocalizeMono l;
+    l.textsLocalize = label;
+    l.key = std::move(key);
+    l.typeText = type;
+    return l;
+}
+
 }  // namespace kf

@@ -21,6 +21,8 @@ struct LocalizeMono {
     static std::string Format(const std::string& text, TypeText typeText, bool isNewLine);
     // Writes the localized text into the label.
     void OnShow() const;
+    // A label bound to the key, shown in that casing.
+    static LocalizeMono Key(engine::Text* label, std::string key, TypeText type);
 };
 
 }  // namespace kf

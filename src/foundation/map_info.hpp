@@ -4,10 +4,18 @@
 #include "engine/core/object.hpp"
 #include "engine/core/transform.hpp"
 
+namespace kf::engine {
+class GameObject;
+}
+
 namespace kf {
 
 class MapInfo : public engine::Component {
 public:
+    // Gives a built arena of that map (art's ArenaBuilder) its MapInfo: the arena's edges and its
+    // "p1SpawmPoint" and "p2SpawmPoint" children.
+    static MapInfo* AddTo(engine::GameObject* arena, int mapId);
+
     float left = -20;
     float right = 20;
     float sky = 12;

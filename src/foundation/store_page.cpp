@@ -1,13 +1,11 @@
 #include "foundation/store_page.hpp"
 
 #include "engine/platform/platform.hpp"
-#include "services/analytics_manager.hpp"
-#include "services/remote_values.hpp"
 
 namespace kf {
 
 std::string StorePage::AppId() {
-    std::string id = appIdSource ? appIdSource() : AnalyticsManager::Remote().app_id_android();
+    std::string id = appIdSource ? appIdSource() : remoteAppId ? remoteAppId() : std::string();
     return id.empty() ? std::string(kDefaultAppId) : id;
 }
 

@@ -9,9 +9,11 @@ namespace kf {
 class StorePage {
 public:
     static constexpr const char* kDefaultAppId = "com.kestrafel.game";
-    // Where the application's store id comes from; unset, the remote configuration's
-    // "app_id_android". An empty id falls back to the game's own.
+    // Where the application's store id comes from; unset, remoteAppId. An empty id falls back to
+    // the game's own.
     inline static std::function<std::string()> appIdSource;
+    // The remote configuration's "app_id_android", registered by the analytics when they wake.
+    inline static std::string (*remoteAppId)() = nullptr;
 
     static std::string AppId();
     static std::string ListingURL() { return "market://details?id=" + AppId(); }

@@ -4,7 +4,7 @@
 #include "foundation/audio_manager.hpp"
 #include "foundation/current_user.hpp"
 #include "foundation/dialog_manager.hpp"
-#include "shop/popup_iap_params.hpp"
+#include "foundation/popup_iap_params.hpp"
 
 namespace kf {
 

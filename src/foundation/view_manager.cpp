@@ -6,7 +6,6 @@
 #include "engine/ui/event_system.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/foundation_templates.hpp"
-#include "progression/popup_daily_gift.hpp"
 
 namespace kf {
 
@@ -241,7 +240,12 @@ void ViewManager::OnResetPopup() {
 void ViewManager::ShowPopupDailyGift(std::function<void()> claimCallback, std::function<void(bool)> onClose) {
     engine::GameObject* go = engine::Instantiate(kPopupDailyGift, transform());
     if (!go) return;
-    if (auto* popup = go->GetComponent<PopupDailyGift>()) popup->Show(std::move(claimCallback), std::move(onClose));
+    for (auto& c : go->components())
+        if (auto* popup = dynamic_cast<IDailyGiftPopup*>(c.get())) {
+            popup->Show(std::move(claimCallback), std::move(onClose));
+            return;
+        }
+    engine::log::Errorf("[ViewManager] No daily-gift popup on \"{}\"", kPopupDailyGift);
 }
 
 }  // namespace kf

@@ -24,6 +24,14 @@ public:
     virtual void OnShow() {}
 };
 
+// What the view manager asks of the daily-gift calendar popup.
+class IDailyGiftPopup {
+public:
+    virtual ~IDailyGiftPopup() = default;
+    // Keeps the claim and close callbacks and shows the popup.
+    virtual void Show(std::function<void()> claimCallback, std::function<void(bool)> onClose) = 0;
+};
+
 class ViewManager : public SingletonMono<ViewManager> {
 public:
     static constexpr const char* kViewRoot = "ui/View";

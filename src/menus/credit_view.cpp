@@ -90,14 +90,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-LocalizeMono Key(engine::Text* t, const char* key, TypeText type = TypeText::Abc) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = type;
-    return l;
-}
-
 engine::Text* Cell(const std::string& name, Transform* parent, float width, float x, float size, bool bold,
                    engine::Color color = engine::Color::white()) {
     engine::Text* t = flowui::Label(name, parent, {width, 34}, {x, 0}, size, bold);
@@ -111,12 +103,13 @@ void CreditTable(CreditView* view, Transform* page, const char* headingKey, cons
                  float top) {
     engine::Text* heading = flowui::Label("Heading", page, {900, 46}, {0, top}, 32.0f, true);
     heading->color = engine::Color::Hex(0xffe26a);
-    view->localizeMonos.push_back(Key(heading, headingKey, TypeText::ABC));
+    view->localizeMonos.push_back(LocalizeMono::Key(heading, headingKey, TypeText::ABC));
     float y = top - 46;
     for (size_t i = 0; i < rows.size(); ++i) {
         GameObject* line = flowui::Node("Line" + std::to_string(i), page, {1040, 32}, {0, y});
         Cell("Name", line->transform(), 230, -400, 24.0f, true)->SetText(rows[i].name);
-        view->localizeMonos.push_back(Key(Cell("Role", line->transform(), 450, -50, 22.0f, false), rows[i].roleKey));
+        view->localizeMonos.push_back(
+            LocalizeMono::Key(Cell("Role", line->transform(), 450, -50, 22.0f, false), rows[i].roleKey, TypeText::Abc));
         Cell("Licence", line->transform(), 330, 360, 20.0f, false, engine::Color::Hex(0x9fd8ff))
             ->SetText(rows[i].licence);
         y -= 32;
@@ -125,8 +118,8 @@ void CreditTable(CreditView* view, Transform* page, const char* headingKey, cons
 }  // namespace
 
 GameObject* CreditView::Build(Transform* parent) {
-    GameObject* root = flowui::Fill("CreditView", parent);
-    auto* bg = flowui::Plate(root, engine::Color::Hex(0x1b2444));
+    GameObject* root = flowui::FullSizeNode("CreditView", parent);
+    auto* bg = flowui::AddColourImage(root, engine::Color::Hex(0x1b2444));
     bg->useGradient = true;
     bg->gradientTop = engine::Color::Hex(0x2b3a6b);
     bg->gradientBottom = engine::Color::Hex(0x0b0f1c);
@@ -137,7 +130,7 @@ GameObject* CreditView::Build(Transform* parent) {
     panelGo->AddComponent<art::SkinPanel>();
     Transform* panel = panelGo->transform();
     engine::Text* title = flowui::Label("Title", panel, {600, 60}, {0, 286}, 42.0f, true);
-    view->localizeMonos.push_back(Key(title, "Credit.Title", TypeText::ABC));
+    view->localizeMonos.push_back(LocalizeMono::Key(title, "Credit.Title", TypeText::ABC));
 
     // Page 1: the game.
     GameObject* about = flowui::Node("PageGame", panel, {1080, 520}, {0, -20});
@@ -147,7 +140,7 @@ GameObject* CreditView::Build(Transform* parent) {
     name->outline = true;
     name->outlineWidth = 4;
     engine::Text* made = flowui::Label("Made", about->transform(), {860, 140}, {0, -40}, 30.0f);
-    view->localizeMonos.push_back(Key(made, "Credit.Thanks"));
+    view->localizeMonos.push_back(LocalizeMono::Key(made, "Credit.Thanks", TypeText::Abc));
     view->pages.push_back(about);
 
     // Page 2: the libraries; page 3: the fonts.
@@ -157,7 +150,7 @@ GameObject* CreditView::Build(Transform* parent) {
     GameObject* fonts = flowui::Node("PageFonts", panel, {1080, 520}, {0, -20});
     CreditTable(view, fonts->transform(), "Credit.Fonts", Fonts(), 150);
     engine::Text* note = flowui::Label("Note", fonts->transform(), {900, 100}, {0, -90}, 24.0f);
-    view->localizeMonos.push_back(Key(note, "Credit.LicenceNote"));
+    view->localizeMonos.push_back(LocalizeMono::Key(note, "Credit.LicenceNote", TypeText::Abc));
     view->pages.push_back(fonts);
 
     engine::Ref<CreditView> ref = view;
@@ -178,7 +171,7 @@ GameObject* CreditView::Build(Transform* parent) {
     view->btnNextPage = bNext->gameObject();
     engine::Text* close = nullptr;
     engine::Button* bClose = flowui::MakeButton("BtnClose", panel, {450, -284}, true, &close, {200, 72});
-    view->localizeMonos.push_back(Key(close, "Common.Close", TypeText::ABC));
+    view->localizeMonos.push_back(LocalizeMono::Key(close, "Common.Close", TypeText::ABC));
     bind(bClose, &CreditView::OnClose);
     view->ShowPage(0);
     return root;

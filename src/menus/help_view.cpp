@@ -45,14 +45,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-LocalizeMono Key(engine::Text* t, const char* key, TypeText type = TypeText::Abc) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = type;
-    return l;
-}
-
 struct Entry {
     const char* icon;
     const char* key;
@@ -64,14 +56,14 @@ GameObject* Page(HelpView* view, Transform* parent, const char* name, const char
     GameObject* page = flowui::Node(name, parent, {1080, 480}, {0, -20});
     engine::Text* title = flowui::Label("Heading", page->transform(), {800, 50}, {0, 210}, 34.0f, true);
     title->color = engine::Color::Hex(0xffe26a);
-    view->localizeMonos.push_back(Key(title, titleKey, TypeText::ABC));
+    view->localizeMonos.push_back(LocalizeMono::Key(title, titleKey, TypeText::ABC));
     const int rows = static_cast<int>((entries.size() + 1) / 2);
     for (size_t i = 0; i < entries.size(); ++i) {
         const int col = static_cast<int>(i) / rows;
         const int row = static_cast<int>(i) % rows;
         const Vector2 at{-270.0f + 540.0f * col, 130.0f - 100.0f * row};
         GameObject* item = flowui::Node("Entry" + std::to_string(i), page->transform(), {520, 92}, at);
-        flowui::Plate(item, engine::Color{0.04f, 0.06f, 0.14f, 0.45f}, 14)->raycastTarget = false;
+        flowui::AddColourImage(item, engine::Color{0.04f, 0.06f, 0.14f, 0.45f}, 14)->raycastTarget = false;
         GameObject* icon = flowui::Node("Icon", item->transform(), {80, 80}, {-210, 0});
         auto* img = icon->AddComponent<engine::Image>();
         img->SetSprite(art::ArtSprites::Get(entries[i].icon));
@@ -79,15 +71,15 @@ GameObject* Page(HelpView* view, Transform* parent, const char* name, const char
         img->raycastTarget = false;
         engine::Text* text = flowui::Label("Text", item->transform(), {400, 84}, {46, 0}, 22.0f);
         text->alignment = engine::TextAnchor::MiddleLeft;
-        view->localizeMonos.push_back(Key(text, entries[i].key));
+        view->localizeMonos.push_back(LocalizeMono::Key(text, entries[i].key, TypeText::Abc));
     }
     return page;
 }
 }  // namespace
 
 GameObject* HelpView::Build(Transform* parent) {
-    GameObject* root = flowui::Fill("HelpView", parent);
-    auto* bg = flowui::Plate(root, engine::Color::Hex(0x1b2444));
+    GameObject* root = flowui::FullSizeNode("HelpView", parent);
+    auto* bg = flowui::AddColourImage(root, engine::Color::Hex(0x1b2444));
     bg->useGradient = true;
     bg->gradientTop = engine::Color::Hex(0x2b3a6b);
     bg->gradientBottom = engine::Color::Hex(0x0b0f1c);
@@ -98,7 +90,7 @@ GameObject* HelpView::Build(Transform* parent) {
     panelGo->AddComponent<art::SkinPanel>();
     Transform* panel = panelGo->transform();
     engine::Text* title = flowui::Label("Title", panel, {600, 64}, {0, 272}, 44.0f, true);
-    view->localizeMonos.push_back(Key(title, "Help.Title", TypeText::ABC));
+    view->localizeMonos.push_back(LocalizeMono::Key(title, "Help.Title", TypeText::ABC));
 
     view->pages.push_back(Page(view, panel, "PageControls", "Help.Page.Controls",
                                {{"btn/attack", "Help.Attack"},
@@ -136,7 +128,7 @@ GameObject* HelpView::Build(Transform* parent) {
     view->txtPage = flowui::Label("TxtPage", panel, {200, 50}, {0, -270}, 28.0f, true);
     engine::Text* close = nullptr;
     engine::Button* bClose = flowui::MakeButton("BtnClose", panel, {450, -270}, true, &close, {200, 72});
-    view->localizeMonos.push_back(Key(close, "Common.Close", TypeText::ABC));
+    view->localizeMonos.push_back(LocalizeMono::Key(close, "Common.Close", TypeText::ABC));
     bind(bClose, &HelpView::OnClose);
     view->ShowPage(0);
     return root;

@@ -170,8 +170,8 @@ constexpr float kSlideSpacing = 420.0f;
 }  // namespace
 
 GameObject* InforRankDialog::Build(Transform* parent) {
-    GameObject* root = flowui::Fill("InforRankDialog", parent);
-    flowui::Plate(root, engine::Color{0, 0, 0, 0.65f});
+    GameObject* root = flowui::FullSizeNode("InforRankDialog", parent);
+    flowui::AddColourImage(root, engine::Color{0, 0, 0, 0.65f});
     GameObject* panelGo = flowui::Node("Content", root->transform(), {1160, 620});
     panelGo->AddComponent<art::SkinPanel>();
     Transform* panel = panelGo->transform();
@@ -196,7 +196,7 @@ GameObject* InforRankDialog::Build(Transform* parent) {
         portrait->raycastTarget = false;
         h.heroUI = portrait;
         GameObject* lock = flowui::Node("Lock", me->transform(), {240, 320});
-        auto* dim = flowui::Plate(lock, engine::Color{0.02f, 0.03f, 0.08f, 0.6f}, 16);
+        auto* dim = flowui::AddColourImage(lock, engine::Color{0.02f, 0.03f, 0.08f, 0.6f}, 16);
         dim->raycastTarget = false;
         h.imgLock = dim;
         GameObject* lockIcon = flowui::Node("LockIcon", lock->transform(), {90, 90});

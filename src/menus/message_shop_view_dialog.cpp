@@ -75,25 +75,18 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-LocalizeMono Key(engine::Text* t, const char* key, TypeText type = TypeText::Abc) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = type;
-    return l;
-}
 }  // namespace
 
 GameObject* MessageShopViewDialog::Build(Transform* parent) {
-    GameObject* root = flowui::Fill("MessageShopViewDialog", parent);
-    flowui::Plate(root, engine::Color{0, 0, 0, 0.6f});
+    GameObject* root = flowui::FullSizeNode("MessageShopViewDialog", parent);
+    flowui::AddColourImage(root, engine::Color{0, 0, 0, 0.6f});
     GameObject* panelGo = flowui::Node("Content", root->transform(), {760, 470});
     panelGo->AddComponent<art::SkinPanel>();
     Transform* panel = panelGo->transform();
     auto* d = root->AddComponent<MessageShopViewDialog>();
 
     engine::Text* title = flowui::Label("Title", panel, {560, 60}, {0, 186}, 38.0f, true);
-    d->localizeMonos.push_back(Key(title, "MessageShop.Title", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(title, "MessageShop.Title", TypeText::ABC));
     engine::Text* x = nullptr;
     d->btnBack = flowui::MakeButton("BtnBack", panel, {-330, 186}, false, &x, {68, 68});
     x->SetText("X");
@@ -110,18 +103,18 @@ GameObject* MessageShopViewDialog::Build(Transform* parent) {
     d->txtValue->outline = true;
 
     GameObject* note = flowui::Node("ChestNote", panel, {600, 44}, {0, -58});
-    flowui::Plate(note, engine::Color{1.0f, 0.85f, 0.3f, 0.18f}, 12)->raycastTarget = false;
+    flowui::AddColourImage(note, engine::Color{1.0f, 0.85f, 0.3f, 0.18f}, 12)->raycastTarget = false;
     engine::Text* noteText = flowui::Label("Text", note->transform(), {580, 40}, {}, 24.0f);
     noteText->color = engine::Color::Hex(0xffe26a);
-    d->localizeMonos.push_back(Key(noteText, "MessageShop.ChestNote"));
+    d->localizeMonos.push_back(LocalizeMono::Key(noteText, "MessageShop.ChestNote", TypeText::Abc));
     d->objChestNote = note;
 
     engine::Text* ok = nullptr;
     engine::Text* convert = nullptr;
     d->btnOK = flowui::MakeButton("BtnOK", panel, {-160, -160}, true, &ok, {290, 84});
-    d->localizeMonos.push_back(Key(ok, "MessageShop.OpenChest", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(ok, "MessageShop.OpenChest", TypeText::ABC));
     d->btnConvert = flowui::MakeButton("BtnConvert", panel, {160, -160}, false, &convert, {290, 84});
-    d->localizeMonos.push_back(Key(convert, "MessageShop.Convert", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(convert, "MessageShop.Convert", TypeText::ABC));
     ok->wrap = false;  // one line, shrunk to fit
     convert->wrap = false;
     return root;

@@ -11,7 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "foundation/base_dialog.hpp"
 #include "foundation/dialog_params.hpp"
-#include "shop/popup_iap_params.hpp"
+#include "foundation/popup_iap_params.hpp"
 
 namespace kf {
 

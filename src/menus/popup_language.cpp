@@ -56,8 +56,8 @@ using engine::Vector2;
 }  // namespace
 
 GameObject* PopupLanguage::Build(engine::Transform* parent) {
-    GameObject* root = flowui::Fill("PopupLanguage", parent);
-    flowui::Plate(root, engine::Color{0, 0, 0, 0.55f});  // catches taps under the list
+    GameObject* root = flowui::FullSizeNode("PopupLanguage", parent);
+    flowui::AddColourImage(root, engine::Color{0, 0, 0, 0.55f});  // catches taps under the list
     auto* popup = root->AddComponent<PopupLanguage>();
     popup->bgSelectCountry = {art::ArtSprites::Get("ui/tab_off"), art::ArtSprites::Get("ui/tab_on")};
     GameObject* panel = flowui::Node("Content", root->transform(), {520, 560});

@@ -180,14 +180,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-LocalizeMono Key(engine::Text* t, const char* key, TypeText type = TypeText::Abc) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = type;
-    return l;
-}
-
 engine::Image* Icon(const std::string& name, Transform* parent, const char* sprite, Vector2 size, Vector2 pos) {
     GameObject* go = flowui::Node(name, parent, size, pos);
     auto* img = go->AddComponent<engine::Image>();
@@ -206,8 +198,8 @@ void OnClick(engine::Button* b, engine::Ref<SettingView> ref, Fn fn) {
 }  // namespace
 
 GameObject* SettingView::Build(Transform* parent) {
-    GameObject* root = flowui::Fill("SettingView", parent);
-    flowui::Plate(root, engine::Color{0, 0, 0, 0.6f});
+    GameObject* root = flowui::FullSizeNode("SettingView", parent);
+    flowui::AddColourImage(root, engine::Color{0, 0, 0, 0.6f});
     GameObject* panelGo = flowui::Node("Content", root->transform(), {980, 600});
     panelGo->AddComponent<art::SkinPanel>();
     Transform* panel = panelGo->transform();
@@ -218,7 +210,7 @@ GameObject* SettingView::Build(Transform* parent) {
     for (int row = 0; row < LanguageFlags::kRows; ++row) v->spritesFlag.push_back(LanguageFlags::FlagOfRow(row));
 
     engine::Text* title = flowui::Label("Title", panel, {420, 64}, {0, 246}, 44.0f, true);
-    v->localizeMonos.push_back(Key(title, "Setting.Title", TypeText::ABC));
+    v->localizeMonos.push_back(LocalizeMono::Key(title, "Setting.Title", TypeText::ABC));
 
     engine::Text* x = nullptr;
     v->btnBack = flowui::MakeButton("BtnBack", panel, {-436, 246}, false, &x, {72, 72});
@@ -244,10 +236,10 @@ GameObject* SettingView::Build(Transform* parent) {
     float y = 140;
     for (const Switch& s : switches) {
         GameObject* rowGo = flowui::Node(std::string("Row") + s.name, panel, {420, 84}, {-230, y});
-        flowui::Plate(rowGo, engine::Color{0.04f, 0.06f, 0.14f, 0.45f}, 14)->raycastTarget = false;
+        flowui::AddColourImage(rowGo, engine::Color{0.04f, 0.06f, 0.14f, 0.45f}, 14)->raycastTarget = false;
         engine::Text* label = flowui::Label("Label", rowGo->transform(), {250, 60}, {-70, 0}, 30.0f);
         label->alignment = engine::TextAnchor::MiddleLeft;
-        v->localizeMonos.push_back(Key(label, s.key));
+        v->localizeMonos.push_back(LocalizeMono::Key(label, s.key, TypeText::Abc));
         GameObject* sw = flowui::Node(std::string("Btn") + s.name, rowGo->transform(), {120, 60}, {136, 0});
         auto* img = sw->AddComponent<engine::Image>();
         img->SetSprite(v->sprOn);
@@ -282,7 +274,7 @@ GameObject* SettingView::Build(Transform* parent) {
     for (const Action& a : actions) {
         engine::Text* label = nullptr;
         engine::Button* b = flowui::MakeButton(a.name, panel, {230, a.y}, a.warm, &label, {380, 80});
-        v->localizeMonos.push_back(Key(label, a.key, TypeText::ABC));
+        v->localizeMonos.push_back(LocalizeMono::Key(label, a.key, TypeText::ABC));
         OnClick(b, ref, a.fn);
     }
 

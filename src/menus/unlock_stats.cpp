@@ -239,7 +239,7 @@ GameObject* UnlockStats::Build(Transform* parent) {
         row.objUnlock = unlock;
         row.imgIcon = Picture("Icon", rowGo->transform(), {84, 84}, {0, -4});
         GameObject* lock = flowui::Node("Lock", rowGo->transform(), {128, 170});
-        flowui::Plate(lock, engine::Color{0.02f, 0.03f, 0.08f, 0.55f}, 12)->raycastTarget = false;
+        flowui::AddColourImage(lock, engine::Color{0.02f, 0.03f, 0.08f, 0.55f}, 12)->raycastTarget = false;
         Picture("LockIcon", lock->transform(), {40, 40}, {40, 58})->SetSprite(art::ArtSprites::Get("icon/lock"));
         row.objLock = lock;
         engine::Text* desc = flowui::Label("TxtDesc", rowGo->transform(), {112, 150}, {0, 0}, 28.0f, true);

@@ -35,14 +35,6 @@ engine::Image* Icon(const std::string& name, Transform* parent, Vector2 size, Ve
     return img;
 }
 
-LocalizeMono Key(engine::Text* t, const char* key, TypeText type) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = type;
-    return l;
-}
-
 engine::Text* Outlined(engine::Text* t, Color c = Color::white()) {
     t->color = c;
     t->outline = true;
@@ -136,28 +128,28 @@ GameObject* ProgressionTemplates::BuildPopupShowReward(Transform* parent) {
     auto* d = root->AddComponent<PopupShowReward>();
 
     // A tap anywhere opens the next card.
-    GameObject* tapArea = flowui::Fill("BtnNextCard", root->transform());
+    GameObject* tapArea = flowui::FullSizeNode("BtnNextCard", root->transform());
     auto* tapImg = tapArea->AddComponent<engine::Image>();
     tapImg->color = Color::clear();
     d->btnNextCard = tapArea->AddComponent<engine::Button>();
 
     engine::Text* title =
         Outlined(Label("Title", root->transform(), {700, 60}, {0, 300}, 40.0f, true), Color::Hex(0xffb23f));
-    d->localizeMonos.push_back(Key(title, "Reward.Title", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(title, "Reward.Title", TypeText::ABC));
 
     d->cardItem = BuildCard(root->transform(), {0, 20});
 
     engine::Text* tap = Outlined(Label("TapTap", root->transform(), {700, 40}, {0, 246}, 26.0f));
     tap->color = Color::Hex(0xc8d2f0);
     d->txtTapTap = tap;
-    d->localizeMonos.push_back(Key(tap, "Reward.TapToOpen", TypeText::Abc));
+    d->localizeMonos.push_back(LocalizeMono::Key(tap, "Reward.TapToOpen", TypeText::Abc));
 
     // Cards still face down, at the side.
     GameObject* left = Node("ItemsRemaining", root->transform(), {190, 150}, {470, 20});
     left->AddComponent<art::SkinPanel>()->style = art::UiSkin::DarkPanel();
     d->objItemsRemaining = left;
     engine::Text* leftLabel = Outlined(Label("Label", left->transform(), {170, 40}, {0, 40}, 22.0f));
-    d->localizeMonos.push_back(Key(leftLabel, "Reward.CardsLeft", TypeText::Abc));
+    d->localizeMonos.push_back(LocalizeMono::Key(leftLabel, "Reward.CardsLeft", TypeText::Abc));
     d->txtItemsRemaining =
         Outlined(Label("Count", left->transform(), {170, 70}, {0, -18}, 60.0f, true), Color::Hex(0xffe26a));
 
@@ -166,7 +158,7 @@ GameObject* ProgressionTemplates::BuildPopupShowReward(Transform* parent) {
     engine::Button* video =
         flowui::MakeButton("BtnVideoAds", root->transform(), {0, -222}, true, &videoLabel, {420, 78});
     d->btnVideoAds = video;
-    d->localizeMonos.push_back(Key(videoLabel, "Reward.MoreCard", TypeText::Abc));
+    d->localizeMonos.push_back(LocalizeMono::Key(videoLabel, "Reward.MoreCard", TypeText::Abc));
     videoLabel->rectTransform()->anchoredPosition = {24, 0};
     videoLabel->rectTransform()->sizeDelta = {340, 64};
     videoLabel->wrap = false;  // one line, smaller when a language needs the room
@@ -180,8 +172,9 @@ GameObject* ProgressionTemplates::BuildPopupShowReward(Transform* parent) {
     engine::Text* noThanks = Outlined(Label("NoThanks", root->transform(), {360, 50}, {0, -300}, 28.0f));
     noThanks->color = Color::Hex(0xb0b8d0);
     d->txtNoThanks = noThanks;
+    noThanks->raycastTarget = true;  // the label itself is the button a player taps
     d->btnNoThanks = noThanks->gameObject()->AddComponent<engine::Button>();
-    d->localizeMonos.push_back(Key(noThanks, "Reward.NoThanks", TypeText::Abc));
+    d->localizeMonos.push_back(LocalizeMono::Key(noThanks, "Reward.NoThanks", TypeText::Abc));
     noThanks->gameObject()->SetActive(false);
 
     // The summary: eleven tiles (a ten-spin and its bonus), six above and five below.
@@ -197,7 +190,7 @@ GameObject* ProgressionTemplates::BuildPopupShowReward(Transform* parent) {
     engine::Text* closeLabel = nullptr;
     engine::Button* close = flowui::MakeButton("BtnClose", all->transform(), {0, -262}, true, &closeLabel, {260, 76});
     d->btnClose = close;
-    d->localizeMonos.push_back(Key(closeLabel, "Common.Close", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(closeLabel, "Common.Close", TypeText::ABC));
     all->SetActive(false);
     return root;
 }

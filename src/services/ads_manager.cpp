@@ -7,10 +7,10 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/services/ad_provider.hpp"
-#include "flow/game_manager.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/config_daily_mission_record.hpp"
 #include "foundation/data_manager.hpp"
+#include "foundation/story_progress.hpp"
 #include "services/analytics_manager.hpp"
 #include "services/services_settings.hpp"
 #include "services/simulated_ad_view.hpp"
@@ -144,7 +144,7 @@ void AdsManager::RequestInterstitial() {
 }
 
 bool AdsManager::IsInterstitialAllowed() const {
-    return GameManager::I().GetTotalLevel() > AnalyticsManager::Remote().LevelShowInter() && timeShowInter <= 0;
+    return StoryProgress::TotalLevel() > AnalyticsManager::Remote().LevelShowInter() && timeShowInter <= 0;
 }
 
 void AdsManager::ShowInterstitial(std::function<void()> onCloseInter) {

@@ -8,10 +8,11 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/platform.hpp"
-#include "flow/game_manager.hpp"
-#include "flow/tutorial_scene.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "foundation/data_manager.hpp"
+#include "foundation/store_page.hpp"
+#include "foundation/story_progress.hpp"
+#include "foundation/tutorial_flags.hpp"
 
 namespace kf {
 
@@ -72,6 +73,8 @@ void AnalyticsManager::Awake() {
     engine::SceneManager::DontDestroyOnLoad(gameObject());
     // The wallet reports every grant and spend here.
     DataManager::currencyEventSink = &AnalyticsManager::OnCurrencyEvent;
+    // The store page opens the listing the remote configuration names.
+    StorePage::remoteAppId = [] { return Remote().app_id_android(); };
 }
 
 void AnalyticsManager::OnDestroy() {
@@ -144,7 +147,7 @@ void AnalyticsManager::videoAds(std::string_view location) {
     if (location.empty()) return;
     if (!IsStarted()) return;
     LogEvent(EventName::videoAds, {{EventParameter::location, std::string(location)},
-                                   {EventParameter::level, std::to_string(GameManager::I().GetTotalLevel())}});
+                                   {EventParameter::level, std::to_string(StoryProgress::TotalLevel())}});
 }
 
 bool AnalyticsManager::PassesCurrencyFilter(std::string_view itemsID, std::string_view value) {
@@ -185,12 +188,12 @@ void AnalyticsManager::winrate(std::string_view level, std::string_view status, 
     if (!IsStarted()) return;
     LogEvent(EventName::winrate, {{EventParameter::level, std::string(level)},
                                   {EventParameter::status, std::string(status)},
-                                  {EventParameter::dif, GameManager::I().dif() != 0 ? "hard" : "easy"},
+                                  {EventParameter::dif, StoryProgress::Difficulty() != 0 ? "hard" : "easy"},
                                   {EventParameter::firstWinCount, std::string(firstWinCount)}});
 }
 
 void AnalyticsManager::hero_profile(int hero, std::string_view level) {
-    if (TutorialScene::isTutorial || !IsStarted()) return;
+    if (TutorialFlags::isTutorial || !IsStarted()) return;
     int heroLevel = 0;
     if (const auto& table = ConfigDataManager::configHeroData)
         if (const auto* record = table->At(hero, "AnalyticsManager")) heroLevel = record->getLevel();

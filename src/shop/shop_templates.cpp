@@ -44,13 +44,6 @@ engine::Text* Outlined(engine::Text* t, Color c = Color::white()) {
     return t;
 }
 
-LocalizeMono Key(engine::Text* t, const char* key, TypeText type) {
-    LocalizeMono l;
-    l.textsLocalize = t;
-    l.key = key;
-    l.typeText = type;
-    return l;
-}
 }  // namespace
 
 GameObject* ShopTemplates::BuildBuyGoldDialog(Transform* parent) {
@@ -65,7 +58,7 @@ GameObject* ShopTemplates::BuildBuyGoldDialog(Transform* parent) {
     Transform* p = panel->transform();
 
     engine::Text* title = Outlined(Label("Title", p, {520, 56}, {0, 296}, 38.0f, true), Color::Hex(0xffb23f));
-    d->localizeMonos.push_back(Key(title, "Reward.Title", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(title, "Reward.Title", TypeText::ABC));
 
     // The card, face up, looping.
     const float w = art::RewardCardRig::kWidth * 100.0f, h = art::RewardCardRig::kHeight * 100.0f;
@@ -113,7 +106,7 @@ GameObject* ShopTemplates::BuildBuyGoldDialog(Transform* parent) {
     engine::Text* remainingLabel = Outlined(Label("Label", remaining->transform(), {280, 34}, {-50, 0}, 22.0f));
     remainingLabel->alignment = engine::TextAnchor::MiddleRight;
     remainingLabel->color = Color::Hex(0xc8d2f0);
-    d->localizeMonos.push_back(Key(remainingLabel, "Reward.VideosToday", TypeText::Abc));
+    d->localizeMonos.push_back(LocalizeMono::Key(remainingLabel, "Reward.VideosToday", TypeText::Abc));
     engine::Text* remainingCount = Outlined(Label("Count", remaining->transform(), {100, 34}, {145, 0}, 24.0f, true));
     remainingCount->alignment = engine::TextAnchor::MiddleLeft;
     d->txtRemaining = remainingCount;
@@ -131,7 +124,7 @@ GameObject* ShopTemplates::BuildBuyGoldDialog(Transform* parent) {
 
     engine::Text* claimLabel = nullptr;
     d->btnClaim = flowui::MakeButton("BtnClaim", p, {0, -268}, true, &claimLabel, {320, 82});
-    d->localizeMonos.push_back(Key(claimLabel, "Reward.Claim", TypeText::ABC));
+    d->localizeMonos.push_back(LocalizeMono::Key(claimLabel, "Reward.Claim", TypeText::ABC));
 
     engine::Text* x = nullptr;
     engine::Button* exit = flowui::MakeButton("BtnExit", p, {282, 312}, false, &x, {64, 64});

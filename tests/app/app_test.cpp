@@ -143,9 +143,10 @@ TEST(AppRun, ASoftwareDrawnBattleFrameMatchesTheStoredOne) {
     std::vector<uint32_t> small = Shrink(shot, w, h, 4);
     // After a deliberate change to the battle scene (fighters, HUD, camera), KF_APP_TEST_WRITE_FRAME=1
     // stores this run's frame in place of the old one: look at it before committing it.
-    if (std::getenv("KF_APP_TEST_WRITE_FRAME"))
+    if (std::getenv("KF_APP_TEST_WRITE_FRAME")) {
         ASSERT_TRUE(engine::png::Write(std::string(KF_APP_TEST_DIR) + "/golden/demo_seed7_frame1200_quarter.png", w / 4,
                                        h / 4, small.data()));
+    }
     ASSERT_EQ(gw, w / 4);
     ASSERT_EQ(gh, h / 4);
     int worst = 0;

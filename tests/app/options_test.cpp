@@ -175,7 +175,9 @@ TEST(Options, ReviewOpensAViewOrADialogByNameOrPopupPath) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         ParseResult r = Parse(c.args);
         EXPECT_EQ(r.exitCode, c.ok ? -1 : 2) << r.message;
-        if (!c.ok) EXPECT_FALSE(r.message.empty());
+        if (!c.ok) {
+            EXPECT_FALSE(r.message.empty());
+        }
     }
 }
 

@@ -130,8 +130,9 @@ TEST_F(TextTablesTest, EveryTableHasEveryEnglishKeyInItsOwnWordsWithTheSamePlace
             }
             EXPECT_FALSE(it->second.empty()) << language << " " << key;
             EXPECT_EQ(Placeholders(it->second), Placeholders(english)) << language << " " << key;
-            if (language != "English" && !SameAllowed(language, key))
+            if (language != "English" && !SameAllowed(language, key)) {
                 EXPECT_NE(it->second, english) << language << " " << key << " is the English text";
+            }
         }
         for (const auto& [key, text] : t) EXPECT_TRUE(en.count(key)) << language << " has " << key << " English lacks";
     }

@@ -31,7 +31,7 @@ TEST_F(Arena, EveryMapOfTheTableHasAnArenaTemplate) {
     auto text = engine::Assets::LoadText("DataTable/ConfigBattleMap");
     ASSERT_TRUE(text.has_value());
     auto table = nlohmann::json::parse(*text);
-    ArenaBuilder::RegisterTemplates();
+    ArenaBuilder::RegisterTemplates([](GameObject* arena, int mapId) { MapInfo::AddTo(arena, mapId); });
     ASSERT_GE(table["records"].size(), 4u);
     for (const auto& row : table["records"]) {
         const std::string path = "Map/" + row["prefab"].get<std::string>();
@@ -48,7 +48,7 @@ TEST_F(Arena, EveryMapOfTheTableHasAnArenaTemplate) {
 TEST_F(Arena, BoundsLeaveRoomToFightAndSpawnPointsLieInside) {
     for (int id = 0; id < ArenaBuilder::kArenaCount; ++id) {
         GameObject* map = ArenaBuilder::Build(id, nullptr);
-        auto* info = map->GetComponent<MapInfo>();
+        auto* info = MapInfo::AddTo(map, id);
         ASSERT_NE(info, nullptr);
         auto* p1 = info->p1SpawmPoint.Get();
         auto* p2 = info->p2SpawmPoint.Get();

@@ -1,5 +1,6 @@
 // The block and the counter: what each kind of blow does to a guarded or countering fighter, the
 // length of a guard, the counter's lunge, its strike with timed projectiles, and where both end.
+#include "combat/battle_layers.hpp"
 #include "combat/block_state.hpp"
 #include "combat/counter_state.hpp"
 #include "combat/ki_blast.hpp"
@@ -153,7 +154,7 @@ TEST_F(BlockCounterTest, CounterLungesWaitsAndEndsInBlockOrIdle) {
 TEST_F(BlockCounterTest, CounterStrikeSpawnsEachEntryOnceAtItsTime) {
     engine::Templates::Register("Test/CounterKi", [](engine::Transform* parent) {
         auto* go = engine::GameObject::Create("CounterKi", parent);
-        go->layer = engine::layers::PlayerSkill;
+        go->layer = BattleLayers::PlayerSkill;
         go->tag = KiBlast::kTag;
         go->AddComponent<engine::BoxCollider2D>(engine::Vector2{10, 10});
         go->AddComponent<CounterKi>()->moveSpeed = 500;  // this battlefield's fighters are 100 units tall

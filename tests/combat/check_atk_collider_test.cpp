@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/battle_layers.hpp"
 #include "combat/hitbox_area.hpp"
 #include "combat_test_support.hpp"
 #include "engine/physics/physics_2d.hpp"
@@ -36,7 +37,7 @@ protected:
         box->AddComponent<engine::BoxCollider2D>(engine::Vector2{30, 30});
         box->SetActive(false);
         check = box->AddComponent<CheckAtkCollider>();
-        check->opMask = engine::LayerMask::Of(engine::layers::Enemy);
+        check->opMask = engine::LayerMask::Of(BattleLayers::Enemy);
     }
     test::TestFighter* attacker = nullptr;
     test::TestFighter* victim = nullptr;
@@ -84,7 +85,7 @@ TEST_F(AttackBoxTest, EmptyMaskNeverHits) {
 }
 
 TEST_F(AttackBoxTest, BodyBoxNamesItsFighter) {
-    auto hit = engine::Physics2D::OverlapPoint({30, 0}, engine::LayerMask::Of(engine::layers::Enemy));
+    auto hit = engine::Physics2D::OverlapPoint({30, 0}, engine::LayerMask::Of(BattleLayers::Enemy));
     ASSERT_NE(hit, nullptr);
     auto* area = hit->GetComponent<HitboxArea>();
     ASSERT_NE(area, nullptr);

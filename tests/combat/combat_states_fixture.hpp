@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle_layers.hpp"
 #include "combat/combat_state_kit.hpp"
 #include "combat/fighter_effect_spam.hpp"
 #include "combat/fighter_move_controller_2d.hpp"
@@ -129,7 +130,7 @@ protected:
         auto* go = engine::GameObject::Create(name);
         go->transform()->SetPosition({x, kRestY, 0});
         auto* body = engine::GameObject::Create("BODY", go->transform());
-        body->layer = playerSide ? engine::layers::Player : engine::layers::Enemy;
+        body->layer = playerSide ? BattleLayers::Player : BattleLayers::Enemy;
         body->AddComponent<engine::BoxCollider2D>(engine::Vector2{40, 100});
         auto* mover = go->AddComponent<FighterMoveController2D>();
         mover->colliderSize = {40, 100};
@@ -139,7 +140,7 @@ protected:
         auto* f = go->AddComponent<StateFighter>();
         body->AddComponent<HitboxArea>();
         f->playerSide = playerSide;
-        f->opMask = engine::LayerMask::Of(playerSide ? engine::layers::Enemy : engine::layers::Player);
+        f->opMask = engine::LayerMask::Of(playerSide ? BattleLayers::Enemy : BattleLayers::Player);
         f->baseCharInfos = {MakeMemberRecord(playerSide ? 0 : 1, playerSide, 500, 500, 0, 150, Data(name))};
         f->SwitchChar(0);
         f->MakeFighter(playerSide ? "Player_" : "NPC_");

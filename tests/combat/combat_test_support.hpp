@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/base_character.hpp"
+#include "combat/battle_layers.hpp"
 #include "combat/hit_reaction_state.hpp"
 #include "combat/hit_resolution.hpp"
 #include "engine/core/core.hpp"
@@ -140,7 +141,7 @@ inline TestFighter* MakeFighter(const std::string& name, bool playerSide, float 
     auto* go = engine::GameObject::Create(name);
     go->transform()->SetPosition({x, 0, 0});
     auto* body = engine::GameObject::Create("BODY", go->transform());
-    body->layer = playerSide ? engine::layers::Player : engine::layers::Enemy;
+    body->layer = playerSide ? BattleLayers::Player : BattleLayers::Enemy;
     body->AddComponent<engine::BoxCollider2D>(engine::Vector2{40, 100});
     auto* f = go->AddComponent<TestFighter>();
     f->playerSide = playerSide;

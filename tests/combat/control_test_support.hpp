@@ -8,6 +8,7 @@
 
 #include "combat/ai_control.hpp"
 #include "combat/base_character.hpp"
+#include "combat/battle_layers.hpp"
 #include "combat/fighter_move_controller_2d.hpp"
 #include "combat/hit_reaction_state.hpp"
 #include "combat/npc_control.hpp"
@@ -96,13 +97,13 @@ F* MakeArenaFighter(const std::string& name, bool playerSide, float x, bool with
     auto* go = engine::GameObject::Create(name);
     go->transform()->SetPosition({x, 0, 0});
     auto* body = engine::GameObject::Create("BODY", go->transform());
-    body->layer = playerSide ? engine::layers::Player : engine::layers::Enemy;
+    body->layer = playerSide ? BattleLayers::Player : BattleLayers::Enemy;
     body->AddComponent<engine::BoxCollider2D>(engine::Vector2{40, 100});
     auto* mover = go->AddComponent<FighterMoveController2D>();
     mover->colliderSize = {40, 100};
     mover->gravity = 1500;
     mover->maxForce = 600;
-    mover->EnemyMask = engine::LayerMask::Of(playerSide ? engine::layers::Enemy : engine::layers::Player);
+    mover->EnemyMask = engine::LayerMask::Of(playerSide ? BattleLayers::Enemy : BattleLayers::Player);
     if (withAi) go->AddComponent<AIControl>();
     F* f = go->AddComponent<F>();
     f->bodyTrans = body->transform();
@@ -138,6 +139,10 @@ inline std::vector<ProbeState*> AddProbeStates(BaseCharacter& f) {
     return out;
 }
 
+// The player's fighter reads its buttons from an input record; the enemy has none.
+inline void GiveInputRecord(PlayerControl& p) { p.inputCtr = std::make_unique<InputManager>(); }
+inline void GiveInputRecord(BaseCharacter&) {}
+
 // Gives the fighter a one-member team of the data, builds its states and starts the fight.
 template <class F>
 void ReadyFighter(F& f, CharacterInfo data, bool isHero) {
@@ -150,7 +155,7 @@ void ReadyFighter(F& f, CharacterInfo data, bool isHero) {
     m.levelPowerInfo.push_back(std::move(data));
     f.baseCharInfos = {m};
     f.isIniting = true;
-    if constexpr (requires { f.inputCtr; }) f.inputCtr = std::make_unique<InputManager>();
+    GiveInputRecord(f);
     f.SwitchChar(0);
     f.MakeFSM();
     f.isIniting = false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "combat/battle_layers.hpp"
 #include "combat/check_atk_collider.hpp"
 #include "combat/fighter_move_controller_2d.hpp"
 #include "combat_test_support.hpp"
@@ -36,7 +37,7 @@ uint64_t PlayScriptedFight(uint64_t seed) {
         test::TestFighter* t = test::MakeFighter(side ? "E" : "P", side == 0, side ? 150.0f : -150.0f);
         auto* mover = t->gameObject()->AddComponent<FighterMoveController2D>();
         mover->colliderSize = {40, 100};
-        mover->EnemyMask = engine::LayerMask::Of(side ? engine::layers::Player : engine::layers::Enemy);
+        mover->EnemyMask = engine::LayerMask::Of(side ? BattleLayers::Player : BattleLayers::Enemy);
         t->MakeRecordingStates();
         CharacterInfo data = test::MakeInfo("F", 300,
                                             {test::MakeHit(HitDataIndexName::ATK_COMBO_1, 6),

@@ -1,6 +1,7 @@
 // The energy blast states (KI, alternating hands, timed muzzle effect and blast, the enemy's series)
 // and the blasts themselves: flight, hits, blasts cancelling each other, the counter's blast, a blast
 // whose hit data is missing, and the lifetime.
+#include "combat/battle_layers.hpp"
 #include "combat/ki_blast.hpp"
 #include "combat/normal_move_state.hpp"
 #include "combat_states_fixture.hpp"
@@ -14,8 +15,8 @@ class EnergyBlastTest : public test::CombatStatesTest {
 protected:
     void SetUp() override {
         test::CombatStatesTest::SetUp();
-        for (auto [path, layer] : {std::pair{"Test/KiBlast", engine::layers::PlayerSkill},
-                                   std::pair{"Test/EnemyKiBlast", engine::layers::EnemySkill}})
+        for (auto [path, layer] : {std::pair{"Test/KiBlast", BattleLayers::PlayerSkill},
+                                   std::pair{"Test/EnemyKiBlast", BattleLayers::EnemySkill}})
             engine::Templates::Register(path, [path = path, layer = layer](engine::Transform* parent) {
                 auto* go = engine::GameObject::Create(path, parent);
                 go->layer = layer;
@@ -28,7 +29,7 @@ protected:
             });
         engine::Templates::Register("Test/CounterKi", [](engine::Transform* parent) {
             auto* go = engine::GameObject::Create("CounterKi", parent);
-            go->layer = engine::layers::PlayerSkill;
+            go->layer = BattleLayers::PlayerSkill;
             go->tag = KiBlast::kTag;
             go->AddComponent<engine::BoxCollider2D>(engine::Vector2{10, 10});
             go->AddComponent<CounterKi>()->moveSpeed = 500;
@@ -38,10 +39,8 @@ protected:
             engine::Templates::Register(
                 path, [path](engine::Transform* parent) { return engine::GameObject::Create(path, parent); });
         // Skills see the other side's skills as well as its bodies.
-        player->opMask =
-            engine::LayerMask::Of(engine::layers::Enemy) | engine::LayerMask::Of(engine::layers::EnemySkill);
-        enemy->opMask =
-            engine::LayerMask::Of(engine::layers::Player) | engine::LayerMask::Of(engine::layers::PlayerSkill);
+        player->opMask = engine::LayerMask::Of(BattleLayers::Enemy) | engine::LayerMask::Of(BattleLayers::EnemySkill);
+        enemy->opMask = engine::LayerMask::Of(BattleLayers::Player) | engine::LayerMask::Of(BattleLayers::PlayerSkill);
         SetData(player, {BlastData("P", "Test/KiBlast")});
         SetData(enemy, {BlastData("E", "Test/EnemyKiBlast")});
         player->SetKI(100);

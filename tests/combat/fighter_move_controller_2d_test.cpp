@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "combat/battle_layers.hpp"
 #include "combat/world_scale.hpp"
 #include "engine/base/random.hpp"
 #include "engine/core/core.hpp"
@@ -129,16 +130,16 @@ TEST_F(MoverTest, MovementStopsAtTheEdgesAndTheGround) {
 TEST_F(MoverTest, LungeStopsInFrontOfTheOpponent) {
     auto* m = MakeMover(0, 5);
     auto* op = engine::GameObject::Create("Opponent");
-    op->layer = engine::layers::Enemy;
+    op->layer = BattleLayers::Enemy;
     op->AddComponent<engine::BoxCollider2D>(Vector2{0.5f, 2.5f});
     struct Case {
         float opponentFace;  // x of the opponent box's near side
         engine::LayerMask mask;
         float moved;
     } cases[] = {
-        {0.75f, engine::LayerMask::Of(engine::layers::Enemy), 0.15f},  // hit 0.75 away, half width 0.6
-        {0.4f, engine::LayerMask::Of(engine::layers::Enemy), 0},       // closer than the half width: none
-        {0.75f, engine::LayerMask{}, 1.25f},                           // no mask: never stopped
+        {0.75f, engine::LayerMask::Of(BattleLayers::Enemy), 0.15f},  // hit 0.75 away, half width 0.6
+        {0.4f, engine::LayerMask::Of(BattleLayers::Enemy), 0},       // closer than the half width: none
+        {0.75f, engine::LayerMask{}, 1.25f},                         // no mask: never stopped
     };
     for (const Case& c : cases) {
         m->transform()->SetPosition({0, 5, 0});

@@ -1,8 +1,9 @@
 // The battle input record: locks and cooldowns drop presses, the notices say why, the tutorial's
 // gates let only opened controls through, and a halted match keeps the record as it was.
+#include "combat/input_manager.hpp"
+
 #include <gtest/gtest.h>
 
-#include "combat/input_manager.hpp"
 #include "combat/input_note.hpp"
 #include "control_test_support.hpp"
 #include "engine/localization/localization.hpp"
@@ -54,10 +55,10 @@ TEST_F(InputRecordTest, LocksAndCooldownsDropPressesAndTheNoticesSayWhy) {
          nullptr},
         {"ultimate locked on the ground", "ULTIMATE", false, true, false, false, false, false, true, false, false, 1,
          "Other.NotEnoughKI"},
-        {"ultimate locked in the air: silent", "ULTIMATE", false, true, false, false, false, false, true, true, false, 0,
-         nullptr},
-        {"ultra below the level: only the level notice", "ULTRA", false, false, true, false, false, false, false,
-         false, false, 1, "Other.RequireLevel10"},
+        {"ultimate locked in the air: silent", "ULTIMATE", false, true, false, false, false, false, true, true, false,
+         0, nullptr},
+        {"ultra below the level: only the level notice", "ULTRA", false, false, true, false, false, false, false, false,
+         false, 1, "Other.RequireLevel10"},
         {"ultra locked", "ULTRA", false, false, true, false, false, false, true, false, false, 1, "Other.NotEnoughKI"},
         {"ultra cooling: silent", "ULTRA", false, false, true, false, false, true, true, false, false, 0, nullptr},
         {"free ultra", "ULTRA", false, false, false, false, false, false, true, false, true, 0, nullptr},
@@ -78,7 +79,9 @@ TEST_F(InputRecordTest, LocksAndCooldownsDropPressesAndTheNoticesSayWhy) {
         const bool acted = in.ki || in.teleport || in.ultimate || in.ultra;
         EXPECT_EQ(acted, c.acts);
         EXPECT_EQ(note->notiCount() - before, c.notices);
-        if (c.lastKey) EXPECT_EQ(note->lastNoti(), Text(c.lastKey));
+        if (c.lastKey) {
+            EXPECT_EQ(note->lastNoti(), Text(c.lastKey));
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // Runs that go from the boot scene straight into a battle, as --battle and --demo set them up.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 
 #include "app/scenes.hpp"
@@ -20,6 +22,12 @@
 
 namespace kf {
 namespace {
+
+// The demo battle of seed 99 (the starting team against the first enemies, the bot playing the
+// player): the hash of its end frame, result, fight time, both sides' HP and both fighters' final
+// positions. A change that changes how a battle plays out changes this hash: look at the new outcome,
+// and when it is intended, put the hash the test prints here.
+constexpr uint64_t kDemoBattleHash = 18374306740945421164ull;
 
 TEST(DirectBattle, TeamsAndLevelsFromTheCommandLine) {
     struct Case {
@@ -76,6 +84,24 @@ struct DemoRun {
     int heightFrame = -1, endFrame = -1;
     float fightTime = 0;
     int playerHp = 0, enemyHp = 0;
+    uint64_t hash = 0;  // of the outcome and the fighters' final positions
+};
+
+// FNV-1a over the numbers, each taken by its bits.
+class OutcomeHash {
+public:
+    void Mix(uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            hash_ ^= (v >> (8 * i)) & 0xFF;
+            hash_ *= 1099511628211ull;
+        }
+    }
+    void Mix(float v) { Mix(static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
+    void Mix(int v) { Mix(static_cast<uint64_t>(static_cast<int64_t>(v))); }
+    uint64_t value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 1469598103934665603ull;
 };
 
 // Boots with the demo's set-up and plays until the result is open.
@@ -105,8 +131,20 @@ DemoRun PlayDemo(uint64_t seed) {
         r.ended = m->battleEnded();
         r.won = m->battleWon();
         r.fightTime = m->fightTime;
-        if (BaseCharacter* p = m->Player().Get()) r.playerHp = p->HP();
-        if (BaseCharacter* e = m->NPC().Get()) r.enemyHp = e->HP();
+        OutcomeHash h;
+        h.Mix(r.endFrame);
+        h.Mix(r.won ? 1 : 0);
+        h.Mix(r.fightTime);
+        auto side = [&h](BaseCharacter* c, int& hp) {
+            if (!c) return;
+            hp = c->HP();
+            h.Mix(hp);
+            h.Mix(c->transform()->position().x);
+            h.Mix(c->transform()->position().y);
+        };
+        side(m->Player().Get(), r.playerHp);
+        side(m->NPC().Get(), r.enemyHp);
+        r.hash = h.value();
     }
     EXPECT_EQ(engine::SceneManager::activeSceneIndex(), SceneIndex::Battle);
     auto& gm = GameManager::I();
@@ -133,6 +171,9 @@ TEST(DirectBattle, TheDemoGoesFromBootIntoABotBattleTheSameWayForTheSameSeed) {
     EXPECT_EQ(a.playerHp, b.playerHp);
     EXPECT_EQ(a.enemyHp, b.enemyHp);
     EXPECT_EQ(a.heightFrame, b.heightFrame);
+    EXPECT_EQ(a.hash, kDemoBattleHash) << "the demo battle of seed 99 played out differently: end frame " << a.endFrame
+                                       << ", " << (a.won ? "won" : "lost") << " after " << a.fightTime << " s, HP "
+                                       << a.playerHp << " to " << a.enemyHp;
 }
 
 }  // namespace

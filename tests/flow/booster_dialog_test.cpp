@@ -178,7 +178,9 @@ TEST_F(BoosterDialogTest, PlayChargesTheModesEntryOnceAndOpensTheIntro) {
         BoosterDialog* d = Open();
         ASSERT_TRUE(d);
         EXPECT_EQ(d->txtLifeSpend->gameObject()->activeSelf(), c.shownCost != nullptr);
-        if (c.shownCost) EXPECT_EQ(d->txtLifeSpend->text, c.shownCost);
+        if (c.shownCost) {
+            EXPECT_EQ(d->txtLifeSpend->text, c.shownCost);
+        }
         d->OnNext();
         d->OnNext();  // a second tap of the same showing
         EXPECT_EQ(test::Lives().LifeCurrent(), 100 - c.livesCharged);

@@ -194,7 +194,9 @@ TEST_F(Boot, TheLoadingLabelCountsDotsEveryHalfSecondUntilReady) {
     for (int i = 0; i < 150; ++i) {
         const std::string& t = b->txtLoading->text;
         if (seen.empty() || seen.back() != t) {
-            if (lastChange >= 0) EXPECT_NEAR(i - lastChange, 30, 1) << t;
+            if (lastChange >= 0) {
+                EXPECT_NEAR(i - lastChange, 30, 1) << t;
+            }
             lastChange = i;
             seen.push_back(t);
         }

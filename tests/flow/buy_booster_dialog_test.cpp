@@ -158,7 +158,9 @@ TEST_F(BuyBoosterTest, AWatchedVideoGivesTheBoosterAndAnUnfinishedOneNothing) {
         EXPECT_EQ(gm->BoostKi, c.watched);
         EXPECT_EQ(test::ShownDialog<BuyBoosterDialog>() != nullptr, !c.watched);
         EXPECT_EQ(test::ShownDialog<BoosterDialog>() != nullptr, c.watched);
-        if (!c.watched) EXPECT_FALSE(d->busy());
+        if (!c.watched) {
+            EXPECT_FALSE(d->busy());
+        }
         TearDown();
     }
 }

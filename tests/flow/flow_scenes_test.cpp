@@ -9,6 +9,7 @@
 #include "engine/prefs/prefs.hpp"
 #include "flow_test_scene.hpp"
 #include "foundation/current_user.hpp"
+#include "foundation/stored_text.hpp"
 #include "foundation/user_utils.hpp"
 
 namespace kf {
@@ -63,7 +64,10 @@ TEST_F(BootProfile, AProfileWhoseChecksumDoesNotMatchIsNotUsedAndNotLost) {
     EXPECT_EQ(user->userID, "");
     EXPECT_FALSE(user->lastSave.has_value());
     EXPECT_TRUE(cap.Contains("checksum")) << "the log says why the profile was not used";
-    EXPECT_EQ(Prefs::GetString(UserUtils::userSaveKey), text) << "nothing is overwritten by the failed read";
+    // The game clock starts the fresh profile's timers, which saves it; the edited text is kept aside.
+    const auto kept = StoredText::KeptAside(UserUtils::userSaveKey);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.front(), text) << "the failed read loses nothing";
 }
 
 }  // namespace

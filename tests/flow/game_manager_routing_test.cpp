@@ -70,8 +70,12 @@ TEST_F(GameManagerScene, WaysBackFromABattleResetTheRunAndNameTheView) {
         EXPECT_EQ(gm.currentHP, 0) << c.way;
         EXPECT_TRUE(gm.arcadeLastEnemy.empty()) << c.way;
         EXPECT_EQ(gm.defaultViewIndex, static_cast<int>(c.view)) << c.way;
-        if (c.way < 2) EXPECT_EQ(gm.totalBonus, 0);
-        if (c.way == 1) EXPECT_EQ(gm.viewParams, params);
+        if (c.way < 2) {
+            EXPECT_EQ(gm.totalBonus, 0);
+        }
+        if (c.way == 1) {
+            EXPECT_EQ(gm.viewParams, params);
+        }
     }
 }
 

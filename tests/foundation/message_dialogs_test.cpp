@@ -245,6 +245,8 @@ TEST_F(MessageDialogTest, RatingOpensTheStorePageThroughTheCheckedOpenerAndEndsT
         {"an id that is not a store id is refused", "x\"; rm -rf /", {}},
         {"remote configuration", "(remote)", {"market://details?id=" + AnalyticsManager::Remote().app_id_android()}},
     };
+    // The analytics wake with the game and give the store page the remote configuration's id.
+    engine::GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
     for (const auto& c : cases) {
         opened.clear();
         DataManager::I().saveData.ratingCounter = 6;

@@ -106,9 +106,10 @@ TEST_F(StoredTextCrash, AKillWhileKeepingLeavesTheNewestFiveWholeAndNumbered) {
         for (int n = last; n > 0 && n > last - StoredText::kKeptPerKey; --n)
             expected.push_back("t" + std::to_string(n));
         EXPECT_EQ(StoredText::KeptAside("SAVE_GAME_DATA"), expected) << "run " << run;
-        if (last > StoredText::kKeptPerKey)
+        if (last > StoredText::kKeptPerKey) {
             EXPECT_FALSE(Prefs::HasKey(StoredText::CopyKey("SAVE_GAME_DATA", last - StoredText::kKeptPerKey)))
                 << "run " << run;
+        }
         EXPECT_FALSE(Prefs::HasKey(StoredText::CopyKey("SAVE_GAME_DATA", last + 1))) << "run " << run;
         EXPECT_GT(last, StoredText::kKeptPerKey) << "run " << run;
         Prefs::Close();

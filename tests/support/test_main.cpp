@@ -1,5 +1,6 @@
-// Test entry point: quiet console logging, fixed-step time, a clean engine for every test, and a
-// temporary folder of the process's own, so tests that run side by side never share their files.
+// Test entry point: a test run marked as such (KF_TEST), quiet console logging, fixed-step time, a
+// clean engine for every test, and a temporary folder of the process's own, so tests that run side
+// by side never share their files.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -32,6 +33,8 @@ std::filesystem::path OwnTempFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Nothing a test does reaches the desktop: no browser is opened for a link, for one.
+    setenv("KF_TEST", "1", 1);
     const std::filesystem::path tempFolder = OwnTempFolder();
     ::testing::InitGoogleTest(&argc, argv);
     kf::engine::log::SetConsoleLevel(kf::engine::log::Level::Error);

@@ -22,25 +22,25 @@ struct Registry {
     AlphaSetter defaultAlpha;
     bool warnedNoAlpha = false;
 };
-Registry& R() {
+Registry& AnimatorRegistry() {
     static Registry r;
     return r;
 }
 
 void RunAnimators() {
-    auto live = R().live;  // an event may switch animators on or off
+    auto live = AnimatorRegistry().live;  // an event may switch animators on or off
     for (auto& ref : live) {
         Animator* a = ref.Get();
         if (!a || !a->isActiveAndEnabled()) continue;
         a->Advance(a->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     }
-    auto& v = R().live;
+    auto& v = AnimatorRegistry().live;
     v.erase(std::remove_if(v.begin(), v.end(), [](const Ref<Animator>& r) { return !r.Get(); }), v.end());
 }
 
 }  // namespace
 
-void Animator::SetDefaultAlphaSetter(AlphaSetter setter) { R().defaultAlpha = std::move(setter); }
+void Animator::SetDefaultAlphaSetter(AlphaSetter setter) { AnimatorRegistry().defaultAlpha = std::move(setter); }
 
 void Animator::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, bool loop, float stateSpeed) {
     if (defaultState_.empty()) defaultState_ = name;
@@ -121,11 +121,11 @@ void Animator::RemoveEventHandlers(std::string_view eventName) {
 void Animator::SampleNow() {
     const State* s = Find(current_);
     if (!s || !s->clip) return;
-    const AlphaSetter& alpha = alphaSetter ? alphaSetter : R().defaultAlpha;
-    if (!alpha && !R().warnedNoAlpha) {
+    const AlphaSetter& alpha = alphaSetter ? alphaSetter : AnimatorRegistry().defaultAlpha;
+    if (!alpha && !AnimatorRegistry().warnedNoAlpha) {
         for (const auto& c : s->clip->curves())
             if (c.property == AnimationClip::Property::Alpha) {
-                R().warnedNoAlpha = true;
+                AnimatorRegistry().warnedNoAlpha = true;
                 log::Warn("[Animator] A clip has alpha keys but no alpha hook is set; they are skipped");
                 break;
             }
@@ -223,7 +223,7 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::OnEnable() {
-    Registry& r = R();
+    Registry& r = AnimatorRegistry();
     if (r.hook != 0) Engine::I().RemoveHook(r.hook);
     r.hook = Engine::I().AddHook(FrameStep::Animate, RunAnimators, kHookOrder);
     Ref<Animator> self(this);
@@ -232,7 +232,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-    auto& v = R().live;
+    auto& v = AnimatorRegistry().live;
     Ref<Animator> self(this);
     v.erase(std::remove(v.begin(), v.end(), self), v.end());
 }

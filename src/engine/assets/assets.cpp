@@ -23,7 +23,7 @@ struct State {
     bool resolved = false;
 };
 
-State& S() {
+State& AssetsState() {
     static State s;
     return s;
 }
@@ -66,13 +66,13 @@ std::optional<fs::path> Resolve(std::string_view path, std::string_view ext) {
 }  // namespace
 
 void Assets::SetRoot(std::string root) {
-    State& s = S();
+    State& s = AssetsState();
     s.root = std::move(root);
     s.resolved = !s.root.empty();
 }
 
 const std::string& Assets::Root() {
-    State& s = S();
+    State& s = AssetsState();
     if (!s.resolved) {
         const char* env = std::getenv("KF_ASSETS");
         s.root = env && *env ? env : KF_ASSETS_DIR;

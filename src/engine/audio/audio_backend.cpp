@@ -34,17 +34,17 @@ struct State {
     std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
     float master = 1.0f;
 };
-State& S() {
+State& AudioState() {
     static State s;
     return s;
 }
 }  // namespace
 
-AudioBackend& Audio::Backend() { return *S().backend; }
+AudioBackend& Audio::Backend() { return *AudioState().backend; }
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
-    if (S().backend) S().backend->StopAll();
-    S().backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+    if (AudioState().backend) AudioState().backend->StopAll();
+    AudioState().backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
 
 bool Audio::OpenDevice() {
@@ -56,7 +56,7 @@ bool Audio::OpenDevice() {
 
 void Audio::Shutdown() { SetBackend(nullptr); }
 
-float Audio::masterVolume() { return S().master; }
-void Audio::SetMasterVolume(float volume) { S().master = std::clamp(volume, 0.0f, 1.0f); }
+float Audio::masterVolume() { return AudioState().master; }
+void Audio::SetMasterVolume(float volume) { AudioState().master = std::clamp(volume, 0.0f, 1.0f); }
 
 }  // namespace kf::engine

@@ -16,7 +16,7 @@ struct State {
     std::vector<Capture*> captures;
 };
 
-State& S() {
+State& LogState() {
     static State s = [] {
         State st;
         st.console = spdlog::stderr_color_mt("kf");
@@ -29,10 +29,14 @@ State& S() {
 
 spdlog::level::level_enum ToSpd(Level l) {
     switch (l) {
-        case Level::Debug: return spdlog::level::debug;
-        case Level::Info: return spdlog::level::info;
-        case Level::Warn: return spdlog::level::warn;
-        case Level::Error: return spdlog::level::err;
+        case Level::Debug:
+            return spdlog::level::debug;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warn:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -40,16 +44,16 @@ spdlog::level::level_enum ToSpd(Level l) {
 }  // namespace
 
 void Write(Level level, std::string_view message) {
-    State& s = S();
+    State& s = LogState();
     s.console->log(ToSpd(level), "{}", message);
     if (s.file) s.file->log(ToSpd(level), "{}", message);
     for (Capture* c : s.captures) c->lines_.emplace_back(message);
 }
 
-void SetConsoleLevel(Level level) { S().console->set_level(ToSpd(level)); }
+void SetConsoleLevel(Level level) { LogState().console->set_level(ToSpd(level)); }
 
 void SetFile(const std::string& path) {
-    State& s = S();
+    State& s = LogState();
     if (s.file) {
         s.file->flush();
         spdlog::drop("kf-file");
@@ -65,19 +69,18 @@ void SetFile(const std::string& path) {
     }
 }
 
-Capture::Capture() { S().captures.push_back(this); }
+Capture::Capture() { LogState().captures.push_back(this); }
 
 Capture::~Capture() {
-    auto& v = S().captures;
+    auto& v = LogState().captures;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
 bool Capture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
 
 int Capture::Count(std::string_view fragment) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) {
-        return l.find(fragment) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                          [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
 }
 
 }  // namespace kf::engine::log

@@ -17,7 +17,7 @@ struct Table {
 };
 
 // Never destroyed: objects held by other statics may still unregister while the program exits.
-Table& T() {
+Table& ObjectTable() {
     static Table* t = new Table;
     return *t;
 }
@@ -25,7 +25,7 @@ Table& T() {
 }  // namespace
 
 Object::Object() {
-    Table& t = T();
+    Table& t = ObjectTable();
     if (!t.freeSlots.empty()) {
         slot_ = t.freeSlots.back();
         t.freeSlots.pop_back();
@@ -39,7 +39,7 @@ Object::Object() {
 }
 
 Object::~Object() {
-    Table& t = T();
+    Table& t = ObjectTable();
     Slot& s = t.slots[slot_];
     s.object = nullptr;
     ++s.generation;
@@ -49,7 +49,7 @@ Object::~Object() {
 
 namespace detail {
 Object* LookupObject(uint32_t slot, uint32_t generation) {
-    Table& t = T();
+    Table& t = ObjectTable();
     if (slot >= t.slots.size()) return nullptr;
     const Slot& s = t.slots[slot];
     return s.generation == generation ? s.object : nullptr;

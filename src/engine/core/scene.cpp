@@ -21,7 +21,7 @@ struct State {
     int nextListener = 1;
 };
 
-State& S() {
+State& SceneState() {
     static State s;
     return s;
 }
@@ -29,15 +29,15 @@ State& S() {
 }  // namespace
 
 void SceneManager::Register(int buildIndex, std::string name, std::function<void()> build) {
-    S().registry[buildIndex] = SceneEntry{std::move(name), std::move(build)};
+    SceneState().registry[buildIndex] = SceneEntry{std::move(name), std::move(build)};
 }
 
-void SceneManager::ClearRegistry() { S().registry.clear(); }
+void SceneManager::ClearRegistry() { SceneState().registry.clear(); }
 
-bool SceneManager::IsRegistered(int buildIndex) { return S().registry.count(buildIndex) > 0; }
+bool SceneManager::IsRegistered(int buildIndex) { return SceneState().registry.count(buildIndex) > 0; }
 
 int SceneManager::BuildIndexOf(std::string_view name) {
-    for (auto& [i, e] : S().registry)
+    for (auto& [i, e] : SceneState().registry)
         if (e.name == name) return i;
     return -1;
 }
@@ -58,9 +58,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     }
     auto op = std::make_shared<AsyncOperation>();
     op->index_ = buildIndex;
-    S().pending = op;
+    SceneState().pending = op;
     Engine::I().SetPendingSceneStep([] {
-        State& s = S();
+        State& s = SceneState();
         auto cur = s.pending;
         if (!cur) {
             Engine::I().SetPendingSceneStep(nullptr);
@@ -84,7 +84,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
         if (cur->completed) cur->completed();
         int index = cur->index_;
         e.SetSceneLoadedNotice([index] {
-            auto listeners = S().listeners;  // a listener may remove itself
+            auto listeners = SceneState().listeners;  // a listener may remove itself
             for (auto& [id, fn] : listeners)
                 if (fn) fn(index);
         });
@@ -100,18 +100,18 @@ void SceneManager::LoadScene(int buildIndex) {
 int SceneManager::activeSceneIndex() { return Engine::I().currentScene(); }
 
 std::string SceneManager::activeSceneName() {
-    auto it = S().registry.find(activeSceneIndex());
-    return it == S().registry.end() ? std::string() : it->second.name;
+    auto it = SceneState().registry.find(activeSceneIndex());
+    return it == SceneState().registry.end() ? std::string() : it->second.name;
 }
 
 SceneManager::ListenerId SceneManager::AddSceneLoadedListener(std::function<void(int)> fn) {
-    int id = S().nextListener++;
-    S().listeners.emplace_back(id, std::move(fn));
+    int id = SceneState().nextListener++;
+    SceneState().listeners.emplace_back(id, std::move(fn));
     return id;
 }
 
 void SceneManager::RemoveSceneLoadedListener(ListenerId id) {
-    auto& v = S().listeners;
+    auto& v = SceneState().listeners;
     for (auto it = v.begin(); it != v.end(); ++it)
         if (it->first == id) {
             v.erase(it);
@@ -127,8 +127,8 @@ void SceneManager::DontDestroyOnLoad(GameObject* go) {
 }
 
 void SceneManager::ResetState() {
-    S().pending.reset();
-    S().listeners.clear();
+    SceneState().pending.reset();
+    SceneState().listeners.clear();
 }
 
 }  // namespace kf::engine

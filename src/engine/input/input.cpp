@@ -98,7 +98,18 @@ struct State {
 
 void AddDefaults(State& s);
 
-State& S() {
+// The game's buttons with their default keys and controller buttons, kept across resets.
+struct DefaultButton {
+    std::string name;
+    std::vector<Key> keys;
+    std::vector<PadButton> pads;
+};
+std::vector<DefaultButton>& GameDefaults() {
+    static std::vector<DefaultButton> buttons;
+    return buttons;
+}
+
+State& InputState() {
     static State s = [] {
         State st;
         AddDefaults(st);
@@ -114,28 +125,16 @@ void AddDefaults(State& s) {
     s.axisKeys.emplace("Horizontal", AxisKeys{Key::A, Key::D});
     s.axisKeys.emplace("Vertical", AxisKeys{Key::Down, Key::Up});
     s.axisKeys.emplace("Vertical", AxisKeys{Key::S, Key::W});
-    key("ATK", Key::J);
-    key("BLOCK", Key::K);
-    key("KI", Key::U);
-    key("ULTIMATE", Key::I);
-    key("ULTRA", Key::O);
-    key("TELEPORT", Key::L);
-    key("CHARGE", Key::H);
-    key("SCREEN_TAB", Key::Space);
     key("Submit", Key::Return);
     key("Submit", Key::KeypadEnter);
     key("Back", Key::Escape);
     key("Back", Key::AcBack);
-    pad("ATK", PadButton::A);
-    pad("BLOCK", PadButton::B);
-    pad("KI", PadButton::X);
-    pad("ULTIMATE", PadButton::Y);
-    pad("ULTRA", PadButton::RightTrigger);
-    pad("TELEPORT", PadButton::RightShoulder);
-    pad("CHARGE", PadButton::LeftShoulder);
-    pad("CHARGE", PadButton::LeftTrigger);
     pad("Submit", PadButton::Start);
     pad("Back", PadButton::Back);
+    for (const DefaultButton& b : GameDefaults()) {
+        for (Key k : b.keys) key(b.name.c_str(), k);
+        for (PadButton p : b.pads) pad(b.name.c_str(), p);
+    }
 }
 
 bool PadHeld(const State& s, PadButton b) {
@@ -317,21 +316,21 @@ void Recompute(State& s) {
 }  // namespace
 
 void Input::Install() {
-    State& s = S();
+    State& s = InputState();
     if (s.hook != 0) Engine::I().RemoveHook(s.hook);
     s.hook = Engine::I().AddHook(
         FrameStep::Input, [] { Input::Step(); }, -100);
 }
 
 void Input::EnableEventPump(bool on) {
-    S().pump = on;
+    InputState().pump = on;
     if (on) detail::OpenSdlControllers();
     Install();
 }
-bool Input::eventPumpEnabled() { return S().pump; }
+bool Input::eventPumpEnabled() { return InputState().pump; }
 
 void Input::Reset() {
-    State& s = S();
+    State& s = InputState();
     Engine::HookId hook = s.hook;
     bool pump = s.pump;
     int w = s.width, h = s.height;
@@ -346,7 +345,7 @@ void Input::Reset() {
 }
 
 void Input::Step() {
-    State& s = S();
+    State& s = InputState();
     s.keysDown.clear();
     s.keysUp.clear();
     for (int i = 0; i < 3; ++i) s.mouseDown[i] = s.mouseUp[i] = false;
@@ -371,57 +370,72 @@ void Input::Step() {
 
 // ---- queries ---------------------------------------------------------------------------------
 
-bool Input::GetKey(Key k) { return S().keysHeld.count(k) > 0; }
-bool Input::GetKeyDown(Key k) { return S().keysDown.count(k) > 0; }
-bool Input::GetKeyUp(Key k) { return S().keysUp.count(k) > 0; }
-bool Input::anyKeyDown() { return !S().keysDown.empty() || S().mouseDown[0] || S().mouseDown[1]; }
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouseHeld[b]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mouseDown[b]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseUp[b]; }
-Vector2 Input::mousePosition() { return S().mousePos; }
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+bool Input::GetKey(Key k) { return InputState().keysHeld.count(k) > 0; }
+bool Input::GetKeyDown(Key k) { return InputState().keysDown.count(k) > 0; }
+bool Input::GetKeyUp(Key k) { return InputState().keysUp.count(k) > 0; }
+bool Input::anyKeyDown() {
+    return !InputState().keysDown.empty() || InputState().mouseDown[0] || InputState().mouseDown[1];
+}
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && InputState().mouseHeld[b]; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && InputState().mouseDown[b]; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && InputState().mouseUp[b]; }
+Vector2 Input::mousePosition() { return InputState().mousePos; }
+int Input::touchCount() { return static_cast<int>(InputState().touches.size()); }
 Touch Input::GetTouch(int index) {
-    auto& t = S().touches;
+    auto& t = InputState().touches;
     return index >= 0 && index < static_cast<int>(t.size()) ? t[static_cast<size_t>(index)] : Touch{};
 }
-bool Input::controllerConnected() { return S().padConnected; }
-bool Input::GetPadButton(PadButton b) { return PadHeld(S(), b); }
+bool Input::controllerConnected() { return InputState().padConnected; }
+bool Input::GetPadButton(PadButton b) { return PadHeld(InputState(), b); }
 float Input::GetPadAxis(PadAxis a) {
     int i = static_cast<int>(a);
-    return i >= 0 && i < 6 ? S().padAxes[i] : 0.0f;
+    return i >= 0 && i < 6 ? InputState().padAxes[i] : 0.0f;
 }
 
 bool Input::GetButton(std::string_view name) {
-    auto it = S().buttons.find(name);
-    return it != S().buttons.end() && it->second.held;
+    auto it = InputState().buttons.find(name);
+    return it != InputState().buttons.end() && it->second.held;
 }
 bool Input::GetButtonDown(std::string_view name) {
-    auto it = S().buttons.find(name);
-    return it != S().buttons.end() && it->second.down;
+    auto it = InputState().buttons.find(name);
+    return it != InputState().buttons.end() && it->second.down;
 }
 bool Input::GetButtonUp(std::string_view name) {
-    auto it = S().buttons.find(name);
-    return it != S().buttons.end() && it->second.up;
+    auto it = InputState().buttons.find(name);
+    return it != InputState().buttons.end() && it->second.up;
 }
 float Input::GetAxis(std::string_view name) {
-    auto it = S().axes.find(name);
-    return it == S().axes.end() ? 0.0f : it->second;
+    auto it = InputState().axes.find(name);
+    return it == InputState().axes.end() ? 0.0f : it->second;
 }
 
 // ---- bindings --------------------------------------------------------------------------------
 
-void Input::BindKey(std::string_view button, Key key) { S().keyBindings.emplace(std::string(button), key); }
-void Input::BindPadButton(std::string_view button, PadButton b) { S().padBindings.emplace(std::string(button), b); }
+void Input::BindKey(std::string_view button, Key key) { InputState().keyBindings.emplace(std::string(button), key); }
+void Input::BindPadButton(std::string_view button, PadButton b) {
+    InputState().padBindings.emplace(std::string(button), b);
+}
 void Input::BindAxisKeys(std::string_view axis, Key negative, Key positive) {
-    S().axisKeys.emplace(std::string(axis), AxisKeys{negative, positive});
+    InputState().axisKeys.emplace(std::string(axis), AxisKeys{negative, positive});
 }
 void Input::ClearBindings() {
-    S().keyBindings.clear();
-    S().padBindings.clear();
-    S().axisKeys.clear();
+    InputState().keyBindings.clear();
+    InputState().padBindings.clear();
+    InputState().axisKeys.clear();
 }
+void Input::AddDefaultButton(std::string_view button, std::vector<Key> keys, std::vector<PadButton> pads) {
+    auto& all = GameDefaults();
+    std::erase_if(all, [&](const DefaultButton& b) { return b.name == button; });
+    all.push_back({std::string(button), std::move(keys), std::move(pads)});
+    State& s = InputState();
+    std::erase_if(s.keyBindings, [&](const auto& kv) { return kv.first == button; });
+    std::erase_if(s.padBindings, [&](const auto& kv) { return kv.first == button; });
+    for (Key k : all.back().keys) s.keyBindings.emplace(std::string(button), k);
+    for (PadButton p : all.back().pads) s.padBindings.emplace(std::string(button), p);
+}
+
 void Input::RestoreDefaultBindings() {
-    State& s = S();
+    State& s = InputState();
     s.keyBindings.clear();
     s.padBindings.clear();
     s.axisKeys.clear();
@@ -432,30 +446,30 @@ void Input::RestoreDefaultBindings() {
 
 void Input::PressButton(std::string_view name) {
     Install();
-    S().codeHeld.insert(std::string(name));
+    InputState().codeHeld.insert(std::string(name));
 }
 void Input::ReleaseButton(std::string_view name) {
-    auto& h = S().codeHeld;
+    auto& h = InputState().codeHeld;
     if (auto it = h.find(name); it != h.end()) h.erase(it);
 }
 void Input::TapButton(std::string_view name) {
     Install();
-    S().codeTaps.insert(std::string(name));
+    InputState().codeTaps.insert(std::string(name));
 }
 void Input::SetAxis(std::string_view name, float value) {
     Install();
-    S().codeAxes[std::string(name)] = value;
+    InputState().codeAxes[std::string(name)] = value;
 }
 void Input::ClearAxis(std::string_view name) {
-    auto& a = S().codeAxes;
+    auto& a = InputState().codeAxes;
     if (auto it = a.find(name); it != a.end()) a.erase(it);
 }
 void Input::AddSource(std::shared_ptr<InputSource> source) {
     Install();
-    if (source) S().sources.push_back(std::move(source));
+    if (source) InputState().sources.push_back(std::move(source));
 }
 void Input::RemoveSource(const InputSource* source) {
-    auto& v = S().sources;
+    auto& v = InputState().sources;
     v.erase(std::remove_if(v.begin(), v.end(), [&](const auto& p) { return p.get() == source; }), v.end());
 }
 
@@ -464,7 +478,7 @@ void Input::RemoveSource(const InputSource* source) {
 namespace {
 void Queue(Event e) {
     Input::Install();
-    S().queue.push_back(e);
+    InputState().queue.push_back(e);
 }
 }  // namespace
 
@@ -480,11 +494,13 @@ void Input::FeedPadButton(PadButton b, bool down) { Queue(PadButtonEvent{b, down
 void Input::FeedPadAxis(PadAxis a, float value) { Queue(PadAxisEvent{a, value}); }
 void Input::FeedPadConnected(bool connected) { Queue(PadConnectEvent{connected}); }
 
-void Input::SetPointerSink(PointerSink sink) { S().pointerSink = std::move(sink); }
-void Input::SetResizeHandler(std::function<void(int, int)> fn) { S().resize = std::move(fn); }
-Vector2 Input::windowSize() { return {static_cast<float>(S().width), static_cast<float>(S().height)}; }
+void Input::SetPointerSink(PointerSink sink) { InputState().pointerSink = std::move(sink); }
+void Input::SetResizeHandler(std::function<void(int, int)> fn) { InputState().resize = std::move(fn); }
+Vector2 Input::windowSize() {
+    return {static_cast<float>(InputState().width), static_cast<float>(InputState().height)};
+}
 void Input::SetWindowSize(int width, int height) {
-    State& s = S();
+    State& s = InputState();
     if (s.width == width && s.height == height) return;
     s.width = width;
     s.height = height;

@@ -1,6 +1,6 @@
 #pragma once
 // Player input: keyboard, mouse, touches and game controllers, read once per frame in the input
-// step, and the game's named virtual buttons ("ATK", "BLOCK", "Back"...) and axes ("Horizontal",
+// step, and named virtual buttons ("Submit", "Back", and those the game registers) and axes ("Horizontal",
 // "Vertical" in [-1,1]) fed by keys, controllers, the on-screen touch controls, input sources
 // (scripts, bots) and code.
 //
@@ -162,16 +162,17 @@ public:
     static bool GetButtonUp(std::string_view name);
     static float GetAxis(std::string_view name);
 
-    // Bindings. The defaults: arrows and WASD for the axes, J ATK, K BLOCK, U KI, I ULTIMATE, O ULTRA,
-    // L TELEPORT, H CHARGE, Space SCREEN_TAB, Return Submit, Escape and the device back key Back;
-    // on a controller the left stick and pad for the axes, A ATK, B BLOCK, X KI, Y ULTIMATE,
-    // right trigger ULTRA, right shoulder TELEPORT, left shoulder or left trigger CHARGE,
-    // Start Submit, Back Back.
+    // Bindings. The defaults: arrows and WASD for the axes, Return Submit, Escape and the device back
+    // key Back; on a controller the left stick and pad for the axes, Start Submit, Back Back; and the
+    // game's own buttons as it registered them (AddDefaultButton).
     static void BindKey(std::string_view button, Key key);
     static void BindPadButton(std::string_view button, PadButton padButton);
     static void BindAxisKeys(std::string_view axis, Key negative, Key positive);
     static void ClearBindings();
     static void RestoreDefaultBindings();
+    // A button of the game bound by default to those keys and controller buttons: bound at once, and
+    // again by every Reset and RestoreDefaultBindings. Registering a name again replaces its keys.
+    static void AddDefaultButton(std::string_view button, std::vector<Key> keys, std::vector<PadButton> pads);
 
     // ---- code and bots
     // Holds the button down until ReleaseButton.

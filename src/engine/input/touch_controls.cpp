@@ -61,23 +61,23 @@ struct State {
     bool enabled = true;
     TouchJoystick joystick;
     std::vector<std::unique_ptr<TouchButton>> buttons;
-    std::string screenTap = "SCREEN_TAB";
+    std::string screenTap;  // none until the game names one
 };
-State& S() {
+State& TouchState() {
     static State s;
     return s;
 }
 }  // namespace
 
-bool TouchControls::enabled() { return S().enabled; }
+bool TouchControls::enabled() { return TouchState().enabled; }
 void TouchControls::SetEnabled(bool on) {
-    S().enabled = on;
+    TouchState().enabled = on;
     if (!on) {
-        S().joystick.Release();
-        for (auto& b : S().buttons) b->Release();
+        TouchState().joystick.Release();
+        for (auto& b : TouchState().buttons) b->Release();
     }
 }
-TouchJoystick& TouchControls::Joystick() { return S().joystick; }
+TouchJoystick& TouchControls::Joystick() { return TouchState().joystick; }
 
 TouchButton& TouchControls::AddButton(std::string name, Vector2 center, float radius) {
     if (TouchButton* b = Button(name)) {
@@ -89,29 +89,33 @@ TouchButton& TouchControls::AddButton(std::string name, Vector2 center, float ra
     b->name = std::move(name);
     b->center = center;
     b->radius = radius;
-    S().buttons.push_back(std::move(b));
-    return *S().buttons.back();
+    TouchState().buttons.push_back(std::move(b));
+    return *TouchState().buttons.back();
 }
 
 TouchButton* TouchControls::Button(std::string_view name) {
-    for (auto& b : S().buttons)
+    for (auto& b : TouchState().buttons)
         if (b->name == name) return b.get();
     return nullptr;
 }
 
 void TouchControls::RemoveButton(std::string_view name) {
-    auto& v = S().buttons;
+    auto& v = TouchState().buttons;
     v.erase(std::remove_if(v.begin(), v.end(), [&](const auto& b) { return b->name == name; }), v.end());
 }
 
-const std::vector<std::unique_ptr<TouchButton>>& TouchControls::Buttons() { return S().buttons; }
-void TouchControls::SetScreenTapButton(std::string name) { S().screenTap = std::move(name); }
-const std::string& TouchControls::screenTapButton() { return S().screenTap; }
+const std::vector<std::unique_ptr<TouchButton>>& TouchControls::Buttons() { return TouchState().buttons; }
+void TouchControls::SetScreenTapButton(std::string name) { TouchState().screenTap = std::move(name); }
+const std::string& TouchControls::screenTapButton() { return TouchState().screenTap; }
 
-void TouchControls::Clear() { S() = State{}; }
+void TouchControls::Clear() {
+    std::string screenTap = std::move(TouchState().screenTap);
+    TouchState() = State{};
+    TouchState().screenTap = std::move(screenTap);
+}
 
 void TouchControls::FingerDown(int finger, Vector2 pos, std::string* tapButton) {
-    State& s = S();
+    State& s = TouchState();
     if (!s.enabled) return;
     // The button drawn last is on top.
     for (auto it = s.buttons.rbegin(); it != s.buttons.rend(); ++it) {
@@ -126,13 +130,13 @@ void TouchControls::FingerDown(int finger, Vector2 pos, std::string* tapButton) 
 }
 
 void TouchControls::FingerMove(int finger, Vector2 pos) {
-    if (!S().enabled) return;
-    S().joystick.OnMove(finger, pos);
+    if (!TouchState().enabled) return;
+    TouchState().joystick.OnMove(finger, pos);
 }
 
 void TouchControls::FingerUp(int finger) {
-    S().joystick.OnUp(finger);
-    for (auto& b : S().buttons) b->OnUp(finger);
+    TouchState().joystick.OnUp(finger);
+    for (auto& b : TouchState().buttons) b->OnUp(finger);
 }
 
 }  // namespace kf::engine

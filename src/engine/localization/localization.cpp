@@ -21,13 +21,13 @@ struct State {
     Localization::ListenerId nextListener = 1;
 };
 
-State& S() {
+State& LocalizationState() {
     static State s;
     return s;
 }
 
 std::optional<std::string> LoadTableText(std::string_view language) {
-    if (S().source) return S().source(language);
+    if (LocalizationState().source) return LocalizationState().source(language);
     return Assets::LoadText("Localization/" + std::string(language), ".json");
 }
 
@@ -49,7 +49,7 @@ Table ParseTable(std::string_view language, const std::string& text) {
 }
 
 const Table& TableOf(std::string_view language) {
-    auto& tables = S().tables;
+    auto& tables = LocalizationState().tables;
     auto it = tables.find(language);
     if (it != tables.end()) return it->second;
     Table t;
@@ -94,26 +94,28 @@ bool Localization::SetLanguage(std::string_view name) {
         log::Warnf("[Localization] Unknown language \"{}\"", name);
         return false;
     }
-    if (S().current == name) return true;
-    S().current = std::string(name);
+    if (LocalizationState().current == name) return true;
+    LocalizationState().current = std::string(name);
     TableOf(name);
     // Copy: a listener may unsubscribe itself.
-    auto listeners = S().listeners;
+    auto listeners = LocalizationState().listeners;
     for (auto& [id, fn] : listeners)
         if (fn) fn();
     return true;
 }
 
-const std::string& Localization::currentLanguage() { return S().current; }
+const std::string& Localization::currentLanguage() { return LocalizationState().current; }
 
 std::string Localization::Get(std::string_view key) {
-    if (const std::string* s = Lookup(S().current, key)) return *s;
-    if (S().current != kEnglish)
+    if (const std::string* s = Lookup(LocalizationState().current, key)) return *s;
+    if (LocalizationState().current != kEnglish)
         if (const std::string* s = Lookup(kEnglish, key)) return *s;
     return std::string(key);
 }
 
-bool Localization::Has(std::string_view key) { return Lookup(S().current, key) || Lookup(kEnglish, key); }
+bool Localization::Has(std::string_view key) {
+    return Lookup(LocalizationState().current, key) || Lookup(kEnglish, key);
+}
 
 std::optional<std::string> Localization::Find(std::string_view language, std::string_view key) {
     if (const std::string* s = Lookup(language, key)) return *s;
@@ -146,23 +148,23 @@ std::string Localization::FormatArgs(std::string_view text, const std::vector<st
 }
 
 Localization::ListenerId Localization::AddLanguageChangedListener(std::function<void()> fn) {
-    ListenerId id = S().nextListener++;
-    S().listeners.emplace_back(id, std::move(fn));
+    ListenerId id = LocalizationState().nextListener++;
+    LocalizationState().listeners.emplace_back(id, std::move(fn));
     return id;
 }
 
 void Localization::RemoveLanguageChangedListener(ListenerId id) {
-    auto& v = S().listeners;
+    auto& v = LocalizationState().listeners;
     v.erase(std::remove_if(v.begin(), v.end(), [&](const auto& p) { return p.first == id; }), v.end());
 }
 
 void Localization::SetTextSource(TextSource source) {
-    S().source = std::move(source);
-    S().tables.clear();
+    LocalizationState().source = std::move(source);
+    LocalizationState().tables.clear();
 }
 
 void Localization::Reset() {
-    State& s = S();
+    State& s = LocalizationState();
     s.tables.clear();
     s.listeners.clear();
     s.source = nullptr;

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/base/utf8.hpp"
+
 namespace kf::engine::unicode {
 namespace {
 
@@ -107,68 +109,9 @@ struct Tables {
     }
 };
 
-const Tables& T() {
+const Tables& CaseTables() {
     static const Tables t;
     return t;
-}
-
-// Decodes one character at i (advancing i); invalid bytes come back as themselves with ok = false.
-char32_t Decode(std::string_view s, size_t& i, bool& ok) {
-    auto b = static_cast<unsigned char>(s[i]);
-    ok = true;
-    int extra = 0;
-    char32_t c = 0;
-    if (b < 0x80) {
-        ++i;
-        return b;
-    } else if ((b & 0xE0) == 0xC0) {
-        extra = 1;
-        c = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-        extra = 2;
-        c = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-        extra = 3;
-        c = b & 0x07;
-    } else {
-        ok = false;
-        ++i;
-        return b;
-    }
-    if (i + static_cast<size_t>(extra) >= s.size()) {
-        ok = false;
-        ++i;
-        return b;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        auto nb = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-        if ((nb & 0xC0) != 0x80) {
-            ok = false;
-            ++i;
-            return b;
-        }
-        c = (c << 6) | (nb & 0x3F);
-    }
-    i += static_cast<size_t>(extra) + 1;
-    return c;
-}
-
-void Encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 template <class F>
@@ -178,14 +121,12 @@ std::string Map(std::string_view s, F&& f) {
     size_t i = 0;
     size_t index = 0;
     while (i < s.size()) {
-        size_t start = i;
-        bool ok = true;
-        char32_t c = Decode(s, i, ok);
-        if (!ok) {
-            out += s[start];
-        } else {
-            Encode(f(c, index), out);
-        }
+        const utf8::Char c = utf8::DecodeAt(s, i);
+        if (!c.valid)
+            out += s[i];
+        else
+            utf8::Append(out, f(c.codePoint, index));
+        i += c.length;
         ++index;
     }
     return out;
@@ -222,13 +163,13 @@ bool IsSeparator(char32_t c) {
 }  // namespace
 
 char32_t ToUpper(char32_t c) {
-    auto& m = T().upper;
+    auto& m = CaseTables().upper;
     auto it = m.find(c);
     return it == m.end() ? c : it->second;
 }
 
 char32_t ToLower(char32_t c) {
-    auto& m = T().lower;
+    auto& m = CaseTables().lower;
     auto it = m.find(c);
     return it == m.end() ? c : it->second;
 }

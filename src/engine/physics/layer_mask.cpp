@@ -14,11 +14,6 @@ std::array<std::string, 32> BuiltIn() {
     n[layers::IgnoreRaycast] = "Ignore Raycast";
     n[layers::Water] = "Water";
     n[layers::UI] = "UI";
-    n[layers::Player] = "Player";
-    n[layers::Enemy] = "Enemy";
-    n[layers::PlayerSkill] = "PlayerSkill";
-    n[layers::EnemySkill] = "EnemySkill";
-    n[layers::Map] = "Map";
     return n;
 }
 

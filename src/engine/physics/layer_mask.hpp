@@ -39,21 +39,14 @@ struct LayerMask {
 };
 
 // Built-in layers, present from the start:
-//   0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI",
-// and the battle's layers:
-//   8 "Player"  (the player's fighter body boxes), 9 "Enemy" (the enemy's),
-//   10 "PlayerSkill", 11 "EnemySkill" (skill objects launched by either side), 12 "Map".
+//   0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI".
+// The game names its own layers at start-up.
 namespace layers {
 constexpr int Default = 0;
 constexpr int TransparentFX = 1;
 constexpr int IgnoreRaycast = 2;
 constexpr int Water = 4;
 constexpr int UI = 5;
-constexpr int Player = 8;
-constexpr int Enemy = 9;
-constexpr int PlayerSkill = 10;
-constexpr int EnemySkill = 11;
-constexpr int Map = 12;
 }  // namespace layers
 
 }  // namespace kf::engine

@@ -29,7 +29,7 @@ struct State {
     std::string deviceId;  // cached for the current user data folder
 };
 
-State& S() {
+State& PlatformState() {
     static State s;
     return s;
 }
@@ -90,14 +90,14 @@ std::string DetectLanguage() {
 }  // namespace
 
 void Platform::SetUserDataDir(std::string dir) {
-    State& s = S();
+    State& s = PlatformState();
     s.userDataDir = std::move(dir);
     s.deviceId.clear();
     if (!s.userDataDir.empty()) EnsureFolder(s.userDataDir);
 }
 
 const std::string& Platform::UserDataDir() {
-    State& s = S();
+    State& s = PlatformState();
     if (s.userDataDir.empty()) {
         s.userDataDir = DefaultUserDataDir();
         EnsureFolder(s.userDataDir);
@@ -105,23 +105,23 @@ const std::string& Platform::UserDataDir() {
     return s.userDataDir;
 }
 
-int Platform::screenWidth() { return S().width; }
-int Platform::screenHeight() { return S().height; }
+int Platform::screenWidth() { return PlatformState().width; }
+int Platform::screenHeight() { return PlatformState().height; }
 
 void Platform::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
-    S().width = width;
-    S().height = height;
+    PlatformState().width = width;
+    PlatformState().height = height;
 }
 
 std::string Platform::deviceLanguage() {
-    State& s = S();
+    State& s = PlatformState();
     if (s.language.empty()) s.language = DetectLanguage();
     return s.language;
 }
 
 void Platform::SetDeviceLanguage(std::string code) {
-    S().language = code.empty() ? std::move(code) : LanguageFromLocale(code);
+    PlatformState().language = code.empty() ? std::move(code) : LanguageFromLocale(code);
 }
 
 std::string Platform::LanguageFromLocale(std::string_view locale) {
@@ -136,7 +136,7 @@ std::string Platform::LanguageFromLocale(std::string_view locale) {
 }
 
 std::string Platform::deviceUniqueIdentifier() {
-    State& s = S();
+    State& s = PlatformState();
     if (!s.deviceId.empty()) return s.deviceId;
     const std::string file = (fs::path(UserDataDir()) / "device_id").string();
     StoredFile::ReadResult read = StoredFile::Read(file, 1024, "Platform");

@@ -25,20 +25,20 @@ struct State {
     bool savingFailed = false;  // the last UseSqlite found no file to keep the store in
 };
 
-State& S() {
+State& PrefsState() {
     static State s;
     return s;
 }
 
-PrefsBackend& B() {
-    State& s = S();
+PrefsBackend& ActiveBackend() {
+    State& s = PrefsState();
     if (!s.backend) s.backend = std::make_unique<MemoryPrefsBackend>();
     return *s.backend;
 }
 
 // Drops an open transaction before the store is swapped: its writes are not kept.
 void AbandonTransaction() {
-    State& s = S();
+    State& s = PrefsState();
     if (s.depth > 0) {
         log::Warn("[Prefs] Store replaced inside a transaction; its writes are rolled back");
         if (s.backend) s.backend->Rollback();
@@ -50,7 +50,7 @@ void AbandonTransaction() {
 
 void Replace(std::unique_ptr<PrefsBackend> backend, bool persistent) {
     AbandonTransaction();
-    State& s = S();
+    State& s = PrefsState();
     s.backend.reset();  // closes the old file before the new one is opened
     s.backend = std::move(backend);
     s.persistent = persistent;
@@ -73,7 +73,7 @@ bool LooksLikeADatabase(const std::string& path) {
 bool Prefs::UseSqlite(const std::string& path) {
     // Close first: reopening the same file must not find our own old connection holding it.
     Replace(nullptr, false);
-    S().savingFailed = false;
+    PrefsState().savingFailed = false;
     // A store cut to nothing (with no journal that could still hold its rows), or one whose first
     // bytes are not a database's, is set aside before SQLite opens it, so what happened stays visible
     // and its journal is kept as it was.
@@ -102,7 +102,7 @@ bool Prefs::UseSqlite(const std::string& path) {
             "[Prefs] Progress cannot be saved: \"{}\" cannot be opened or created. This run plays on a store in "
             "memory, lost at exit",
             path);
-        S().savingFailed = true;
+        PrefsState().savingFailed = true;
         Replace(std::make_unique<MemoryPrefsBackend>(), false);
         return false;
     }
@@ -112,16 +112,16 @@ bool Prefs::UseSqlite(const std::string& path) {
 
 void Prefs::UseMemory() {
     Replace(std::make_unique<MemoryPrefsBackend>(), false);
-    S().savingFailed = false;
+    PrefsState().savingFailed = false;
 }
 
 void Prefs::Close() {
-    if (S().backend) S().backend->Flush();
+    if (PrefsState().backend) PrefsState().backend->Flush();
     Replace(nullptr, false);
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
-    auto v = B().Get(key);
+    auto v = ActiveBackend().Get(key);
     return v && v->kind == PrefKind::Int ? static_cast<int>(v->i) : defaultValue;
 }
 
@@ -129,11 +129,11 @@ void Prefs::SetInt(std::string_view key, int value) {
     PrefValue v;
     v.kind = PrefKind::Int;
     v.i = value;
-    B().Set(key, v);
+    ActiveBackend().Set(key, v);
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
-    auto v = B().Get(key);
+    auto v = ActiveBackend().Get(key);
     return v && v->kind == PrefKind::Float ? static_cast<float>(v->f) : defaultValue;
 }
 
@@ -141,11 +141,11 @@ void Prefs::SetFloat(std::string_view key, float value) {
     PrefValue v;
     v.kind = PrefKind::Float;
     v.f = value;
-    B().Set(key, v);
+    ActiveBackend().Set(key, v);
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-    auto v = B().Get(key);
+    auto v = ActiveBackend().Get(key);
     return v && v->kind == PrefKind::String ? std::move(v->s) : std::string(defaultValue);
 }
 
@@ -153,21 +153,21 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     PrefValue v;
     v.kind = PrefKind::String;
     v.s.assign(value);
-    B().Set(key, v);
+    ActiveBackend().Set(key, v);
 }
 
-bool Prefs::HasKey(std::string_view key) { return B().Get(key).has_value(); }
-void Prefs::DeleteKey(std::string_view key) { B().Delete(key); }
-void Prefs::DeleteAll() { B().DeleteAll(); }
-void Prefs::Save() { B().Flush(); }
-bool Prefs::IsPersistent() { return S().persistent; }
-bool Prefs::SavingFailed() { return S().savingFailed; }
-bool Prefs::InTransaction() { return S().depth > 0; }
+bool Prefs::HasKey(std::string_view key) { return ActiveBackend().Get(key).has_value(); }
+void Prefs::DeleteKey(std::string_view key) { ActiveBackend().Delete(key); }
+void Prefs::DeleteAll() { ActiveBackend().DeleteAll(); }
+void Prefs::Save() { ActiveBackend().Flush(); }
+bool Prefs::IsPersistent() { return PrefsState().persistent; }
+bool Prefs::SavingFailed() { return PrefsState().savingFailed; }
+bool Prefs::InTransaction() { return PrefsState().depth > 0; }
 
 Prefs::Transaction::Transaction() {
-    State& s = S();
+    State& s = PrefsState();
     if (s.depth == 0) {
-        B().Begin();
+        ActiveBackend().Begin();
         s.doomed = false;
     }
     s.depth += 1;
@@ -177,11 +177,11 @@ Prefs::Transaction::Transaction() {
 Prefs::Transaction::~Transaction() {
     if (done_) return;
     done_ = true;
-    State& s = S();
+    State& s = PrefsState();
     if (generation_ != s.generation) return;
     s.doomed = true;
     if (--s.depth == 0) {
-        B().Rollback();
+        ActiveBackend().Rollback();
         s.doomed = false;
     }
 }
@@ -189,13 +189,13 @@ Prefs::Transaction::~Transaction() {
 void Prefs::Transaction::Commit() {
     if (done_) return;
     done_ = true;
-    State& s = S();
+    State& s = PrefsState();
     if (generation_ != s.generation) return;
     if (--s.depth > 0) return;  // the outermost transaction decides
     if (s.doomed) {
         log::Warn("[Prefs] Transaction rolled back: a nested one ended without Commit");
-        B().Rollback();
-    } else if (!B().Commit()) {
+        ActiveBackend().Rollback();
+    } else if (!ActiveBackend().Commit()) {
         log::Error("[Prefs] Transaction not committed; its writes are rolled back");
     }
     s.doomed = false;

@@ -379,7 +379,8 @@ private:
         DropScratch();
         // The format SDL gives its own temporary surfaces (the target's, or ARGB8888 when the target
         // has no alpha), so the blend rounds the same.
-        const uint32_t format = target_->format->Amask ? target_->format->format : SDL_PIXELFORMAT_ARGB8888;
+        const uint32_t format =
+            target_->format->Amask ? target_->format->format : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
         scratchSurface_ = SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, format);
         if (!scratchSurface_ || target_->format->BytesPerPixel != 4 || SDL_MUSTLOCK(target_)) {
             log::Errorf("[Render] No scratch surface for shapes ({}); drawing them the slow way", SDL_GetError());

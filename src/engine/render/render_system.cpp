@@ -39,7 +39,7 @@ struct State {
 };
 
 // Never destroyed: the window and renderer must not be torn down by static destructors after SDL quits.
-State& S() {
+State& RenderState() {
     static auto* s = new State();
     return *s;
 }
@@ -47,7 +47,7 @@ State& S() {
 }  // namespace
 
 bool RenderSystem::Init(BackendKind kind, int width, int height, std::string_view title) {
-    auto& s = S();
+    auto& s = RenderState();
     s.backend.reset();
     s.hasFrame = false;
     s.backend = RenderBackend::Make(kind, width, height, std::string(title));
@@ -63,7 +63,7 @@ bool RenderSystem::Init(BackendKind kind, int width, int height, std::string_vie
     s.renderHook = Engine::I().AddHook(
         FrameStep::Render,
         [] {
-            auto& st = S();
+            auto& st = RenderState();
             if (!st.drawWanted || st.drawWanted()) {
                 RenderFrame();
                 return;
@@ -82,14 +82,14 @@ bool RenderSystem::Init(BackendKind kind, int width, int height, std::string_vie
 void RenderSystem::EnsureAnimateHook() {
     // Registered afresh each time: an engine reset may have dropped the hook, and there is no way to
     // ask whether it is still there. Removing an id that is gone does nothing.
-    auto& s = S();
+    auto& s = RenderState();
     if (s.animateHook) Engine::I().RemoveHook(s.animateHook);
     s.animateHook = Engine::I().AddHook(
         FrameStep::Animate, [] { Animate(Time::deltaTime()); }, 50);
 }
 
 void RenderSystem::Shutdown() {
-    auto& s = S();
+    auto& s = RenderState();
     if (s.renderHook) Engine::I().RemoveHook(s.renderHook);
     if (s.animateHook) Engine::I().RemoveHook(s.animateHook);
     s.renderHook = s.animateHook = 0;
@@ -102,44 +102,46 @@ void RenderSystem::Shutdown() {
     s.drawnFrame = -1;
 }
 
-void RenderSystem::SetDrawWanted(std::function<bool()> wanted) { S().drawWanted = std::move(wanted); }
+void RenderSystem::SetDrawWanted(std::function<bool()> wanted) { RenderState().drawWanted = std::move(wanted); }
 
-bool RenderSystem::DrewThisFrame() { return S().hasFrame && S().drawnFrame == Time::frameCount(); }
+bool RenderSystem::DrewThisFrame() { return RenderState().hasFrame && RenderState().drawnFrame == Time::frameCount(); }
 
-bool RenderSystem::IsInitialized() { return S().backend != nullptr; }
+bool RenderSystem::IsInitialized() { return RenderState().backend != nullptr; }
 
-BackendKind RenderSystem::backendKind() { return S().backend ? S().backend->kind() : BackendKind::Null; }
+BackendKind RenderSystem::backendKind() {
+    return RenderState().backend ? RenderState().backend->kind() : BackendKind::Null;
+}
 
-RenderBackend* RenderSystem::backend() { return S().backend.get(); }
+RenderBackend* RenderSystem::backend() { return RenderState().backend.get(); }
 
 Vector2 RenderSystem::ScreenSize() {
-    if (!S().backend) return {1280, 720};
-    Vector2 v = S().backend->OutputSize();
+    if (!RenderState().backend) return {1280, 720};
+    Vector2 v = RenderState().backend->OutputSize();
     if (v.x <= 0 || v.y <= 0) return {1280, 720};
     return v;
 }
 
 Vector2 RenderSystem::WindowToScreenScale() {
-    if (!S().backend) return {1, 1};
-    Vector2 out = S().backend->OutputSize(), win = S().backend->WindowSize();
+    if (!RenderState().backend) return {1, 1};
+    Vector2 out = RenderState().backend->OutputSize(), win = RenderState().backend->WindowSize();
     if (win.x <= 0 || win.y <= 0) return {1, 1};
     return {out.x / win.x, out.y / win.y};
 }
 
 void RenderSystem::Resize(int w, int h) {
-    if (S().backend) S().backend->Resize(w, h);
+    if (RenderState().backend) RenderState().backend->Resize(w, h);
 }
 
 void RenderSystem::ToggleFullscreen() {
-    if (S().backend) S().backend->ToggleFullscreen();
+    if (RenderState().backend) RenderState().backend->ToggleFullscreen();
 }
 
-bool RenderSystem::IsFullscreen() { return S().backend && S().backend->IsFullscreen(); }
+bool RenderSystem::IsFullscreen() { return RenderState().backend && RenderState().backend->IsFullscreen(); }
 
-void RenderSystem::SetClearColor(Color c) { S().clear = c; }
+void RenderSystem::SetClearColor(Color c) { RenderState().clear = c; }
 
 void RenderSystem::RenderFrame() {
-    auto& s = S();
+    auto& s = RenderState();
     DrawList& list = s.list;
     list.Clear();
     Stats stats;
@@ -182,7 +184,7 @@ void RenderSystem::RenderFrame() {
 }
 
 bool RenderSystem::ReadPixels(std::vector<uint32_t>& rgba, int& w, int& h) {
-    auto& s = S();
+    auto& s = RenderState();
     if (s.backend && s.drawWanted && !DrewThisFrame()) RenderFrame();
     if (!s.backend || !s.hasFrame) return false;
     BackendKind k = s.backend->kind();
@@ -210,7 +212,7 @@ bool RenderSystem::Screenshot(const std::string& path) {
 }
 
 int RenderSystem::AddOverlay(Overlay fn, int order, Undrawn undrawn) {
-    auto& s = S();
+    auto& s = RenderState();
     int id = s.nextOverlay++;
     s.overlays.push_back({id, order, std::move(fn), std::move(undrawn)});
     std::stable_sort(s.overlays.begin(), s.overlays.end(),
@@ -219,13 +221,13 @@ int RenderSystem::AddOverlay(Overlay fn, int order, Undrawn undrawn) {
 }
 
 void RenderSystem::RemoveOverlay(int id) {
-    auto& o = S().overlays;
+    auto& o = RenderState().overlays;
     o.erase(std::remove_if(o.begin(), o.end(), [&](const OverlayEntry& e) { return e.id == id; }), o.end());
 }
 
-RenderSystem::Stats RenderSystem::LastStats() { return S().stats; }
+RenderSystem::Stats RenderSystem::LastStats() { return RenderState().stats; }
 
-const DrawList& RenderSystem::LastDrawList() { return S().list; }
+const DrawList& RenderSystem::LastDrawList() { return RenderState().list; }
 
 void RenderSystem::Animate(float dt) {
     // Copy: a step may spawn or destroy effects.

@@ -32,13 +32,13 @@ struct Registry {
     }
 };
 
-Registry& R() {
+Registry& TextureRegistry() {
     static Registry r;
     return r;
 }
 
 Entry* Lookup(TextureId id) {
-    auto& e = R().entries;
+    auto& e = TextureRegistry().entries;
     if (id >= e.size() || !e[id].valid) return nullptr;
     return &e[id];
 }
@@ -88,8 +88,8 @@ TextureId Textures::Create(int w, int h, const uint32_t* rgba, bool repeat) {
         e.pixels.assign(rgba, rgba + static_cast<size_t>(w) * h);
     else
         e.pixels.assign(static_cast<size_t>(w) * h, 0u);
-    R().entries.push_back(std::move(e));
-    return static_cast<TextureId>(R().entries.size() - 1);
+    TextureRegistry().entries.push_back(std::move(e));
+    return static_cast<TextureId>(TextureRegistry().entries.size() - 1);
 }
 
 void Textures::Update(TextureId id, int x, int y, int w, int h, const uint32_t* rgba) {
@@ -103,7 +103,7 @@ void Textures::Update(TextureId id, int x, int y, int w, int h, const uint32_t* 
         std::copy(rgba + static_cast<size_t>(row) * w, rgba + static_cast<size_t>(row + 1) * w,
                   e->pixels.begin() + static_cast<long>((y + row) * e->w + x));
     ++e->version;
-    if (auto it = R().grey.find(id); it != R().grey.end()) {
+    if (auto it = TextureRegistry().grey.find(id); it != TextureRegistry().grey.end()) {
         // The grey copy follows its source.
         if (Entry* g = Lookup(it->second)) {
             for (size_t i = 0; i < e->pixels.size(); ++i) {
@@ -123,12 +123,12 @@ void Textures::Release(TextureId id) {
     e->valid = false;
     e->pixels.clear();
     e->pixels.shrink_to_fit();
-    if (auto it = R().grey.find(id); it != R().grey.end()) {
+    if (auto it = TextureRegistry().grey.find(id); it != TextureRegistry().grey.end()) {
         TextureId g = it->second;
-        R().grey.erase(it);
+        TextureRegistry().grey.erase(it);
         Release(g);
     }
-    auto& r = R();
+    auto& r = TextureRegistry();
     if (r.radial == id) r.radial = 0;
     if (r.streak == id) r.streak = 0;
     if (r.noise == id) r.noise = 0;
@@ -158,7 +158,8 @@ uint32_t Textures::Version(TextureId id) {
 
 TextureId Textures::Grey(TextureId id) {
     if (id == kWhite) return kWhite;
-    if (auto it = R().grey.find(id); it != R().grey.end() && IsValid(it->second)) return it->second;
+    if (auto it = TextureRegistry().grey.find(id); it != TextureRegistry().grey.end() && IsValid(it->second))
+        return it->second;
     Entry* e = Lookup(id);
     if (!e) return kWhite;
     std::vector<uint32_t> px(e->pixels.size());
@@ -170,22 +171,22 @@ TextureId Textures::Grey(TextureId id) {
     int w = e->w, h = e->h;
     bool rep = e->repeat;
     TextureId g = Create(w, h, px.data(), rep);  // may move the entries: e is not used after this
-    R().grey[id] = g;
+    TextureRegistry().grey[id] = g;
     return g;
 }
 
-void Textures::SetName(TextureId id, std::string_view name) { R().names[std::string(name)] = id; }
+void Textures::SetName(TextureId id, std::string_view name) { TextureRegistry().names[std::string(name)] = id; }
 
 TextureId Textures::Find(std::string_view name) {
-    auto it = R().names.find(std::string(name));
-    if (it == R().names.end() || !IsValid(it->second)) return kWhite;
+    auto it = TextureRegistry().names.find(std::string(name));
+    if (it == TextureRegistry().names.end() || !IsValid(it->second)) return kWhite;
     return it->second;
 }
 
-TextureId Textures::MaxId() { return static_cast<TextureId>(R().entries.size() - 1); }
+TextureId Textures::MaxId() { return static_cast<TextureId>(TextureRegistry().entries.size() - 1); }
 
 TextureId Textures::RadialFalloff() {
-    auto& r = R();
+    auto& r = TextureRegistry();
     if (r.radial && IsValid(r.radial)) return r.radial;
     constexpr int N = 64;
     std::vector<uint32_t> px(N * N);
@@ -202,7 +203,7 @@ TextureId Textures::RadialFalloff() {
 }
 
 TextureId Textures::Streak() {
-    auto& r = R();
+    auto& r = TextureRegistry();
     if (r.streak && IsValid(r.streak)) return r.streak;
     constexpr int W = 64, H = 16;
     std::vector<uint32_t> px(W * H);
@@ -219,7 +220,7 @@ TextureId Textures::Streak() {
 }
 
 TextureId Textures::Noise() {
-    auto& r = R();
+    auto& r = TextureRegistry();
     if (r.noise && IsValid(r.noise)) return r.noise;
     constexpr int N = 64;
     std::vector<uint32_t> px(N * N);
@@ -235,7 +236,7 @@ TextureId Textures::Noise() {
 }
 
 void Textures::ResetAll() {
-    auto& r = R();
+    auto& r = TextureRegistry();
     for (size_t i = 1; i < r.entries.size(); ++i) {
         r.entries[i].valid = false;
         r.entries[i].pixels.clear();

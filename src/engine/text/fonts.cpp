@@ -37,7 +37,7 @@ struct Lib {
 };
 
 // Never destroyed: fonts must not be closed by static destructors after the font library quit.
-Lib& L() {
+Lib& FontLibrary() {
     static auto* l = new Lib();
     return *l;
 }
@@ -73,7 +73,7 @@ std::vector<std::string> SearchDirs(const char* family) {
 int ClampPx(int px) { return std::clamp(px, Fonts::kMinPx, Fonts::kMaxPx); }
 
 Sized& FontsAt(FontWeight w, int px, int outline = 0) {
-    auto& l = L();
+    auto& l = FontLibrary();
     auto key = std::make_tuple(static_cast<int>(w), px, outline);
     auto it = l.sized.find(key);
     if (it != l.sized.end()) return it->second;
@@ -102,7 +102,7 @@ TextureId NewPage() {
 
 // Finds room in the atlas; false when the glyph can never fit.
 bool Pack(int w, int h, TextureId& page, int& x, int& y) {
-    auto& l = L();
+    auto& l = FontLibrary();
     if (w + 2 > kPage || h + 2 > kPage) return false;
     if (l.pages.empty() || !Textures::IsValid(l.pages.back())) {
         l.pages.push_back(NewPage());
@@ -127,7 +127,7 @@ bool Pack(int w, int h, TextureId& page, int& x, int& y) {
 
 // When someone dropped the textures (tests reset the registry), the cached glyphs point nowhere.
 void CheckAtlas() {
-    auto& l = L();
+    auto& l = FontLibrary();
     for (TextureId p : l.pages)
         if (!Textures::IsValid(p)) {
             l.images.clear();
@@ -140,7 +140,7 @@ void CheckAtlas() {
 }  // namespace
 
 bool Fonts::Init() {
-    auto& l = L();
+    auto& l = FontLibrary();
     if (l.tried) return Available();
     l.tried = true;
     if (TTF_Init() != 0) {
@@ -164,10 +164,10 @@ bool Fonts::Init() {
     return Available();
 }
 
-bool Fonts::Available() { return L().ttf && !L().regular.empty(); }
+bool Fonts::Available() { return FontLibrary().ttf && !FontLibrary().regular.empty(); }
 
 void Fonts::Shutdown() {
-    auto& l = L();
+    auto& l = FontLibrary();
     for (auto& [k, s] : l.sized) {
         if (s.latin) TTF_CloseFont(s.latin);
         if (s.japanese) TTF_CloseFont(s.japanese);
@@ -185,8 +185,8 @@ void Fonts::Shutdown() {
 
 std::string Fonts::FacePath(Face face, FontWeight weight) {
     Init();
-    if (face == Japanese) return L().japanese;
-    return weight == FontWeight::Bold && !L().bold.empty() ? L().bold : L().regular;
+    if (face == Japanese) return FontLibrary().japanese;
+    return weight == FontWeight::Bold && !FontLibrary().bold.empty() ? FontLibrary().bold : FontLibrary().regular;
 }
 
 const char* Fonts::FaceName(Face face) { return face == Japanese ? "VL Gothic" : "DejaVu Sans"; }
@@ -215,7 +215,7 @@ Fonts::Face Fonts::FaceFor(char32_t cp, FontWeight w) {
 
 const Fonts::Metrics& Fonts::Glyph(FontWeight w, int px, char32_t cp) {
     px = ClampPx(px);
-    auto& l = L();
+    auto& l = FontLibrary();
     uint64_t key = Key(w, px, cp);
     if (auto it = l.metrics.find(key); it != l.metrics.end()) return it->second;
     Metrics m;
@@ -296,7 +296,7 @@ const Fonts::Image* Fonts::Raster(FontWeight w, int px, char32_t cp) {
     px = ClampPx(px);
     if (!Init()) return nullptr;
     CheckAtlas();
-    auto& l = L();
+    auto& l = FontLibrary();
     uint64_t key = Key(w, px, cp);
     if (auto it = l.images.find(key); it != l.images.end()) return it->second.get();
     auto& slot = l.images[key];
@@ -321,7 +321,7 @@ const Fonts::Image* Fonts::RasterOutline(FontWeight w, int px, char32_t cp, int 
     outlinePx = std::clamp(outlinePx, 1, kMaxOutlinePx);
     const Image* plain = Raster(w, px, cp);
     if (!plain) return nullptr;
-    auto& l = L();
+    auto& l = FontLibrary();
     uint64_t key = Key(w, px, cp) | (uint64_t(outlinePx) << 41);
     if (auto it = l.images.find(key); it != l.images.end()) return it->second.get();
     auto& slot = l.images[key];
@@ -338,6 +338,6 @@ const Fonts::Image* Fonts::RasterOutline(FontWeight w, int px, char32_t cp, int 
     return slot.get();
 }
 
-int Fonts::AtlasPages() { return static_cast<int>(L().pages.size()); }
+int Fonts::AtlasPages() { return static_cast<int>(FontLibrary().pages.size()); }
 
 }  // namespace kf::engine

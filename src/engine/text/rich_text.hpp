@@ -25,6 +25,5 @@ std::string StripRichText(std::string_view text);
 std::optional<Color> ParseColorValue(std::string_view value);
 // Code points of UTF-8 text; a malformed sequence gives U+FFFD and decoding goes on.
 std::u32string DecodeUtf8(std::string_view text);
-void AppendUtf8(std::string& out, char32_t cp);
 
 }  // namespace kf::engine

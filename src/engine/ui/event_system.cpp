@@ -32,7 +32,7 @@ struct State {
     detail::ClickRecord lastClick;
 };
 
-State& S() {
+State& EventSystemState() {
     static State s;
     return s;
 }
@@ -71,7 +71,7 @@ void Release(int id, PointerState& s, Vector2 screenPx, GameObject* hit, bool al
         ++s.clickCount;
         e.clickCount = s.clickCount;
         EventSystem::ExecuteOn<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
-        S().lastClick = {Ref<GameObject>(press), ClickTaken(press, e)};
+        EventSystemState().lastClick = {Ref<GameObject>(press), ClickTaken(press, e)};
     }
     if (GameObject* drag = s.drag.Get(); drag && s.dragging) {
         e.dragging = true;
@@ -90,11 +90,11 @@ UIEvent<> EventSystem::onBack;
 float EventSystem::dragThreshold = 10.0f;
 
 namespace detail {
-ClickRecord& LastClick() { return S().lastClick; }
+ClickRecord& LastClick() { return EventSystemState().lastClick; }
 }  // namespace detail
 
 void EventSystem::FeedPointer(int id, Vector2 p, PointerAction phase) {
-    State& st = S();
+    State& st = EventSystemState();
     // presses and releases see the screen as it is now; a stream of moves lays out once a frame
     if (phase != PointerAction::Move || st.layoutFrame != Time::frameCount()) {
         UI::UpdateLayout();
@@ -159,7 +159,7 @@ void EventSystem::FeedPointer(int id, Vector2 p, PointerAction phase) {
 }
 
 void EventSystem::FeedBack() {
-    State& st = S();
+    State& st = EventSystemState();
     st.backFrame = Time::frameCount();
     auto handlers = st.backHandlers;
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it)
@@ -167,38 +167,38 @@ void EventSystem::FeedBack() {
     onBack.Invoke();
 }
 
-bool EventSystem::BackPressed() { return S().backFrame == Time::frameCount(); }
+bool EventSystem::BackPressed() { return EventSystemState().backFrame == Time::frameCount(); }
 
 EventSystem::BackHandlerId EventSystem::PushBackHandler(std::function<bool()> handler) {
-    BackHandlerId id = S().nextBack++;
-    S().backHandlers.emplace_back(id, std::move(handler));
+    BackHandlerId id = EventSystemState().nextBack++;
+    EventSystemState().backHandlers.emplace_back(id, std::move(handler));
     return id;
 }
 
 void EventSystem::RemoveBackHandler(BackHandlerId id) {
-    std::erase_if(S().backHandlers, [id](auto& h) { return h.first == id; });
+    std::erase_if(EventSystemState().backHandlers, [id](auto& h) { return h.first == id; });
 }
 
 bool EventSystem::IsPointerOverUI() {
-    for (auto& [id, s] : S().pointers)
+    for (auto& [id, s] : EventSystemState().pointers)
         if (s.overUI && (s.down || id == kMousePointer)) return true;
     return false;
 }
 
 bool EventSystem::IsPointerOverUI(int pointerId) {
-    auto it = S().pointers.find(pointerId);
-    return it != S().pointers.end() && it->second.overUI;
+    auto it = EventSystemState().pointers.find(pointerId);
+    return it != EventSystemState().pointers.end() && it->second.overUI;
 }
 
 bool EventSystem::IsScreenPointOverUI(Vector2 screenPx) { return UI::Raycast(screenPx) != nullptr; }
 
-void EventSystem::SetEnabled(bool on) { S().enabled = on; }
-bool EventSystem::enabled() { return S().enabled; }
+void EventSystem::SetEnabled(bool on) { EventSystemState().enabled = on; }
+bool EventSystem::enabled() { return EventSystemState().enabled; }
 
-int EventSystem::activePointerCount() { return static_cast<int>(S().pointers.size()); }
+int EventSystem::activePointerCount() { return static_cast<int>(EventSystemState().pointers.size()); }
 
 void EventSystem::Reset() {
-    State& st = S();
+    State& st = EventSystemState();
     st.pointers.clear();
     st.backHandlers.clear();
     st.backFrame = -1;

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
-#ifdef KF_UI_HAS_RENDER
 #include "engine/render/draw_list.hpp"
-#endif
 
 namespace kf::engine {
 namespace {
@@ -109,7 +107,6 @@ std::vector<Vector2> Image::FillTriangles(Rect r) const {
     return out;
 }
 
-#ifdef KF_UI_HAS_RENDER
 void Image::Draw(DrawList& list, float alpha) {
     Rect r = DrawRect();
     if (r.width <= 0 || r.height <= 0) return;
@@ -220,8 +217,5 @@ void Image::Draw(DrawList& list, float alpha) {
     }
     if (clipped) list.PopClip();
 }
-#else
-void Image::Draw(DrawList&, float) {}
-#endif
 
 }  // namespace kf::engine

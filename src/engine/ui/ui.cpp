@@ -9,6 +9,9 @@
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/content_size_fitter.hpp"
@@ -19,16 +22,6 @@
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/snap_scroll_list.hpp"
-#ifdef KF_UI_HAS_RENDER
-#include "engine/render/draw_list.hpp"
-#endif
-#ifdef KF_UI_HAS_INPUT
-#include "engine/input/input.hpp"
-#endif
-#if defined(KF_UI_HAS_RENDER) && __has_include("engine/render/render_system.hpp")
-#include "engine/render/render_system.hpp"
-#define KF_UI_HAS_OVERLAY 1
-#endif
 
 namespace kf::engine {
 namespace {
@@ -214,7 +207,6 @@ struct LayoutWalk {
     }
 };
 
-#ifdef KF_UI_HAS_RENDER
 struct DrawWalk {
     DrawList* list;
     GameObject* layerRoot;
@@ -257,7 +249,6 @@ struct DrawWalk {
         list->PopTransform();
     }
 };
-#endif
 
 // Affine of everything above t up to (not including) t, within its root canvas.
 Affine ParentCanvasAffine(const Transform* t) { return t->parent() ? UI::CanvasAffine(t->parent()) : Affine{}; }
@@ -327,7 +318,6 @@ std::vector<GameObject*> UI::RaycastAll(Vector2 screenPx, bool layoutFirst) {
     return hits;
 }
 
-#ifdef KF_UI_HAS_RENDER
 void UI::Draw(DrawList& list, Vector2 screenSize) {
     Canvas::SetScreenSize(screenSize);
     UpdateLayout();
@@ -342,15 +332,8 @@ void UI::Draw(DrawList& list, Vector2 screenSize) {
         list.PopTransform();
     }
 }
-#else
-void UI::Draw(DrawList&, Vector2 screenSize) {
-    Canvas::SetScreenSize(screenSize);
-    UpdateLayout();
-}
-#endif
 
 void UI::InstallOverlay() {
-#ifdef KF_UI_HAS_OVERLAY
     // the render system forgets its overlays when it shuts down, so register afresh each time
     static int id = 0;
     if (id) RenderSystem::RemoveOverlay(id);
@@ -360,11 +343,9 @@ void UI::InstallOverlay() {
                                       Canvas::SetScreenSize(screenSize);
                                       UpdateLayout();
                                   });
-#endif
 }
 
 void UI::ConnectInput() {
-#ifdef KF_UI_HAS_INPUT
     Input::SetPointerSink([](int id, Vector2 position, PointerPhase phase) {
         EventSystem::FeedPointer(id, position,
                                  phase == PointerPhase::Down ? PointerAction::Down
@@ -378,7 +359,6 @@ void UI::ConnectInput() {
     hook = Engine::I().AddHook(FrameStep::Input, [] {
         if (Input::GetButtonDown("Back")) EventSystem::FeedBack();
     });
-#endif
 }
 
 GameObject* UI::Find(std::string_view path) {

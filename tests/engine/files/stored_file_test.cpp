@@ -109,8 +109,9 @@ TEST_F(StoredFileTest, BrokenFilesReadAsMissingAndOversizeOnesAreKeptAside) {
         EXPECT_EQ(r.status, c.status);
         EXPECT_TRUE(r.bytes.empty());
         EXPECT_EQ(Others(), c.others);
-        if (c.status != StoredFile::Status::Ok && c.status != StoredFile::Status::Missing)
+        if (c.status != StoredFile::Status::Ok && c.status != StoredFile::Status::Missing) {
             EXPECT_TRUE(cap.Contains("[Test]")) << "the log says what was wrong";
+        }
     }
     // Exactly at the cap is fine.
     std::ofstream(file_, std::ios::trunc) << std::string(1024, 'y');

@@ -18,7 +18,15 @@ namespace {
 
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override { Input::Reset(); }
+    // The buttons a game would register, as the battle names them.
+    void SetUp() override {
+        Input::AddDefaultButton("ATK", {Key::J}, {PadButton::A});
+        Input::AddDefaultButton("BLOCK", {Key::K}, {PadButton::B});
+        Input::AddDefaultButton("KI", {Key::U}, {PadButton::X});
+        Input::AddDefaultButton("ULTRA", {Key::O}, {PadButton::RightTrigger});
+        TouchControls::SetScreenTapButton("SCREEN_TAB");
+        Input::Reset();
+    }
     void TearDown() override { Input::Reset(); }
 };
 

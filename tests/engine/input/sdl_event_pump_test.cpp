@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        Input::AddDefaultButton("ATK", {Key::J}, {PadButton::A});  // as a game registers its buttons
         Input::Reset();
         Input::EnableEventPump(true);
     }

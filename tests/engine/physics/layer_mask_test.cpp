@@ -13,13 +13,12 @@ protected:
     void TearDown() override { LayerMask::ResetNames(); }
 };
 
-TEST_F(LayerMaskTest, BuiltInAndBattleLayersAreKnownFromTheStart) {
+TEST_F(LayerMaskTest, BuiltInLayersAreKnownFromTheStartAndNoGameLayerIs) {
     struct Case {
         const char* name;
         int layer;
     };
-    const Case cases[] = {{"Default", 0}, {"Ignore Raycast", 2}, {"UI", 5},          {"Player", 8},
-                          {"Enemy", 9},   {"PlayerSkill", 10},   {"EnemySkill", 11}, {"Map", 12}};
+    const Case cases[] = {{"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}};
     for (const Case& c : cases) {
         EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
         EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name);
@@ -27,10 +26,13 @@ TEST_F(LayerMaskTest, BuiltInAndBattleLayersAreKnownFromTheStart) {
     EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
     EXPECT_EQ(LayerMask::NameToLayer(""), -1);
     EXPECT_EQ(LayerMask::LayerToName(3), "");
+    EXPECT_EQ(LayerMask::LayerToName(8), "");
     EXPECT_EQ(LayerMask::LayerToName(32), "");
 }
 
 TEST_F(LayerMaskTest, GetMaskSetsOneBitPerKnownNameAndSkipsUnknownOnes) {
+    LayerMask::Register(8, "Player");
+    LayerMask::Register(9, "Enemy");
     log::Capture capture;
     EXPECT_EQ(LayerMask::GetMask("Player", "Enemy").value, (1u << 8) | (1u << 9));
     EXPECT_EQ(LayerMask::GetMask("Enemy", "Nope").value, 1u << 9);
@@ -51,6 +53,7 @@ TEST_F(LayerMaskTest, ContainsOnlyTheLayersOfItsBits) {
 }
 
 TEST_F(LayerMaskTest, RegisterNamesAFreeLayerAndRefusesATakenName) {
+    ASSERT_TRUE(LayerMask::Register(8, "Player"));
     log::Capture capture;
     EXPECT_TRUE(LayerMask::Register(20, "Ground"));
     EXPECT_EQ(LayerMask::NameToLayer("Ground"), 20);
@@ -66,7 +69,8 @@ TEST_F(LayerMaskTest, RegisterNamesAFreeLayerAndRefusesATakenName) {
     EXPECT_FALSE(capture.Lines().empty());
     LayerMask::ResetNames();
     EXPECT_EQ(LayerMask::NameToLayer("Floor"), -1);
-    EXPECT_EQ(LayerMask::NameToLayer("Player"), 8);
+    EXPECT_EQ(LayerMask::NameToLayer("Player"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
 }
 
 }  // namespace

@@ -16,6 +16,21 @@
 namespace kf::engine {
 namespace {
 
+// Layers as a game names them: body boxes of the two sides, skill objects, the ground.
+constexpr int kPlayerLayer = 8;
+constexpr int kEnemyLayer = 9;
+constexpr int kPlayerSkillLayer = 10;
+constexpr int kEnemySkillLayer = 11;
+constexpr int kMapLayer = 12;
+
+void NameGameLayers() {
+    LayerMask::Register(kPlayerLayer, "Player");
+    LayerMask::Register(kEnemyLayer, "Enemy");
+    LayerMask::Register(kPlayerSkillLayer, "PlayerSkill");
+    LayerMask::Register(kEnemySkillLayer, "EnemySkill");
+    LayerMask::Register(kMapLayer, "Map");
+}
+
 constexpr float kEps = 1e-3f;
 
 GameObject* MakeBox(const char* name, Vector2 pos, Vector2 size, int layer = 0, Transform* parent = nullptr) {
@@ -182,10 +197,11 @@ TEST(Physics2DOverlap, InactiveDisabledAndZeroSizedCollidersAreNotFound) {
 }
 
 TEST(Physics2DOverlap, LayerMaskSelectsLayers) {
+    NameGameLayers();
     MakeBox("default", {0, 0}, {2, 2}, layers::Default);
-    MakeBox("player", {0, 0}, {2, 2}, layers::Player);
-    MakeBox("enemy", {0, 0}, {2, 2}, layers::Enemy);
-    MakeBox("skill", {0, 0}, {2, 2}, layers::EnemySkill);
+    MakeBox("player", {0, 0}, {2, 2}, kPlayerLayer);
+    MakeBox("enemy", {0, 0}, {2, 2}, kEnemyLayer);
+    MakeBox("skill", {0, 0}, {2, 2}, kEnemySkillLayer);
     struct Case {
         LayerMask mask;
         std::vector<std::string> found;
@@ -194,8 +210,8 @@ TEST(Physics2DOverlap, LayerMaskSelectsLayers) {
         {LayerMask::Nothing(), {}},
         {LayerMask::Everything(), {"default", "player", "enemy", "skill"}},
         {LayerMask::GetMask("Enemy"), {"enemy"}},
-        {LayerMask::Of(layers::EnemySkill) | LayerMask::GetMask("Player"), {"player", "skill"}},
-        {LayerMask::Of(layers::Map), {}},
+        {LayerMask::Of(kEnemySkillLayer) | LayerMask::GetMask("Player"), {"player", "skill"}},
+        {LayerMask::Of(kMapLayer), {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0, 0}, {1, 1}, 0, c.mask)), c.found) << c.mask.value;
@@ -205,14 +221,15 @@ TEST(Physics2DOverlap, LayerMaskSelectsLayers) {
 }
 
 TEST(Physics2DOverlap, ColliderReadsLayerAndTagFromItsObject) {
-    GameObject* blast = MakeBox("blast", {0, 0}, {1, 1}, layers::PlayerSkill);
+    NameGameLayers();
+    GameObject* blast = MakeBox("blast", {0, 0}, {1, 1}, kPlayerSkillLayer);
     blast->tag = "KI_BLAST";
     RaycastHit2D h = Physics2D::OverlapBox({0, 0}, {1, 1}, 0, LayerMask::GetMask("PlayerSkill"));
     ASSERT_TRUE(h);
     EXPECT_TRUE(h.collider->CompareTag("KI_BLAST"));
-    EXPECT_EQ(h.collider->layer(), layers::PlayerSkill);
+    EXPECT_EQ(h.collider->layer(), kPlayerSkillLayer);
     // A changed layer takes effect at the next query.
-    blast->layer = layers::EnemySkill;
+    blast->layer = kEnemySkillLayer;
     EXPECT_FALSE(Physics2D::OverlapBox({0, 0}, {1, 1}, 0, LayerMask::GetMask("PlayerSkill")));
 }
 
@@ -308,8 +325,9 @@ public:
 };
 
 TEST(Physics2DPick, PicksWorldCollidersUnlessThePointerIsOverUI) {
+    NameGameLayers();
     GameObject* node = MakeCircle("node", {100, 50}, 10);
-    MakeBox("ground", {100, 50}, {400, 400}, layers::Map);
+    MakeBox("ground", {100, 50}, {400, 400}, kMapLayer);
     auto* counter = node->AddComponent<PressCounter>();
     // Screen pixels to world: the screen centre (640, 360) looks at (100, 50); one pixel, one unit.
     Physics2D::ScreenToWorld toWorld = [](Vector2 s) { return Vector2{s.x - 540, s.y - 310}; };

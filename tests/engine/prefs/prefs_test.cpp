@@ -407,7 +407,9 @@ TEST_F(PrefsFile, ADamagedOrEmptyStoreIsSetAsideWithItsJournalAndAFreshOneKeepsW
             EXPECT_TRUE(fs::is_directory(aside[0] + "/inside")) << "the folder is kept as it was";
         else
             EXPECT_EQ(ReadFile(aside[0]), c.bytes) << "the bad store is kept as it was";
-        if (!c.wal.empty()) EXPECT_EQ(ReadFile(aside[0] + "-wal"), c.wal) << "its journal moves with it";
+        if (!c.wal.empty()) {
+            EXPECT_EQ(ReadFile(aside[0] + "-wal"), c.wal) << "its journal moves with it";
+        }
         Prefs::SetInt("new", 2);
         Prefs::Close();
         ASSERT_TRUE(Prefs::UseSqlite(path_));

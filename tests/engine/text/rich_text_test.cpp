@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/utf8.hpp"
+
 namespace kf::engine {
 namespace {
 
@@ -70,7 +72,7 @@ TEST(TextRichText, DecodesUtf8AndReplacesBrokenSequences) {
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.in), c.out) << c.in;
     std::string back;
-    for (char32_t cp : std::u32string_view(U"a\u00E0\u65E5\U0001F600")) AppendUtf8(back, cp);
+    for (char32_t cp : std::u32string_view(U"a\u00E0\u65E5\U0001F600")) utf8::Append(back, cp);
     EXPECT_EQ(DecodeUtf8(back), std::u32string(U"a\u00E0\u65E5\U0001F600"));
 }
 

@@ -1,8 +1,5 @@
-#include "ui_test_support.hpp"
-
-#ifdef KF_TEST_HAS_RENDER
 #include "engine/render/textures.hpp"
-#endif
+#include "ui_test_support.hpp"
 
 namespace kf::test {
 namespace {
@@ -114,7 +111,6 @@ TEST_F(UiTest, SimpleImageIgnoresTheFillAmount) {
     EXPECT_NEAR(Area(img->FillTriangles(img->rectTransform()->rect())), 80 * 40, 1e-3);
 }
 
-#ifdef KF_TEST_HAS_RENDER
 TEST_F(UiTest, SpriteNativeSizeAndKeptAspect) {
     std::vector<uint32_t> pixels(200 * 100, PackRGBA(255, 0, 0));
     Sprite s;
@@ -139,7 +135,6 @@ TEST_F(UiTest, SpriteNativeSizeAndKeptAspect) {
     EXPECT_FLOAT_EQ(img->DrawRect().height, 100);
     Textures::Release(s.texture);
 }
-#endif
 
 }  // namespace
 }  // namespace kf::test

@@ -1,8 +1,5 @@
-#include "ui_test_support.hpp"
-
-#ifdef KF_TEST_HAS_RENDER
 #include "engine/render/draw_list.hpp"
-#endif
+#include "ui_test_support.hpp"
 
 namespace kf::test {
 namespace {
@@ -53,7 +50,6 @@ TEST_F(UiTest, LabelsDoNotCatchPointersUnlessAsked) {
     EXPECT_EQ(UI::Raycast(PxFromCenter({0, 0})), nullptr);
 }
 
-#ifdef KF_TEST_HAS_RENDER
 TEST_F(UiTest, LabelDrawsInsideItsRectangle) {
     Canvas* canvas = MakeCanvas();
     Text* t = MakeLabel(canvas->transform(), "Chapter 1", {400, 80});
@@ -68,7 +64,6 @@ TEST_F(UiTest, LabelDrawsInsideItsRectangle) {
         EXPECT_LE(v.pos.y, 400 + 1);
     }
 }
-#endif
 
 }  // namespace
 }  // namespace kf::test

@@ -1,8 +1,5 @@
-#include "ui_test_support.hpp"
-
-#ifdef KF_TEST_HAS_INPUT
 #include "engine/input/input.hpp"
-#endif
+#include "ui_test_support.hpp"
 
 namespace kf::test {
 namespace {
@@ -119,7 +116,6 @@ TEST_F(UiTest, ClickOnATogglePathFlipsIt) {
     EXPECT_TRUE(t->isOn());
 }
 
-#ifdef KF_TEST_HAS_INPUT
 TEST_F(UiTest, InputModuleDrivesPointersAndTheBackKey) {
     Input::Reset();
     Input::Install();
@@ -140,7 +136,6 @@ TEST_F(UiTest, InputModuleDrivesPointersAndTheBackKey) {
     EXPECT_EQ(backs, 1) << "one press, one back";
     Input::Reset();
 }
-#endif
 
 }  // namespace
 }  // namespace kf::test
