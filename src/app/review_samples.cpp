@@ -10,7 +10,7 @@
 #include "progression/popup_show_reward.hpp"
 #include "progression/reward_params.hpp"
 #include "shop/casino_view.hpp"
-#include "shop/popup_iap_params.hpp"
+#include "foundation/popup_iap_params.hpp"
 
 namespace kf::app {
 

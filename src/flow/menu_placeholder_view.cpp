@@ -104,14 +104,14 @@ GameObject* BuildMenuPlaceholder(engine::Transform* parent) {
     engine::Text* storeLabel = nullptr;
     engine::Button* store =
         flowui::MakeButton("BtnStore", root->transform(), {-520, 300}, false, &storeLabel, {200, 72});
-    view->localizeMonos.push_back(Key(storeLabel, "Menu.Store"));
+    view->localizeMonos.push_back(LocalizeMono::Key(storeLabel, "Menu.Store", TypeText::Abc));
     store->onClick.AddListener([ref] {
         if (MenuPlaceholderView* v = ref.Get()) v->OnShowChest();
     });
     engine::Text* livesLabel = nullptr;
     engine::Button* lives =
         flowui::MakeButton("BtnLives", root->transform(), {-300, 300}, false, &livesLabel, {200, 72});
-    view->localizeMonos.push_back(Key(livesLabel, "Menu.Lives"));
+    view->localizeMonos.push_back(LocalizeMono::Key(livesLabel, "Menu.Lives", TypeText::Abc));
     lives->onClick.AddListener([ref] {
         if (MenuPlaceholderView* v = ref.Get()) v->OnShowTicket();
     });
@@ -130,7 +130,7 @@ GameObject* BuildMenuPlaceholder(engine::Transform* parent) {
     engine::Button* t = flowui::MakeButton("BtnDailyTask", root->transform(), {0, 0}, false, &tasks, {220, 72});
     t->gameObject()->rectTransform()->SetAnchor({1, 0});
     t->gameObject()->rectTransform()->anchoredPosition = {-140, 60};
-    view->localizeMonos.push_back(Key(tasks, "Menu.DailyTasks"));
+    view->localizeMonos.push_back(LocalizeMono::Key(tasks, "Menu.DailyTasks", TypeText::Abc));
     t->onClick.AddListener([ref] {
         if (MenuPlaceholderView* v = ref.Get()) v->OnDailyTasks();
     });
@@ -138,7 +138,7 @@ GameObject* BuildMenuPlaceholder(engine::Transform* parent) {
     engine::Button* c = flowui::MakeButton("BtnCasino", root->transform(), {0, 0}, true, &casinoLabel, {220, 72});
     c->gameObject()->rectTransform()->SetAnchor({1, 0});
     c->gameObject()->rectTransform()->anchoredPosition = {-380, 60};
-    view->localizeMonos.push_back(Key(casinoLabel, "Menu.Casino"));
+    view->localizeMonos.push_back(LocalizeMono::Key(casinoLabel, "Menu.Casino", TypeText::Abc));
     c->onClick.AddListener([ref] {
         if (MenuPlaceholderView* v = ref.Get()) v->OnCasino();
     });

@@ -28,7 +28,7 @@
 #include "foundation/view_manager.hpp"
 #include "progression/card_data.hpp"
 #include "progression/reward_grant.hpp"
-#include "shop/popup_iap_params.hpp"
+#include "foundation/popup_iap_params.hpp"
 
 namespace kf {
 
@@ -449,7 +449,7 @@ engine::Text* Outlined(engine::Text* t, Color c = Color::white()) {
 
 DailyTaskItem* BuildRow(engine::Transform* parent, int index) {
     GameObject* row = flowui::Node("DailyTaskItem" + std::to_string(index), parent, {640, 40});
-    flowui::Plate(row, Color::Hex(0x24305a), 8);
+    flowui::AddColourImage(row, Color::Hex(0x24305a), 8);
     auto* item = row->AddComponent<DailyTaskItem>();
     engine::Text* desc = Outlined(flowui::Label("LBL_TASK_DESCRIPTION", row->transform(), {330, 22}, {-140, 7}, 16));
     desc->alignment = engine::TextAnchor::MiddleLeft;
@@ -479,10 +479,10 @@ DailyTaskItem* BuildRow(engine::Transform* parent, int index) {
 }  // namespace
 
 engine::GameObject* DailyTaskPanel::Build(engine::Transform* parent) {
-    GameObject* root = flowui::Fill("DailyTaskPanelRoot", parent);
+    GameObject* root = flowui::FullSizeNode("DailyTaskPanelRoot", parent);
     // The dimming layer behind the panel; a tap on it closes the panel.
-    GameObject* dim = flowui::Fill("objBgBlack", root->transform());
-    flowui::Plate(dim, Color{0, 0, 0, 0.55f});
+    GameObject* dim = flowui::FullSizeNode("objBgBlack", root->transform());
+    flowui::AddColourImage(dim, Color{0, 0, 0, 0.55f});
     auto* dimButton = dim->AddComponent<engine::Button>();
     GameObject* go = flowui::Node("DailyTaskPanel", root->transform(), {670, 622});
     go->AddComponent<art::SkinPanel>();
@@ -514,12 +514,12 @@ engine::GameObject* DailyTaskPanel::Build(engine::Transform* parent) {
         panel->imgIconProgress[static_cast<size_t>(i)] =
             Picture("imgIconProgress", chest->transform(), {40, 40}, {}, sprite);
         GameObject* glow = flowui::Node("animRewardProgress", chest->transform(), {56, 56});
-        auto* ring = flowui::Plate(glow, Color{1.0f, 0.85f, 0.3f, 0.35f}, 28);
+        auto* ring = flowui::AddColourImage(glow, Color{1.0f, 0.85f, 0.3f, 0.35f}, 28);
         ring->raycastTarget = false;
         glow->transform()->SetSiblingIndex(0);
         panel->animRewardProgress[static_cast<size_t>(i)] = glow;
         GameObject* done = flowui::Node("objProgressComplete", chest->transform(), {30, 30}, {16, -14});
-        auto* tick = flowui::Plate(done, Color::Hex(0x3fbf5a), 15);
+        auto* tick = flowui::AddColourImage(done, Color::Hex(0x3fbf5a), 15);
         tick->raycastTarget = false;
         engine::Text* mark = Outlined(flowui::Label("Tick", done->transform(), {30, 30}, {}, 18, true));
         mark->SetText("\u2713");

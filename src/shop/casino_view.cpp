@@ -580,8 +580,8 @@ engine::Button* SpinButton(CasinoView* v, const std::string& name, Transform* pa
 }  // namespace
 
 engine::GameObject* CasinoView::Build(engine::Transform* parent) {
-    GameObject* root = flowui::Fill("CasinoView", parent);
-    auto* bg = flowui::Plate(root, Color::Hex(0x2a1240));
+    GameObject* root = flowui::FullSizeNode("CasinoView", parent);
+    auto* bg = flowui::AddColourImage(root, Color::Hex(0x2a1240));
     bg->useGradient = true;
     bg->gradientTop = Color::Hex(0x4a1f6e);
     bg->gradientBottom = Color::Hex(0x120818);
@@ -615,7 +615,7 @@ engine::GameObject* CasinoView::Build(engine::Transform* parent) {
     GameObject* spin = flowui::Node("rtfSpin", m, {520, 520}, {-300, -20});
     v->rtfSpin = spin->rectTransform();
     GameObject* glow = flowui::Node("Glow", spin->transform(), {600, 600});
-    auto* halo = flowui::Plate(glow, Color{1.0f, 0.8f, 0.3f, 0.12f}, 300);
+    auto* halo = flowui::AddColourImage(glow, Color{1.0f, 0.8f, 0.3f, 0.12f}, 300);
     halo->raycastTarget = false;
     GameObject* wheel = flowui::Node("RotateObject", spin->transform(), {500, 500});
     wheel->AddComponent<art::LuckyWheel>()->raycastTarget = false;
@@ -688,7 +688,7 @@ engine::GameObject* CasinoView::Build(engine::Transform* parent) {
     v->FreeButton2 = SpinButton(v, "FreeButton2", free->transform(), {}, true, "Casino.FreeSpin", nullptr, nullptr,
                                 [](CasinoView* c) { c->FreeSpin2(); });
     GameObject* wait = flowui::Node("objFREE_WAIT", b, {240, 80}, {-125, 50});
-    flowui::Plate(wait, Color{0, 0, 0, 0.35f}, 14);
+    flowui::AddColourImage(wait, Color{0, 0, 0, 0.35f}, 14);
     engine::Text* waitLabel =
         Outlined(flowui::Label("Label", wait->transform(), {230, 30}, {0, 16}, 18), Color::Hex(0xbfe3ff));
     v->localizeMonos.push_back(Key(waitLabel, "Casino.NextFree", TypeText::Abc));
@@ -707,7 +707,7 @@ engine::GameObject* CasinoView::Build(engine::Transform* parent) {
                               &remaining, [](CasinoView* c) { c->AdsSpin(); });
     v->txtRemaining = remaining;
     GameObject* notReady = flowui::Node("videoNotReaddy", video->transform(), {240, 80});
-    flowui::Plate(notReady, Color{0, 0, 0, 0.35f}, 14);
+    flowui::AddColourImage(notReady, Color{0, 0, 0, 0.35f}, 14);
     engine::Text* nextVideo =
         Outlined(flowui::Label("Label", notReady->transform(), {230, 30}, {0, 16}, 18), Color::Hex(0xbfe3ff));
     v->localizeMonos.push_back(Key(nextVideo, "Casino.NextVideo", TypeText::Abc));

@@ -9,7 +9,7 @@
 #include "foundation/dialog_manager.hpp"
 #include "foundation/this_platform.hpp"
 #include "foundation/true_time.hpp"
-#include "shop/popup_iap_params.hpp"
+#include "foundation/popup_iap_params.hpp"
 #include "shop/tab_chest_epic.hpp"
 
 namespace kf {

@@ -106,9 +106,9 @@ GameObject* Clock(const std::string& name, Transform* parent, Vector2 pos) {
     face->outlineColor = Color::Hex(0x10131f);
     face->raycastTarget = false;
     GameObject* hand = Node("Hand", go->transform(), {4, 12}, {0, 5});
-    flowui::Plate(hand, Color::Hex(0x10131f))->raycastTarget = false;
+    flowui::AddColourImage(hand, Color::Hex(0x10131f))->raycastTarget = false;
     GameObject* hand2 = Node("Hand2", go->transform(), {10, 4}, {4, 0});
-    flowui::Plate(hand2, Color::Hex(0x10131f))->raycastTarget = false;
+    flowui::AddColourImage(hand2, Color::Hex(0x10131f))->raycastTarget = false;
     return go;
 }
 
@@ -132,7 +132,7 @@ engine::SkeletonGraphic* ChestSkeleton(Transform* parent, const char* skin, Vect
 }
 
 GameObject* BuildGemsPanel(Transform* parent, PopupIAP* d) {
-    GameObject* panel = flowui::Fill("PanelGems", parent);
+    GameObject* panel = flowui::FullSizeNode("PanelGems", parent);
     auto* tab = panel->AddComponent<TabGems>();
     GameObject* card = Card("FreeGems", panel->transform(), {560, 520}, {0, 0});
     Transform* c = card->transform();
@@ -158,7 +158,7 @@ GameObject* BuildGemsPanel(Transform* parent, PopupIAP* d) {
 }
 
 GameObject* BuildCoinsPanel(Transform* parent, PopupIAP* d) {
-    GameObject* panel = flowui::Fill("PanelCoins", parent);
+    GameObject* panel = flowui::FullSizeNode("PanelCoins", parent);
     auto* tab = panel->AddComponent<TabCoins>();
     tab->popup = d;
     tab->coinsPack = StoreTemplates::CoinPacks();
@@ -244,7 +244,7 @@ ChestCard BuildChestCard(const std::string& name, Transform* parent, Vector2 pos
 }
 
 engine::Image* DontTap(Transform* card) {
-    GameObject* go = flowui::Fill("PanelDontTap", card);
+    GameObject* go = flowui::FullSizeNode("PanelDontTap", card);
     auto* img = go->AddComponent<engine::Image>();
     img->color = Color::clear();
     img->SetEnabled(false);
@@ -252,7 +252,7 @@ engine::Image* DontTap(Transform* card) {
 }
 
 GameObject* BuildChestPanel(Transform* parent, PopupIAP* d) {
-    GameObject* panel = flowui::Fill("PanelChest", parent);
+    GameObject* panel = flowui::FullSizeNode("PanelChest", parent);
     d->objChest = panel;
 
     // The common chest.
@@ -373,7 +373,7 @@ GameObject* BuildChestPanel(Transform* parent, PopupIAP* d) {
 // The epic-key guide: the epic chest's card lifted over a dimmed store, with a note to open it with
 // the key; tapping the key (or the back key) ends it.
 void BuildEpicGuide(PopupIAP* d, GameObject* root, Transform* content) {
-    GameObject* guideGo = flowui::Fill("TutorialEpicKey", root->transform());
+    GameObject* guideGo = flowui::FullSizeNode("TutorialEpicKey", root->transform());
     auto* dim = guideGo->AddComponent<engine::Image>();
     dim->color = Color{0, 0, 0, 0.72f};
     auto* guide = guideGo->AddComponent<TutorialView1>();
@@ -385,7 +385,7 @@ void BuildEpicGuide(PopupIAP* d, GameObject* root, Transform* content) {
     lrt->SetAnchor({1, 0.5f});
     lrt->pivot = {1, 0.5f};
     lrt->anchoredPosition = {-20, -28};
-    GameObject* lift = flowui::Fill("Lift", liftPanel->transform());
+    GameObject* lift = flowui::FullSizeNode("Lift", liftPanel->transform());
     guide->tfParent = lift->transform();
     guide->tfShowTuts.push_back(content->Find("PanelChest/ChestEpic"));
     GameObject* msg = Node("MsgEpicKey", lift->transform(), {400, 140}, {-240, 40});
@@ -413,7 +413,7 @@ engine::Toggle* BuildTab(Transform* strip, int panel, const char* icon, float y,
     auto* off = go->AddComponent<engine::Image>();
     off->SetSprite(art::Sprites::Get("ui/tab_off"));
     auto* toggle = go->AddComponent<engine::Toggle>();
-    GameObject* onGo = flowui::Fill("On", go->transform());
+    GameObject* onGo = flowui::FullSizeNode("On", go->transform());
     auto* on = onGo->AddComponent<engine::Image>();
     on->SetSprite(art::Sprites::Get("ui/tab_on"));
     on->raycastTarget = false;
@@ -480,7 +480,7 @@ GameObject* StoreTemplates::BuildPopupIAP(Transform* parent) {
     crt->pivot = {1, 0.5f};
     crt->anchoredPosition = {-20, -28};
     d->tfContent = crt;
-    flowui::Fill("Frame", content->transform())->AddComponent<art::SkinPanel>();
+    flowui::FullSizeNode("Frame", content->transform())->AddComponent<art::SkinPanel>();
     // The title rides above the frame, so it follows the frame on a tablet.
     GameObject* title = Node("Title", content->transform(), {600, 70}, {0, 346});
     d->rectTitle = title->rectTransform();

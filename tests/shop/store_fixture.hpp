@@ -11,7 +11,7 @@
 #include "progression/popup_life_template.hpp"
 #include "progression/reward_fixture.hpp"
 #include "shop/popup_iap.hpp"
-#include "shop/popup_iap_params.hpp"
+#include "foundation/popup_iap_params.hpp"
 #include "shop/store_templates.hpp"
 #include "shop/store_video.hpp"
 
