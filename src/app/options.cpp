@@ -126,9 +126,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                 return IsReviewDialog(v, &error) ? std::string() : error;
             },
             "NAME"));
-    app.add_option("--review-sample", o.reviewSample,
-                   "Review: sample rewards for --dialog PopupShowReward (hero, stone, offer, summary) or BuyGoldDialog "
-                   "(coin, fragment, stone, ticket)")
+    app.add_option(
+           "--review-sample", o.reviewSample,
+           "Review: sample rewards for --dialog PopupShowReward (hero, stone, offer, summary) or BuyGoldDialog "
+           "(coin, fragment, stone, ticket), --dialog ui/Panel/DailyTaskPanel (mixed) or --view CasinoView (spin)")
         ->check(CLI::Validator(
             [](std::string& v) -> std::string {
                 std::string error;

@@ -24,6 +24,7 @@
 #include "menus/select_map_view.hpp"
 #include "progression/popup_rankup.hpp"
 #include "progression/popup_unlock.hpp"
+#include "progression/daily_task_panel.hpp"
 
 namespace kf::app {
 
@@ -133,6 +134,10 @@ std::shared_ptr<DialogParams> ReviewParams(DialogIndex index, std::string_view a
 }
 
 void OpenDialog(const std::string& name, const std::string& sample) {
+    if (name == DailyTaskPanel::kTemplate) {
+        OpenDailyTasksForReview(sample);
+        return;
+    }
     if (auto index = DialogByName(name)) {
         if (!sample.empty()) {
             DialogManager::Show(*index, ReviewSampleParams(*index, sample));
@@ -243,6 +248,8 @@ void OpenForReview(const ReviewTarget& target) {
             ApplyShopArg(target.view);
             if (auto index = ViewByName(target.view)) ViewManager::SwitchView(*index);
         }
+        if (since == kViewDelayFrames + kDialogDelayFrames && !target.view.empty())
+            AfterReviewViewShown(target.view, target.sample);
         if (since == dialogAt && !target.dialog.empty()) {
             engine::log::Infof("[Review] Opening dialog {}", target.dialog);
             OpenDialog(target.dialog, target.sample);

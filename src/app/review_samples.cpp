@@ -1,10 +1,16 @@
 #include "app/review_samples.hpp"
 
 #include "engine/base/log.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/prefs/prefs.hpp"
+#include "flow/menu_placeholder_view.hpp"
+#include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "menus/popup_show_card_hero.hpp"
 #include "progression/popup_show_reward.hpp"
 #include "progression/reward_params.hpp"
+#include "progression/daily_task_panel.hpp"
+#include "shop/casino_view.hpp"
 #include "foundation/popup_iap_params.hpp"
 
 namespace kf::app {
@@ -16,7 +22,7 @@ using Popup::ShowReward::PopupShowReward;
 using Popup::ShowReward::RewardParams;
 
 constexpr std::string_view kSamples[] = {"hero",     "stone",  "offer", "summary", "coin",
-                                         "fragment", "ticket", "gems",  "coins",   "chest"};
+                                         "fragment", "ticket", "gems",  "coins",   "chest", "mixed", "spin"};
 
 CardData Record(ItemType type, int id, int value) {
     CardData c(id, value);
@@ -129,6 +135,36 @@ void AfterReviewSampleShown(DialogIndex dialog, std::string_view name) {
         d->cardItem->isShow = false;
         d->OnNextCard();
     }
+}
+
+void OpenDailyTasksForReview(std::string_view name) {
+    auto* menu = engine::FindObjectOfType<MenuPlaceholderView>();
+    DailyTaskPanel* panel = menu ? menu->dailyTaskPanel.Get() : nullptr;
+    if (!panel) {
+        engine::log::Warnf("[Review] The daily tasks are not on screen");
+        return;
+    }
+    if (name == "mixed") {
+        using Mission = ConfigDailyMissionRecord::TypeMission;
+        engine::Prefs::Transaction tx;
+        DataManager& d = DataManager::I();
+        d.UpdateDailyMission(Mission::LOGIN, 1);
+        d.UpdateDailyMission(Mission::STORY_MODE_NORMAL, 2);
+        d.UpdateDailyMission(Mission::CASINO, 2);
+        d.ClaimedDailyMission(static_cast<int>(Mission::CASINO));
+        d.UpdateDailyMission(Mission::VIDEOADS, 1);
+        d.UpdateDailyMission(Mission::ALL, 4);
+        engine::Prefs::SetInt("mission.all", 4);
+        engine::Prefs::SetInt("mission.complete.id0", 1);
+        tx.Commit();
+    }
+    panel->ReCheckDailyTask();
+    panel->Open();
+}
+
+void AfterReviewViewShown(std::string_view view, std::string_view name) {
+    if (view != "CasinoView" || name != "spin") return;
+    if (auto* casino = engine::FindObjectOfType<CasinoView>()) casino->FreeSpin2();
 }
 
 }  // namespace kf::app

@@ -18,5 +18,10 @@ bool IsReviewSample(std::string_view name, std::string* error);
 std::shared_ptr<DialogParams> ReviewSampleParams(DialogIndex dialog, std::string_view name);
 // Called once the dialog is shown: the summary sample skips to the summary.
 void AfterReviewSampleShown(DialogIndex dialog, std::string_view name);
+// The daily tasks under review ("mixed": a finished, a claimed, a running and an untouched
+// mission, four missions collected today): stored in the review's profile, then the panel opens.
+void OpenDailyTasksForReview(std::string_view name);
+// The casino under review ("spin": the day's free spin starts, so a shot shows the wheel turning).
+void AfterReviewViewShown(std::string_view view, std::string_view name);
 
 }  // namespace kf::app

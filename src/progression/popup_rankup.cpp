@@ -18,7 +18,7 @@
 #include "foundation/infor_hero.hpp"
 #include "menus/hero_ui_manager.hpp"
 #include "progression/popup_unlock.hpp"
-#include "shop/popup_iap_params.hpp"
+#include "foundation/popup_iap_params.hpp"
 
 namespace kf {
 
@@ -202,7 +202,7 @@ engine::Image* Icon(const std::string& name, Transform* parent, Vector2 size, Ve
 
 void BuildSide(PopupRankup* d, InforRankup& side, Transform* panel, float x) {
     GameObject* box = flowui::Node(side.isCurrentRank ? "Current" : "Next", panel, {430, 470}, {x, 10});
-    flowui::Plate(box, Color{0, 0, 0, 0.25f}, 16)->raycastTarget = false;
+    flowui::AddColourImage(box, Color{0, 0, 0, 0.25f}, 16)->raycastTarget = false;
     Transform* b = box->transform();
     GameObject* portrait = flowui::Node("Portrait", b, {260, 250}, {0, 100});
     auto* graphic = portrait->AddComponent<engine::SkeletonGraphic>();
@@ -240,8 +240,8 @@ void BuildSide(PopupRankup* d, InforRankup& side, Transform* panel, float x) {
 }  // namespace
 
 GameObject* PopupRankup::Build(Transform* parent) {
-    GameObject* root = flowui::Fill("PopupRankup", parent);
-    flowui::Plate(root, Color{0, 0, 0, 0.7f});
+    GameObject* root = flowui::FullSizeNode("PopupRankup", parent);
+    flowui::AddColourImage(root, Color{0, 0, 0, 0.7f});
     GameObject* panelGo = flowui::Node("Content", root->transform(), {1080, 660});
     panelGo->AddComponent<art::SkinPanel>();
     Transform* panel = panelGo->transform();

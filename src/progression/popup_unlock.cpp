@@ -193,8 +193,8 @@ LocalizeMono Key(engine::Text* t, const char* key, TypeText type = TypeText::Abc
 
 GameObject* PopupUnlock::Build(Transform* parent) {
     art::UpgradeFxRig::Install();
-    GameObject* root = flowui::Fill("PopupUnlock", parent);
-    auto* dim = flowui::Plate(root, Color{0.02f, 0.03f, 0.1f, 0.88f});
+    GameObject* root = flowui::FullSizeNode("PopupUnlock", parent);
+    auto* dim = flowui::AddColourImage(root, Color{0.02f, 0.03f, 0.1f, 0.88f});
     dim->useGradient = true;
     dim->gradientTop = Color::Hex(0x2b3a6b);
     dim->gradientBottom = Color::Hex(0x05070f);

@@ -11,6 +11,7 @@
 #include "foundation/dialog_manager.hpp"
 #include "foundation/localize_mono.hpp"
 #include "progression/popup_rankup.hpp"
+#include "progression/daily_task_panel.hpp"
 #include "progression/popup_show_reward.hpp"
 #include "progression/popup_unlock.hpp"
 
@@ -205,6 +206,7 @@ void ProgressionTemplates::EnsureRegistered() {
         const std::string at = std::string(DialogManager::kDialogRoot) + "/" + DialogManager::DialogTable().at(index);
         if (!engine::Templates::Has(at)) engine::Templates::Register(at, builder);
     }
+    DailyTaskPanel::RegisterTemplate();
 }
 
 }  // namespace kf

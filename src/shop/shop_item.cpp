@@ -112,7 +112,7 @@ ShopItem* ShopItem::Build(engine::Transform* parent, int id, engine::SnapScrollL
     item->imgRank = r;
 
     engine::GameObject* lock = flowui::Node("Lock", root->transform(), {124, 156});
-    flowui::Plate(lock, Color{0.02f, 0.03f, 0.08f, 0.45f}, 10)->raycastTarget = false;
+    flowui::AddColourImage(lock, Color{0.02f, 0.03f, 0.08f, 0.45f}, 10)->raycastTarget = false;
     engine::GameObject* lockIcon = flowui::Node("Icon", lock->transform(), {48, 48}, {0, 18});
     auto* li = lockIcon->AddComponent<engine::Image>();
     li->SetSprite(art::ArtSprites::Get("icon/lock"));
@@ -121,7 +121,7 @@ ShopItem* ShopItem::Build(engine::Transform* parent, int id, engine::SnapScrollL
     item->objLock = lock;
 
     engine::GameObject* active = flowui::Node("Active", root->transform(), {32, 32}, {44, 56});
-    flowui::Plate(active, Color::Hex(0x6fee55), 17)->raycastTarget = false;
+    flowui::AddColourImage(active, Color::Hex(0x6fee55), 17)->raycastTarget = false;
     engine::Text* tick = flowui::Label("Mark", active->transform(), {34, 34}, {}, 22.0f, true);
     tick->SetText("\u2713");
     tick->color = Color::Hex(0x10310a);

@@ -15,6 +15,7 @@
 #include "foundation/view_manager.hpp"
 #include "shop/buy_gold_dialog.hpp"
 #include "shop/shop_view.hpp"
+#include "shop/casino_view.hpp"
 
 namespace kf {
 
@@ -140,6 +141,8 @@ void ShopTemplates::EnsureRegistered() {
     const std::string shop =
         std::string(ViewManager::kViewRoot) + "/" + ViewManager::ViewTable().at(ViewIndex::ShopView);
     if (!engine::Templates::Has(shop)) engine::Templates::Register(shop, ShopView::Build);
+    const std::string casino = std::string(ViewManager::kViewRoot) + "/CasinoView";
+    if (!engine::Templates::Has(casino)) engine::Templates::Register(casino, CasinoView::Build);
 }
 
 }  // namespace kf

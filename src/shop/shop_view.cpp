@@ -617,8 +617,8 @@ engine::Button* PriceButton(const std::string& name, Transform* parent, Vector2 
 
 GameObject* ShopView::Build(Transform* parent) {
     art::UpgradeFxRig::Install();
-    GameObject* root = flowui::Fill("ShopView", parent);
-    auto* bg = flowui::Plate(root, Color::Hex(0x1b2444));
+    GameObject* root = flowui::FullSizeNode("ShopView", parent);
+    auto* bg = flowui::AddColourImage(root, Color::Hex(0x1b2444));
     bg->useGradient = true;
     bg->gradientTop = Color::Hex(0x32407a);
     bg->gradientBottom = Color::Hex(0x0b0f1c);
@@ -637,12 +637,12 @@ GameObject* ShopView::Build(Transform* parent) {
 
     // Name plate and portrait, left.
     GameObject* name = flowui::Node("RectName", r, {440, 62}, {-330, 300});
-    flowui::Plate(name, Color{0, 0, 0, 0.35f}, 14)->raycastTarget = false;
+    flowui::AddColourImage(name, Color{0, 0, 0, 0.35f}, 14)->raycastTarget = false;
     v->txtName = Outlined(flowui::Label("TxtName", name->transform(), {420, 58}, {}, 38.0f, true));
     v->rectName = name->rectTransform();
 
     GameObject* stage = flowui::Node("Stage", r, {360, 360}, {-330, 80});
-    auto* halo = flowui::Plate(stage, Color{0.45f, 0.6f, 1.0f, 0.10f}, 180);
+    auto* halo = flowui::AddColourImage(stage, Color{0.45f, 0.6f, 1.0f, 0.10f}, 180);
     halo->raycastTarget = false;
     GameObject* portrait = flowui::Node("Portrait", stage->transform(), {360, 360});
     auto* graphic = portrait->AddComponent<engine::SkeletonGraphic>();
@@ -738,7 +738,7 @@ GameObject* ShopView::Build(Transform* parent) {
 
     // The roster.
     GameObject* listGo = flowui::Node("Magnetic", r, {1280, 172}, {0, -270});
-    flowui::Plate(listGo, Color{0, 0, 0, 0.3f})->raycastTarget = true;
+    flowui::AddColourImage(listGo, Color{0, 0, 0, 0.3f})->raycastTarget = true;
     listGo->rectTransform()->SetAnchors({0, 0.5f}, {1, 0.5f});
     listGo->rectTransform()->sizeDelta = {0, 172};
     listGo->AddComponent<engine::RectMask>();
@@ -752,20 +752,20 @@ GameObject* ShopView::Build(Transform* parent) {
     for (int i = 0; i < count; ++i) v->shopItems.push_back(ShopItem::Build(content->transform(), i, list));
     list->LayoutItems();
     GameObject* mark = flowui::Node("TfSelect", listGo->transform(), {132, 166});
-    auto* frame = flowui::Plate(mark, Color{1.0f, 0.85f, 0.3f, 0.10f}, 12);
+    auto* frame = flowui::AddColourImage(mark, Color{1.0f, 0.85f, 0.3f, 0.10f}, 12);
     frame->outlineWidth = 4;
     frame->outlineColor = Color::Hex(0xffd45a);
     frame->raycastTarget = false;
     v->tfSelect = mark->rectTransform();
 
     // The guide: the upgrade button, then back to the story.
-    GameObject* guideGo = flowui::Fill("Tutorial", r);
+    GameObject* guideGo = flowui::FullSizeNode("Tutorial", r);
     auto* dim = guideGo->AddComponent<engine::Image>();
     dim->color = Color{0, 0, 0, 0.72f};
     auto* guide = guideGo->AddComponent<TutorialView1>();
     guide->viewname = kGuideKey;
     guide->imgRoot = dim;
-    GameObject* lift = flowui::Fill("Lift", guideGo->transform());
+    GameObject* lift = flowui::FullSizeNode("Lift", guideGo->transform());
     guide->tfParent = lift->transform();
     struct Step {
         engine::Transform* element;
@@ -791,8 +791,8 @@ GameObject* ShopView::Build(Transform* parent) {
     v->tutorialView = guide;
 
     // Blocks every tap while the effect plays.
-    GameObject* black = flowui::Fill("BlackPanel", r);
-    flowui::Plate(black, Color{0, 0, 0, 0.01f});
+    GameObject* black = flowui::FullSizeNode("BlackPanel", r);
+    flowui::AddColourImage(black, Color{0, 0, 0, 0.01f});
     black->SetActive(false);
     v->objBlackPanel = black;
     return root;

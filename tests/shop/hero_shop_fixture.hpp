@@ -16,7 +16,7 @@
 #include "foundation/view_manager.hpp"
 #include "menus/menus_fixture.hpp"
 #include "progression/progression_templates.hpp"
-#include "shop/popup_iap_params.hpp"
+#include "foundation/popup_iap_params.hpp"
 #include "shop/shop_templates.hpp"
 #include "shop/shop_view.hpp"
 

@@ -1,0 +1,1 @@
+#include "progression/daily_task_item.hpp"
