@@ -3,15 +3,14 @@
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/prefs/prefs.hpp"
-#include "flow/menu_placeholder_view.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "foundation/popup_iap_params.hpp"
 #include "menus/popup_show_card_hero.hpp"
+#include "progression/daily_task_panel.hpp"
 #include "progression/popup_show_reward.hpp"
 #include "progression/reward_params.hpp"
-#include "progression/daily_task_panel.hpp"
 #include "shop/casino_view.hpp"
-#include "foundation/popup_iap_params.hpp"
 
 namespace kf::app {
 
@@ -21,8 +20,8 @@ using Popup::ShowReward::ItemType;
 using Popup::ShowReward::PopupShowReward;
 using Popup::ShowReward::RewardParams;
 
-constexpr std::string_view kSamples[] = {"hero",     "stone",  "offer", "summary", "coin",
-                                         "fragment", "ticket", "gems",  "coins",   "chest", "mixed", "spin"};
+constexpr std::string_view kSamples[] = {"hero",   "stone", "offer", "summary", "coin",  "fragment",
+                                         "ticket", "gems",  "coins", "chest",   "mixed", "spin"};
 
 CardData Record(ItemType type, int id, int value) {
     CardData c(id, value);
@@ -138,8 +137,7 @@ void AfterReviewSampleShown(DialogIndex dialog, std::string_view name) {
 }
 
 void OpenDailyTasksForReview(std::string_view name) {
-    auto* menu = engine::FindObjectOfType<MenuPlaceholderView>();
-    DailyTaskPanel* panel = menu ? menu->dailyTaskPanel.Get() : nullptr;
+    DailyTaskPanel* panel = engine::FindObjectOfType<DailyTaskPanel>();
     if (!panel) {
         engine::log::Warnf("[Review] The daily tasks are not on screen");
         return;

@@ -9,6 +9,7 @@
 #include "engine/anim/skeleton_graphic.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/templates.hpp"
 #include "engine/input/input.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/prefs/prefs.hpp"
@@ -31,6 +32,7 @@
 #include "menus/hero_ui_manager.hpp"
 #include "menus/menu_road.hpp"
 #include "menus/top_ui_menu.hpp"
+#include "progression/daily_task_panel.hpp"
 
 namespace kf {
 
@@ -48,13 +50,25 @@ void NotBuilt(const char* what) {
     if (told.insert(what).second) engine::log::Warnf("[MenuView] Not built yet: {}", what);
 }
 
-// The daily-task panel's checks: the panel is not in the game yet, so nothing is due.
-bool DailyTaskPanelCheckDailyTask() {
-    NotBuilt("DailyTaskPanel");
-    return false;
+// The daily-task panel that slides over the hub.
+DailyTaskPanel* Panel() {
+    DailyTaskPanel* panel = engine::FindObjectOfType<DailyTaskPanel>();
+    if (!panel) NotBuilt("DailyTaskPanel");
+    return panel;
 }
-void DailyTaskPanelOpen() { NotBuilt("DailyTaskPanel"); }
-void DailyTaskPanelClose() { NotBuilt("DailyTaskPanel"); }
+bool DailyTaskPanelCheckDailyTask() {
+    DailyTaskPanel* panel = Panel();
+    return panel && panel->CheckDailyTask();
+}
+void DailyTaskPanelOpen() {
+    if (DailyTaskPanel* panel = Panel()) {
+        panel->ReCheckDailyTask();
+        panel->Open();
+    }
+}
+void DailyTaskPanelClose() {
+    if (DailyTaskPanel* panel = Panel(); panel && panel->IsOpen()) panel->Close();
+}
 
 void SetNote(engine::Ref<GameObject>& note, bool on) {
     if (GameObject* go = note.Get(); go && go->activeSelf() != on) go->SetActive(on);
@@ -685,6 +699,8 @@ GameObject* MenuView::Build(Transform* parent) {
         MakeGuide(v, tf, "TutorialKey", kEpicKeyGuideKey, chest.button->transform(), "Tutorial.Menu.Key", {-420, 170});
     v->tutorialTalents = MakeGuide(v, tf, "TutorialTalents", kTalentsGuideKey, talent.button->transform(),
                                    "Tutorial.Menu.Talents", {-420, -60});
+    // The daily tasks slide over everything else of the hub.
+    engine::Templates::Build(DailyTaskPanel::kTemplate, root->transform());
     return root;
 }
 

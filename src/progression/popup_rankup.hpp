@@ -26,7 +26,11 @@ public:
     using InforRankup = kf::InforRankup;
 
     InforRankup heroCurrent;
-    InforRankup heroNext{.isCurrentRank = false};
+    InforRankup heroNext = [] {
+        InforRankup next;
+        next.isCurrentRank = false;
+        return next;
+    }();
     std::optional<CharacterInfo> characterInfo;
     engine::Ref<engine::Image> imgStoneRequire;
     engine::Ref<engine::Text> txtStoneRequire;

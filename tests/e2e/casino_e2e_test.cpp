@@ -22,12 +22,12 @@
 #include "flow/global_gui.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/load_main_menu.hpp"
-#include "flow/menu_placeholder_view.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/load_ui_view.hpp"
 #include "foundation/view_manager.hpp"
+#include "menus/menu_view.hpp"
 #include "progression/daily_task_panel.hpp"
 #include "progression/progression_templates.hpp"
 #include "services/ads_manager.hpp"
@@ -111,7 +111,7 @@ TEST_F(CasinoRoad, FreeAndCoinSpinsFinishTheCasinoTaskWhichTheTasksPanelCollects
     ASSERT_TRUE(StepUntil(
         [] {
             return engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene &&
-                   engine::FindObjectOfType<MenuPlaceholderView>() && !GlobalGUI::I().loadMainMenu->isShown();
+                   engine::FindObjectOfType<MenuView>() && !GlobalGUI::I().loadMainMenu->isShown();
         },
         60 * 5));
     DataManager::I().AddGold(20000, "cheat");
@@ -135,16 +135,16 @@ TEST_F(CasinoRoad, FreeAndCoinSpinsFinishTheCasinoTaskWhichTheTasksPanelCollects
     EXPECT_EQ(DataManager::I().GetDailyMission(static_cast<int>(Mission::CASINO)).number, 2);
 
     ASSERT_TRUE(UI::Click(casino->tfButtonBack->gameObject()));
-    MenuPlaceholderView* menu = nullptr;
+    MenuView* menu = nullptr;
     ASSERT_TRUE(StepUntil(
         [&] {
-            menu = engine::FindObjectOfType<MenuPlaceholderView>();
+            menu = engine::FindObjectOfType<MenuView>();
             return menu && menu->gameObject()->activeInHierarchy() && CurtainUp();
         },
         60 * 5));
     ASSERT_TRUE(UI::Click("BtnDailyTask"));
     test::Step(30);
-    DailyTaskPanel* panel = menu->dailyTaskPanel.Get();
+    DailyTaskPanel* panel = engine::FindObjectOfType<DailyTaskPanel>();
     ASSERT_TRUE(panel && panel->IsOpen());
     const auto& records = DailyTaskPanel::Records();
     int row = -1;
