@@ -8,6 +8,7 @@
 #include "app/review.hpp"
 #include "app/saving_failed_notice.hpp"
 #include "app/scenes.hpp"
+#include "app/script_driver.hpp"
 #include "art/art_gallery.hpp"
 #include "art/art_library.hpp"
 #include "art/gallery.hpp"
@@ -62,9 +63,9 @@ bool CanWrite(const std::string& path) {
     return true;
 }
 
-BackendKind PickBackend(const Options& opt) {
+BackendKind PickBackend(const Options& opt, bool scriptShoots) {
     if (!opt.headless) return BackendKind::Window;
-    return opt.screenshot.empty() ? BackendKind::Null : BackendKind::Offscreen;
+    return opt.screenshot.empty() && !scriptShoots ? BackendKind::Null : BackendKind::Offscreen;
 }
 
 }  // namespace
@@ -80,12 +81,24 @@ int Run(const Options& opt) {
         return 1;
     }
 
+    // A script is read again here (the options checked it): a file changed since fails the run.
+    std::optional<Script> script;
+    if (!opt.script.empty()) {
+        std::string error;
+        script = LoadScript(opt.script, &error);
+        if (!script) {
+            log::Errorf("[App] {}", error);
+            std::fprintf(stderr, "kestrafel: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
     EngineConfig config;
     config.fixedStep = opt.headless;
     Engine::I().Configure(config);
     SetUpDataFolder(opt);
 
-    RenderSystem::Init(PickBackend(opt), opt.width, opt.height);
+    RenderSystem::Init(PickBackend(opt, script && script->takesScreenshots()), opt.width, opt.height);
     // The screen-shape tests of the layouts (tablet, notched phone) read this size.
     Platform::SetScreenSize(opt.width, opt.height);
     UI::InstallOverlay();
@@ -145,6 +158,13 @@ int Run(const Options& opt) {
     // A review screen stands in for the boot scene.
     SceneManager::LoadScene(opt.gallery != Gallery::None ? RegisterGalleryScene(opt.gallery) : 0);
 
+    // The script starts on the boot screen, as a player does.
+    std::optional<ScriptDriver> driver;
+    if (script) {
+        driver.emplace(std::move(*script));
+        driver->Install();
+    }
+
     int frames = FramesToRun(opt);
     int shotFrame = opt.atFrame >= 0 ? opt.atFrame : frames;
     bool shotTaken = false, shotFailed = false;
@@ -189,6 +209,21 @@ int Run(const Options& opt) {
         std::fflush(stdout);
     }
     Engine::I().RemoveHook(shotHook);
+    int scriptExit = 0;
+    if (driver) {
+        driver->Remove();
+        if (driver->failed()) {
+            std::fprintf(stderr, "kestrafel: %s\n", driver->error().c_str());
+            scriptExit = 1;
+        } else if (!driver->finished()) {
+            const std::string error = "script " + opt.script + " line " + std::to_string(driver->currentLine()) +
+                                      ": the run ended after " + std::to_string(Time::frameCount()) +
+                                      " frames, before the script did";
+            log::Errorf("[App] {}", error);
+            std::fprintf(stderr, "kestrafel: %s\n", error.c_str());
+            scriptExit = 1;
+        }
+    }
     Engine::I().RemoveHook(notifyHook);
     Engine::I().BroadcastApplicationQuit();
     log::Infof("[App] Stopped after {} frames", Time::frameCount());
@@ -200,7 +235,7 @@ int Run(const Options& opt) {
         std::fprintf(stderr, "kestrafel: the screenshot %s was not written (see the log)\n", opt.screenshot.c_str());
         return 1;
     }
-    return 0;
+    return scriptExit;
 }
 
 }  // namespace kf::app

@@ -9,6 +9,7 @@
 #include "app/review.hpp"
 #include "app/review_samples.hpp"
 #include "app/scenes.hpp"
+#include "app/script_driver.hpp"
 #include "art/gallery.hpp"
 #include "engine/services/simulated_ads.hpp"
 
@@ -136,6 +137,15 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                 return IsReviewSample(v, &error) ? std::string() : error;
             },
             "NAME"));
+    app.add_option("--script", o.script,
+                   "Play a script of taps, presses and waits from the boot screen on (see the README); the run "
+                   "ends with its last line")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                std::string error;
+                return LoadScript(v, &error) ? std::string() : error;
+            },
+            "FILE"));
     std::string size;
     auto* sizeOpt =
         app.add_option("--size", size, "Screen size WxH in pixels (default 1280x720; 2340x1080, 1024x768 ...)")
@@ -165,6 +175,12 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             "kestrafel: --view and --dialog open a screen of the menus; they go with neither a battle "
             "nor a gallery\nRun with --help for the options.";
         r.exitCode = 2;
+    } else if (!o.script.empty() &&
+               (o.demo || !o.battle.empty() || o.gallery != Gallery::None || !o.view.empty() || !o.dialog.empty())) {
+        r.message =
+            "kestrafel: --script plays the game from its boot screen; it goes with no battle, gallery, view or "
+            "dialog\nRun with --help for the options.";
+        r.exitCode = 2;
     }
     return r;
 }
@@ -186,6 +202,8 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 int FramesToRun(const Options& o) {
     if (o.frames >= 0) return o.frames;
     if (!o.headless) return -1;
+    // A script ends the run itself with its last line; this is only the longest it may take.
+    if (!o.script.empty()) return kScriptFrameCap;
     // A headless battle runs to its end (it stops itself); this is only the longest it may take.
     if (o.demo || !o.battle.empty()) return 60 * 60 * 6;
     return o.gallery != Gallery::None ? 30 : 600;

@@ -31,6 +31,7 @@ struct Options {
     std::string view;              // review: a view opened in the main scene after boot
     std::string dialog;            // review: a dialog (or popup template path) opened after it
     std::string reviewSample;      // review: sample records for the reward dialog of --dialog
+    std::string script;            // scripted play from the boot screen on (see script_driver.hpp)
     int width = 1280;              // size of the window or of the headless screenshot, in pixels
     int height = 720;
 };
@@ -40,6 +41,9 @@ struct ParseResult {
     int exitCode = -1;  // >= 0: exit at once with this code (help printed, or a bad value)
     std::string message;
 };
+
+// Longest a headless scripted run may last when --frames does not say: half an hour of game time.
+inline constexpr int kScriptFrameCap = 60 * 60 * 30;
 
 // Parses argv; a bad value gives exit code 2 and a message saying what was wrong.
 ParseResult ParseOptions(int argc, const char* const* argv);

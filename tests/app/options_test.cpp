@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ TEST(Options, BadValuesExitWithCodeTwoAndSayWhatWasWrong) {
         {{"--battle", "1:5,6,7,8"}, {"--battle", "three enemies"}},
         {{"--frames"}, {"--frames"}},
         {{"--no-such-option"}, {"--no-such-option"}},
+        {{"--script", "/no/such/road.txt"}, {"--script", "cannot read the script", "/no/such/road.txt"}},
+        {{"--script"}, {"--script"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -208,6 +211,37 @@ TEST(Options, ReviewDialogsMayNameTheirParametersAfterAColon) {
     for (const char* bad : {"NoSuchDialog:HP", "BuyBoosterDialog:XP", "BoosterDialog:0,15", "BoosterDialog:0,,1",
                             "BoosterDialog:1,2,3,4", "MessageDialog:1"})
         EXPECT_EQ(Parse({"--dialog", bad}).exitCode, 2) << bad;
+}
+
+// A script that does not read stops the run before it starts, naming the line; one that reads is
+// kept, runs until its end (with a cap for headless runs) and plays the game from its boot.
+TEST(Options, AScriptIsCheckedBeforeTheRunAndPlaysOnlyTheGameFromItsBoot) {
+    const std::string dir = ::testing::TempDir();
+    const std::string good = dir + "/kf_options_good_script.txt";
+    const std::string bad = dir + "/kf_options_bad_script.txt";
+    std::ofstream(good) << "wait-shown BtnPlay\ntap BtnPlay\n";
+    std::ofstream(bad) << "wait-shown BtnPlay\n\nwait soon\n";
+
+    ParseResult broken = Parse({"--headless", "--script", bad});
+    EXPECT_EQ(broken.exitCode, 2);
+    EXPECT_NE(broken.message.find("line 3: wait expects a number of frames"), std::string::npos) << broken.message;
+
+    ParseResult r = Parse({"--headless", "--script", good});
+    ASSERT_EQ(r.exitCode, -1) << r.message;
+    EXPECT_EQ(r.options.script, good);
+    EXPECT_EQ(FramesToRun(r.options), kScriptFrameCap);
+    EXPECT_EQ(FramesToRun(Parse({"--headless", "--script", good, "--frames", "50"}).options), 50);
+    EXPECT_EQ(FramesToRun(Parse({"--script", good}).options), -1) << "a window runs until the script ends it";
+
+    const std::vector<std::vector<std::string>> clashes = {
+        {"--demo"}, {"--battle", "0:3"}, {"--gallery"}, {"--view", "ShopView"}, {"--dialog", "PopupIAP"}};
+    for (const auto& clash : clashes) {
+        std::vector<std::string> args = {"--headless", "--script", good};
+        args.insert(args.end(), clash.begin(), clash.end());
+        ParseResult c = Parse(args);
+        EXPECT_EQ(c.exitCode, 2) << clash[0];
+        EXPECT_NE(c.message.find("--script plays the game from its boot screen"), std::string::npos) << c.message;
+    }
 }
 
 }  // namespace
