@@ -25,12 +25,13 @@ std::shared_ptr<SkeletonData> CrowdRig() {
     for (int i = 1; i < kBones; ++i) {
         // A few chains of five, like limbs and a spine.
         std::string parent = "b" + std::to_string(i % 5 == 1 ? 0 : i - 1);
-        d->AddBone("b" + std::to_string(i), parent, {.x = 0.1f, .y = 0.2f, .rotation = 12.0f * (i % 5), .length = 0.2f});
+        d->AddBone("b" + std::to_string(i), parent,
+                   {.x = 0.1f, .y = 0.2f, .rotation = 12.0f * (i % 5), .length = 0.2f});
     }
     for (int i = 0; i < kBones; ++i) {
         std::string n = "b" + std::to_string(i);
         d->AddSlot(n, n, n, Color::white(), i % 10 == 9);
-        Attachment a = i % 3 == 0 ? Attachment::Capsule({0, 0}, {0, 0.2f}, 0.06f, 0.04f)
+        Attachment a = i % 3 == 0   ? Attachment::Capsule({0, 0}, {0, 0.2f}, 0.06f, 0.04f)
                        : i % 3 == 1 ? Attachment::RoundRect({0, 0.1f}, 0.12f, 0.2f, 0.03f)
                                     : Attachment::Polygon({{-0.05f, 0}, {0.05f, 0}, {0.07f, 0.2f}, {-0.07f, 0.2f}});
         d->SetAttachment("default", n, n, a.Fill(Color::Hex(0xE08040)).Outline(Color::Hex(0x202020), 0.015f));
@@ -39,7 +40,8 @@ std::shared_ptr<SkeletonData> CrowdRig() {
     for (int i = 0; i < kBones; ++i) {
         std::string n = "b" + std::to_string(i);
         run.Rotate(n, {{0, -10, KeyEase::InOutSine}, {0.4f, 10, KeyEase::InOutSine}, {0.8f, -10}});
-        if (i % 4 == 0) run.Translate(n, {{0, 0, 0, KeyEase::OutQuad}, {0.4f, 0, 0.02f, KeyEase::InQuad}, {0.8f, 0, 0}});
+        if (i % 4 == 0)
+            run.Translate(n, {{0, 0, 0, KeyEase::OutQuad}, {0.4f, 0, 0.02f, KeyEase::InQuad}, {0.8f, 0, 0}});
     }
     run.Event(0.4f, "Step");
     d->Animate("idle", 1.2f).Rotate("b1", {{0, 0, KeyEase::InOutSine}, {0.6f, 5, KeyEase::InOutSine}, {1.2f, 0}});

@@ -83,8 +83,7 @@ void BootToMenu(double* firstFrameAt, double* menuAt) {
     for (int i = 0; i < 60 * 30; ++i) {
         engine::Engine::I().Frame();
         if (firstFrameAt && *firstFrameAt < 0 && engine::FindObjectOfType<BootGameManager>()) *firstFrameAt = NowMs();
-        if (engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene &&
-            engine::FindObjectOfType<MenuView>()) {
+        if (engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene && engine::FindObjectOfType<MenuView>()) {
             if (menuAt) *menuAt = NowMs();
             break;
         }

@@ -22,9 +22,9 @@
 #include "foundation/dialog_manager.hpp"
 #include "foundation/view_manager.hpp"
 #include "menus/select_map_view.hpp"
+#include "progression/daily_task_panel.hpp"
 #include "progression/popup_rankup.hpp"
 #include "progression/popup_unlock.hpp"
-#include "progression/daily_task_panel.hpp"
 
 namespace kf::app {
 

@@ -31,9 +31,22 @@ public:
         wait_ -= Time::deltaTime();
         if (wait_ > 0) return;
         static const char* const kShow[] = {
-            "idle_3_1", "Atk_Combo_0", "Atk_Combo_7", "Atk_Combo_2", "Atk_Combo_3", "run", "Block", "Counter_prepare",
-            "Normal_Skill_1", "Atk_Strong_1", "buff_power_2_2_2", "Tranform_1_1", "Skill_Ultimate_1", "Hit_Normal_1",
-            "Hit_die", "Tranform_2_2",
+            "idle_3_1",
+            "Atk_Combo_0",
+            "Atk_Combo_7",
+            "Atk_Combo_2",
+            "Atk_Combo_3",
+            "run",
+            "Block",
+            "Counter_prepare",
+            "Normal_Skill_1",
+            "Atk_Strong_1",
+            "buff_power_2_2_2",
+            "Tranform_1_1",
+            "Skill_Ultimate_1",
+            "Hit_Normal_1",
+            "Hit_die",
+            "Tranform_2_2",
         };
         const char* anim = kShow[step_++ % std::size(kShow)];
         bool loop = FighterRig::Loops(anim);
@@ -119,8 +132,9 @@ void BuildRosterGallery() {
     }
     for (int i = 0; i < 8; ++i) {
         int id = i * 9 + 4 - (i == 7 ? 4 : 0);
-        auto* a = Place(root->transform(), "Enemy_" + std::to_string(id), SkeletonLibrary::Get(ArtLibrary::EnemyPath(id)),
-                        FighterLooks::EnemySkinName(id), {-7.7f + i * 2.2f, -4.4f}, true);
+        auto* a =
+            Place(root->transform(), "Enemy_" + std::to_string(id), SkeletonLibrary::Get(ArtLibrary::EnemyPath(id)),
+                  FighterLooks::EnemySkinName(id), {-7.7f + i * 2.2f, -4.4f}, true);
         director->fighters.emplace_back(a);
     }
 }

@@ -18,14 +18,34 @@ using engine::Vector2;
 namespace {
 
 enum B {
-    Root, Hip, Torso, Chest, Neck, Head, H1, H2, H3, H4,
-    UAb, FAb, HAb, UAf, FAf, HAf, THb, SHb, FTb, THf, SHf, FTf,
+    Root,
+    Hip,
+    Torso,
+    Chest,
+    Neck,
+    Head,
+    H1,
+    H2,
+    H3,
+    H4,
+    UAb,
+    FAb,
+    HAb,
+    UAf,
+    FAf,
+    HAf,
+    THb,
+    SHb,
+    FTb,
+    THf,
+    SHf,
+    FTf,
     kBoneCount
 };
 const char* const kBoneNames[kBoneCount] = {
-    "root", "hip", "torso", "chest", "neck", "head", "hair_1", "hair_2", "hair_3", "hair_4",
-    "upper_arm_b", "forearm_b", "hand_b", "upper_arm_f", "forearm_f", "hand_f",
-    "thigh_b", "shin_b", "foot_b", "thigh_f", "shin_f", "foot_f",
+    "root",    "hip",    "torso",       "chest",     "neck",   "head",        "hair_1",    "hair_2",
+    "hair_3",  "hair_4", "upper_arm_b", "forearm_b", "hand_b", "upper_arm_f", "forearm_f", "hand_f",
+    "thigh_b", "shin_b", "foot_b",      "thigh_f",   "shin_f", "foot_f",
 };
 
 enum class Face { Calm, Shut, Shout };
@@ -40,29 +60,72 @@ struct Pose {
     bool plantFeet = true;
     Pose() { s.fill({1, 1}); }
 
-    Pose& R(B b, float a) { r[b] = a; return *this; }
-    Pose& T(B b, float x, float y) { t[b] = {x, y}; return *this; }
-    Pose& S(B b, float x, float y) { s[b] = {x, y}; return *this; }
+    Pose& R(B b, float a) {
+        r[b] = a;
+        return *this;
+    }
+    Pose& T(B b, float x, float y) {
+        t[b] = {x, y};
+        return *this;
+    }
+    Pose& S(B b, float x, float y) {
+        s[b] = {x, y};
+        return *this;
+    }
     Pose& Arms(float uaf, float faf, float uab, float fab) {
-        r[UAf] = uaf; r[FAf] = faf; r[UAb] = uab; r[FAb] = fab;
+        r[UAf] = uaf;
+        r[FAf] = faf;
+        r[UAb] = uab;
+        r[FAb] = fab;
         return *this;
     }
     Pose& Legs(float thf, float shf, float thb, float shb) {
-        r[THf] = thf; r[SHf] = shf; r[THb] = thb; r[SHb] = shb;
+        r[THf] = thf;
+        r[SHf] = shf;
+        r[THb] = thb;
+        r[SHb] = shb;
         return *this;
     }
     Pose& Body(float hipX, float hipY, float torso, float chest, float head) {
-        t[Hip] = {hipX, hipY}; r[Torso] = torso; r[Chest] = chest; r[Head] = head;
+        t[Hip] = {hipX, hipY};
+        r[Torso] = torso;
+        r[Chest] = chest;
+        r[Head] = head;
         return *this;
     }
-    Pose& Breath(float k) { s[Chest] = {1 + 0.03f * k, 1 + 0.02f * k}; return *this; }
+    Pose& Breath(float k) {
+        s[Chest] = {1 + 0.03f * k, 1 + 0.02f * k};
+        return *this;
+    }
     // Squash (k < 0) or stretch (k > 0) of the trunk along its length.
-    Pose& Stretch(float k) { s[Torso] = {1 + k, 1 - k * 0.6f}; return *this; }
-    Pose& Shout() { face = Face::Shout; return *this; }
-    Pose& Shut() { face = Face::Shut; return *this; }
-    Pose& Open(bool front, bool back) { openFront = front; openBack = back; return *this; }
-    Pose& Hair(float a) { r[H1] = a; r[H2] = a * 0.5f; r[H3] = a * 0.7f; r[H4] = a; return *this; }
-    Pose& Free() { plantFeet = false; return *this; }
+    Pose& Stretch(float k) {
+        s[Torso] = {1 + k, 1 - k * 0.6f};
+        return *this;
+    }
+    Pose& Shout() {
+        face = Face::Shout;
+        return *this;
+    }
+    Pose& Shut() {
+        face = Face::Shut;
+        return *this;
+    }
+    Pose& Open(bool front, bool back) {
+        openFront = front;
+        openBack = back;
+        return *this;
+    }
+    Pose& Hair(float a) {
+        r[H1] = a;
+        r[H2] = a * 0.5f;
+        r[H3] = a * 0.7f;
+        r[H4] = a;
+        return *this;
+    }
+    Pose& Free() {
+        plantFeet = false;
+        return *this;
+    }
 };
 
 struct Key {
@@ -164,11 +227,8 @@ std::vector<Key> Strike(const Pose& windUp, const Pose& blow, float tWind, float
     Pose held = blow;
     held.t[Hip].x += 0.6f;
     return {
-        {0, Stance(), KeyEase::OutQuad},
-        {tWind, windUp, KeyEase::OutCubic},
-        {tBlow, blow, KeyEase::Linear},
-        {tHold, held, KeyEase::InOutSine},
-        {tEnd, end, KeyEase::Linear},
+        {0, Stance(), KeyEase::OutQuad},   {tWind, windUp, KeyEase::OutCubic}, {tBlow, blow, KeyEase::Linear},
+        {tHold, held, KeyEase::InOutSine}, {tEnd, end, KeyEase::Linear},
     };
 }
 
@@ -190,7 +250,8 @@ void Locomotion(Emitter& e) {
         Pose b = a, c = a;
         b.Body(0, -1.4f, -4, 3, 8).Breath(1.2f).Arms(14, 36, 10, 30).Hair(6);
         c.Shut();
-        e.Emit("animation", {{0, a}, {1.0f, b}, {1.7f, a, KeyEase::Stepped}, {1.76f, c, KeyEase::Stepped}, {1.84f, a}, {2.0f, a}},
+        e.Emit("animation",
+               {{0, a}, {1.0f, b}, {1.7f, a, KeyEase::Stepped}, {1.76f, c, KeyEase::Stepped}, {1.84f, a}, {2.0f, a}},
                -1, false);
     }
     {  // Run: leaning in, arms pumping against the legs.
@@ -208,8 +269,9 @@ void Locomotion(Emitter& e) {
         Pose pass1 = stride(0.1f, 2), pass2 = stride(-0.1f, 2);
         pass1.Legs(8, -20, -10, -100);
         pass2.Legs(-10, -100, 8, -20);
-        e.Emit("run", {{0, stride(1, 0)}, {0.125f, pass1}, {0.25f, stride(-1, 0)}, {0.375f, pass2}, {0.5f, stride(1, 0)}},
-               -1, false);
+        e.Emit("run",
+               {{0, stride(1, 0)}, {0.125f, pass1}, {0.25f, stride(-1, 0)}, {0.375f, pass2}, {0.5f, stride(1, 0)}}, -1,
+               false);
     }
     {  // Take-off: crouch, then spring up stretched.
         Pose crouch = Stance(), launch;
@@ -325,8 +387,8 @@ void Dashes(Emitter& e) {
         b.Body(8, -7, -40, -4, 30).Arms(36, 132, 60, 100).Legs(58, -46, -44, -16).Stretch(0.07f).Shout();
         Pose h = b;
         h.t[Hip].x += 2;
-        e.Emit("Atk_Strong_Dash", {{0, Stance(), KeyEase::OutQuad}, {0.1f, w, KeyEase::OutCubic}, {0.18f, b, KeyEase::Linear},
-                                   {0.45f, h}},
+        e.Emit("Atk_Strong_Dash",
+               {{0, Stance(), KeyEase::OutQuad}, {0.1f, w, KeyEase::OutCubic}, {0.18f, b, KeyEase::Linear}, {0.45f, h}},
                0.2f);
     }
     {  // Two-fisted hammer blow brought down from overhead.
@@ -348,7 +410,12 @@ void Defence(Emitter& e) {
     {  // Braced guard, then a palm thrust that can itself strike.
         Pose g = Stance(), b = Stance();
         g.Body(-2, -8, -6, -2, -6).Arms(76, 122, 82, 116).Legs(32, -44, -18, -28).Stretch(-0.05f);
-        b.Body(6, -6, -22, -6, 20).Arms(112, 0, 20, 110).Legs(38, -30, -20, -8).Open(true, false).Stretch(0.06f).Shout();
+        b.Body(6, -6, -22, -6, 20)
+            .Arms(112, 0, 20, 110)
+            .Legs(38, -30, -20, -8)
+            .Open(true, false)
+            .Stretch(0.06f)
+            .Shout();
         e.Emit("Counter_prepare", Strike(g, b, 0.1f, 0.22f, 0.3f, 0.45f), 0.23f);
     }
     {  // Two-handed shove of the counter.
@@ -372,13 +439,22 @@ void Defence(Emitter& e) {
     {  // Knocked down: thrown back, hits the ground, one small bounce, lies still.
         Pose a = Stance(), land, bounce, rest;
         a.Body(-3, 0, 28, 8, 20).Arms(100, 20, 130, 20).Legs(30, -30, 10, -40).Shut().Free();
-        land.R(Root, 86).T(Root, -2, 6).Body(0, 0, 4, 2, 10).Arms(120, 30, 160, 20).Legs(20, -30, 10, -20).Shut().Free();
+        land.R(Root, 86)
+            .T(Root, -2, 6)
+            .Body(0, 0, 4, 2, 10)
+            .Arms(120, 30, 160, 20)
+            .Legs(20, -30, 10, -20)
+            .Shut()
+            .Free();
         bounce = land;
         bounce.R(Root, 82).T(Root, -3, 9).Arms(110, 40, 150, 30).Legs(28, -40, 16, -30);
         rest = land;
         rest.R(Root, 87).T(Root, -4, 6).Arms(126, 20, 164, 10).Legs(16, -24, 8, -16);
-        e.Emit("Hit_die", {{0, Stance(), KeyEase::OutQuad}, {0.15f, a, KeyEase::InQuad}, {0.35f, land, KeyEase::OutQuad},
-                           {0.45f, bounce, KeyEase::InQuad}, {0.6f, rest}});
+        e.Emit("Hit_die", {{0, Stance(), KeyEase::OutQuad},
+                           {0.15f, a, KeyEase::InQuad},
+                           {0.35f, land, KeyEase::OutQuad},
+                           {0.45f, bounce, KeyEase::InQuad},
+                           {0.6f, rest}});
     }
 }
 
@@ -396,11 +472,20 @@ void Power(Emitter& e) {
     {  // Transformation: curl in, burst open, settle into a power stance.
         Pose curl = Stance(), burst, settle;
         curl.Body(0, -10, -30, -8, -16).Arms(80, 124, 86, 118).Legs(36, -60, -12, -50).Stretch(-0.1f).Shut();
-        burst.Body(0, -3, 12, 6, 18).Arms(118, 24, -150, -20).Legs(24, -10, -26, -6).Breath(2).Stretch(0.08f).Shout().Open(true, true);
+        burst.Body(0, -3, 12, 6, 18)
+            .Arms(118, 24, -150, -20)
+            .Legs(24, -10, -26, -6)
+            .Breath(2)
+            .Stretch(0.08f)
+            .Shout()
+            .Open(true, true);
         settle = burst;
         settle.Body(0, -6, 2, 4, 10).Arms(24, 60, 20, 60).Legs(22, -22, -22, -18).Breath(1).Open(false, false);
-        e.Emit("Tranform_1_1", {{0, Stance(), KeyEase::InOutSine}, {0.25f, curl, KeyEase::OutCubic}, {0.45f, burst, KeyEase::Linear},
-                                {0.8f, burst, KeyEase::InOutSine}, {1.0f, settle}});
+        e.Emit("Tranform_1_1", {{0, Stance(), KeyEase::InOutSine},
+                                {0.25f, curl, KeyEase::OutCubic},
+                                {0.45f, burst, KeyEase::Linear},
+                                {0.8f, burst, KeyEase::InOutSine},
+                                {1.0f, settle}});
     }
     {  // Victory: a fist to the sky.
         Pose up = Stance(), hold;
@@ -446,20 +531,44 @@ void Skills(Emitter& e) {
     Pose spread = Stance();
     spread.Body(0, -5, 10, 6, 18).Arms(140, 20, 150, 20).Legs(26, -16, -26, -10).Open(true, true).Breath(2).Shout();
 
-    e.Emit("Skill_Ultimate_1", {{0, Stance(), KeyEase::InOutSine}, {0.25f, cupped}, {0.5f, cupped2}, {0.8f, cupped, KeyEase::OutCubic},
-                                {0.95f, thrust, KeyEase::Linear}, {1.6f, thrust2}});
-    e.Emit("Skill_Ultimate_2", {{0, Stance(), KeyEase::OutQuad}, {0.3f, overhead}, {0.6f, overhead2}, {0.9f, overhead, KeyEase::OutCubic},
-                                {1.05f, hurl, KeyEase::Linear}, {1.6f, hurl}});
-    e.Emit("Skill_Ultimate_3", {{0, Stance(), KeyEase::OutQuad}, {0.25f, pointUp}, {0.6f, pointUp, KeyEase::OutCubic},
-                                {0.8f, point, KeyEase::Linear}, {1.4f, point}});
-    e.Emit("Skill_Ultra_1", {{0, Stance(), KeyEase::InOutSine}, {0.3f, overhead}, {0.7f, overhead2}, {1.0f, overhead, KeyEase::OutCubic},
-                             {1.15f, thrust, KeyEase::Linear}, {1.8f, thrust2}});
-    e.Emit("Skill_Ultra_2", {{0, Stance(), KeyEase::OutQuad}, {0.3f, cupped}, {0.6f, cupped2, KeyEase::OutBack},
-                             {0.85f, spread, KeyEase::Linear}, {1.8f, spread}});
-    e.Emit("Skill_Ultimate_Aster", {{0, Stance(), KeyEase::OutQuad}, {0.3f, overhead}, {0.7f, overhead2, KeyEase::OutCubic},
-                                    {0.85f, hurl, KeyEase::Linear}, {1.5f, hurl}});
-    e.Emit("Skill_Wave_Aster", {{0, Stance(), KeyEase::InOutSine}, {0.3f, cupped}, {0.6f, cupped2, KeyEase::OutCubic},
-                                {0.75f, thrust, KeyEase::Linear}, {1.4f, thrust2}});
+    e.Emit("Skill_Ultimate_1", {{0, Stance(), KeyEase::InOutSine},
+                                {0.25f, cupped},
+                                {0.5f, cupped2},
+                                {0.8f, cupped, KeyEase::OutCubic},
+                                {0.95f, thrust, KeyEase::Linear},
+                                {1.6f, thrust2}});
+    e.Emit("Skill_Ultimate_2", {{0, Stance(), KeyEase::OutQuad},
+                                {0.3f, overhead},
+                                {0.6f, overhead2},
+                                {0.9f, overhead, KeyEase::OutCubic},
+                                {1.05f, hurl, KeyEase::Linear},
+                                {1.6f, hurl}});
+    e.Emit("Skill_Ultimate_3", {{0, Stance(), KeyEase::OutQuad},
+                                {0.25f, pointUp},
+                                {0.6f, pointUp, KeyEase::OutCubic},
+                                {0.8f, point, KeyEase::Linear},
+                                {1.4f, point}});
+    e.Emit("Skill_Ultra_1", {{0, Stance(), KeyEase::InOutSine},
+                             {0.3f, overhead},
+                             {0.7f, overhead2},
+                             {1.0f, overhead, KeyEase::OutCubic},
+                             {1.15f, thrust, KeyEase::Linear},
+                             {1.8f, thrust2}});
+    e.Emit("Skill_Ultra_2", {{0, Stance(), KeyEase::OutQuad},
+                             {0.3f, cupped},
+                             {0.6f, cupped2, KeyEase::OutBack},
+                             {0.85f, spread, KeyEase::Linear},
+                             {1.8f, spread}});
+    e.Emit("Skill_Ultimate_Aster", {{0, Stance(), KeyEase::OutQuad},
+                                    {0.3f, overhead},
+                                    {0.7f, overhead2, KeyEase::OutCubic},
+                                    {0.85f, hurl, KeyEase::Linear},
+                                    {1.5f, hurl}});
+    e.Emit("Skill_Wave_Aster", {{0, Stance(), KeyEase::InOutSine},
+                                {0.3f, cupped},
+                                {0.6f, cupped2, KeyEase::OutCubic},
+                                {0.75f, thrust, KeyEase::Linear},
+                                {1.4f, thrust2}});
     {  // A flurry of alternating punches.
         std::vector<Key> keys{{0, Stance(), KeyEase::OutQuad}};
         Pose l = Stance(), r = Stance();
@@ -469,12 +578,21 @@ void Skills(Emitter& e) {
         keys.push_back({1.2f, Stance()});
         e.Emit("Skill_Ultimate_Rush", std::move(keys));
     }
-    e.Emit("2Skill_Wave_Rain4567", {{0, Stance(), KeyEase::OutQuad}, {0.3f, spread}, {0.6f, overhead, KeyEase::OutCubic},
-                                    {0.75f, hurl, KeyEase::Linear}, {1.4f, hurl}});
-    e.Emit("Normal_Skill_Duo", {{0, Stance(), KeyEase::OutQuad}, {0.1f, cupped, KeyEase::OutCubic}, {0.2f, thrust, KeyEase::Linear},
-                                {0.34f, thrust2, KeyEase::InOutSine}, {0.5f, Stance()}});
-    e.Emit("Normal_Skill_Duo2", {{0, Stance(), KeyEase::OutQuad}, {0.1f, overhead, KeyEase::OutCubic}, {0.2f, hurl, KeyEase::Linear},
-                                 {0.34f, hurl, KeyEase::InOutSine}, {0.5f, Stance()}});
+    e.Emit("2Skill_Wave_Rain4567", {{0, Stance(), KeyEase::OutQuad},
+                                    {0.3f, spread},
+                                    {0.6f, overhead, KeyEase::OutCubic},
+                                    {0.75f, hurl, KeyEase::Linear},
+                                    {1.4f, hurl}});
+    e.Emit("Normal_Skill_Duo", {{0, Stance(), KeyEase::OutQuad},
+                                {0.1f, cupped, KeyEase::OutCubic},
+                                {0.2f, thrust, KeyEase::Linear},
+                                {0.34f, thrust2, KeyEase::InOutSine},
+                                {0.5f, Stance()}});
+    e.Emit("Normal_Skill_Duo2", {{0, Stance(), KeyEase::OutQuad},
+                                 {0.1f, overhead, KeyEase::OutCubic},
+                                 {0.2f, hurl, KeyEase::Linear},
+                                 {0.34f, hurl, KeyEase::InOutSine},
+                                 {0.5f, Stance()}});
 }
 
 }  // namespace

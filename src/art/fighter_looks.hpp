@@ -11,8 +11,21 @@
 namespace kf::art {
 
 enum class HairStyle {
-    SpikyCrown, TwinBraids, Bob, Mohawk, LongMane, Hood, Helmet, Ponytail, SweptBack, Pixie,
-    ShortBand, SideSwept, LionMane, Topknot, BandanaSpikes,
+    SpikyCrown,
+    TwinBraids,
+    Bob,
+    Mohawk,
+    LongMane,
+    Hood,
+    Helmet,
+    Ponytail,
+    SweptBack,
+    Pixie,
+    ShortBand,
+    SideSwept,
+    LionMane,
+    Topknot,
+    BandanaSpikes,
 };
 
 enum class Outfit { Gi, Bodysuit, LongCoat, Vest, Robe, Tunic, Armour, Jacket };
@@ -35,11 +48,11 @@ struct FighterLook {
     Outfit outfit = Outfit::Gi;
     Palette palette;
     bool feminine = false;
-    bool sleeves = false;   // cloth down to the wrists
+    bool sleeves = false;  // cloth down to the wrists
     bool beard = false;
     bool blush = false;
-    int startRank = 0;      // rank of the first form (ERank: dd 0 … SSS 8)
-    bool boss = false;      // enemies: bigger, caped, marked
+    int startRank = 0;  // rank of the first form (ERank: dd 0 … SSS 8)
+    bool boss = false;  // enemies: bigger, caped, marked
 };
 
 class FighterLooks {

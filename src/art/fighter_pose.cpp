@@ -9,8 +9,7 @@
 namespace kf::art {
 
 bool DrawFighterPose(engine::DrawList& list, const std::shared_ptr<const engine::SkeletonData>& data,
-                     std::string_view skin, std::string_view animation, float time, bool loop,
-                     const PoseOptions& o) {
+                     std::string_view skin, std::string_view animation, float time, bool loop, const PoseOptions& o) {
     if (!data) return false;
     engine::Skeleton skeleton(data);
     if (!skeleton.SetSkin(skin)) return false;
@@ -57,7 +56,9 @@ engine::Rect MeleeReach(const std::shared_ptr<const engine::SkeletonData>& data)
         const char* anim;
         const char* limb;
     };
-    const Blow blows[] = {{"Atk_Combo_0", "atk_point"}, {"Atk_Combo_7", "hand_b"}, {"Atk_Combo_2", "foot_f"},
+    const Blow blows[] = {{"Atk_Combo_0", "atk_point"},
+                          {"Atk_Combo_7", "hand_b"},
+                          {"Atk_Combo_2", "foot_f"},
                           {"Atk_Combo_3", "atk_point"}};
     for (const Blow& b : blows) {
         const engine::Animation* a = data->FindAnimation(b.anim);

@@ -13,7 +13,7 @@ struct PoseOptions {
     engine::Vector2 position{};  // where the rig's origin lands in the list's current space
     float scale = 1;             // list units per skeleton unit
     bool flipX = false;
-    bool yDown = false;          // the list's space runs y down (UI and screen space)
+    bool yDown = false;  // the list's space runs y down (UI and screen space)
     bool grey = false;
     engine::Color tint = engine::Color::white();
 };

@@ -96,23 +96,56 @@ const SlotDef kSlots[] = {
 
 const std::vector<std::string>& FighterRig::AnimationNames() {
     static const std::vector<std::string> names = {
-        "idle_3_1", "idle_1_1", "run", "Jump_Up_1", "Jump_Up_1_1", "Jump_Down_1", "Jump_Down_1_1",
-        "Atk_Combo_0", "Atk_Combo_7", "Atk_Combo_2", "Atk_Combo_3", "Atk_Combo_3-Rush", "Block",
-        "Counter_prepare", "Push", "Teleport", "Atk_Combo_1", "Atk_Combo_4", "Atk_Combo_5",
-        "buff_power_2_2_2", "Tranform_1_1", "Normal_Skill_0", "Normal_Skill_1", "Atk_Strong_Dash",
-        "Atk_Strong_1", "Hit_Normal_0", "Hit_Normal_1", "Hit_die", "Tranform_2_2", "Move_Down",
-        "Skill_Ultimate_1", "Skill_Ultimate_2", "Skill_Ultimate_3", "Skill_Ultra_1", "Skill_Ultra_2",
-        "Skill_Ultimate_Aster", "Skill_Wave_Aster", "Skill_Ultimate_Rush", "2Skill_Wave_Rain4567",
-        "Normal_Skill_Duo", "Normal_Skill_Duo2", "animation",
+        "idle_3_1",
+        "idle_1_1",
+        "run",
+        "Jump_Up_1",
+        "Jump_Up_1_1",
+        "Jump_Down_1",
+        "Jump_Down_1_1",
+        "Atk_Combo_0",
+        "Atk_Combo_7",
+        "Atk_Combo_2",
+        "Atk_Combo_3",
+        "Atk_Combo_3-Rush",
+        "Block",
+        "Counter_prepare",
+        "Push",
+        "Teleport",
+        "Atk_Combo_1",
+        "Atk_Combo_4",
+        "Atk_Combo_5",
+        "buff_power_2_2_2",
+        "Tranform_1_1",
+        "Normal_Skill_0",
+        "Normal_Skill_1",
+        "Atk_Strong_Dash",
+        "Atk_Strong_1",
+        "Hit_Normal_0",
+        "Hit_Normal_1",
+        "Hit_die",
+        "Tranform_2_2",
+        "Move_Down",
+        "Skill_Ultimate_1",
+        "Skill_Ultimate_2",
+        "Skill_Ultimate_3",
+        "Skill_Ultra_1",
+        "Skill_Ultra_2",
+        "Skill_Ultimate_Aster",
+        "Skill_Wave_Aster",
+        "Skill_Ultimate_Rush",
+        "2Skill_Wave_Rain4567",
+        "Normal_Skill_Duo",
+        "Normal_Skill_Duo2",
+        "animation",
     };
     return names;
 }
 
 const std::vector<std::string>& FighterRig::AttackAnimations() {
     static const std::vector<std::string> names = {
-        "Atk_Combo_0", "Atk_Combo_7", "Atk_Combo_2",   "Atk_Combo_3",     "Atk_Combo_3-Rush",
-        "Atk_Combo_1", "Atk_Combo_4", "Atk_Combo_5",   "Atk_Strong_Dash", "Atk_Strong_1",
-        "Counter_prepare",
+        "Atk_Combo_0", "Atk_Combo_7", "Atk_Combo_2",     "Atk_Combo_3",  "Atk_Combo_3-Rush", "Atk_Combo_1",
+        "Atk_Combo_4", "Atk_Combo_5", "Atk_Strong_Dash", "Atk_Strong_1", "Counter_prepare",
     };
     return names;
 }

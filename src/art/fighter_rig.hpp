@@ -32,9 +32,9 @@ struct BodyBuild {
 
 class FighterRig {
 public:
-    static constexpr float kDesignHeight = 100;      // feet to crown, design units
-    static constexpr float kBattleWorldHeight = 2.5f; // a quarter of a 10-unit-high battle view
-    static constexpr float kSpriteScale = 15;         // scale of the fighter's "SPRITE" object
+    static constexpr float kDesignHeight = 100;        // feet to crown, design units
+    static constexpr float kBattleWorldHeight = 2.5f;  // a quarter of a 10-unit-high battle view
+    static constexpr float kSpriteScale = 15;          // scale of the fighter's "SPRITE" object
     static constexpr float kBattleUnitsPerDesign = kBattleWorldHeight / kSpriteScale / kDesignHeight;
     static constexpr float kMenuUnitsPerDesign = 4.0f / kDesignHeight;
 
@@ -60,7 +60,7 @@ public:
     // Bones and slots (no skins, no animations) for a body, `unitsPerDesign` skeleton units per
     // design unit.
     static std::shared_ptr<engine::SkeletonData> BuildSkeleton(const std::string& name, const BodyBuild& build,
-                                                              float unitsPerDesign);
+                                                               float unitsPerDesign);
     // Adds the whole animation set to a rig made by BuildSkeleton with the same scale.
     static void AddAnimations(engine::SkeletonData& data, float unitsPerDesign);
 };

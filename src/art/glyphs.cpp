@@ -120,13 +120,16 @@ void Glyphs::Lock(DrawList& list, Rect r, Color fill, Color ink) {
     Vector2 m{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
     Rect body{m.x - u * 0.36f, m.y - u * 0.06f, u * 0.72f, u * 0.5f};
     auto shackle = Arc({m.x, m.y - u * 0.08f}, u * 0.22f, u * 0.26f, 180, 360, 12);
-    for (size_t i = 0; i + 1 < shackle.size(); ++i) list.AddCapsule(shackle[i], shackle[i + 1], u * 0.1f, u * 0.1f, ink, 8);
+    for (size_t i = 0; i + 1 < shackle.size(); ++i)
+        list.AddCapsule(shackle[i], shackle[i + 1], u * 0.1f, u * 0.1f, ink, 8);
     for (size_t i = 0; i + 1 < shackle.size(); ++i)
         list.AddCapsule(shackle[i], shackle[i + 1], u * 0.055f, u * 0.055f, Color(0.78f, 0.8f, 0.86f, 1), 8);
-    list.AddRoundedRect({body.x - u * 0.05f, body.y - u * 0.05f, body.width + u * 0.1f, body.height + u * 0.1f}, u * 0.12f, ink);
+    list.AddRoundedRect({body.x - u * 0.05f, body.y - u * 0.05f, body.width + u * 0.1f, body.height + u * 0.1f},
+                        u * 0.12f, ink);
     list.AddRoundedRect(body, u * 0.08f, fill, Color(fill.r * 0.7f, fill.g * 0.7f, fill.b * 0.7f, fill.a));
     list.AddCircle({m.x, body.y + body.height * 0.42f}, u * 0.07f, ink);
-    list.AddCapsule({m.x, body.y + body.height * 0.45f}, {m.x, body.y + body.height * 0.75f}, u * 0.035f, u * 0.035f, ink);
+    list.AddCapsule({m.x, body.y + body.height * 0.45f}, {m.x, body.y + body.height * 0.75f}, u * 0.035f, u * 0.035f,
+                    ink);
 }
 
 void Glyphs::Star(DrawList& list, Vector2 c, float radius, Color fill, Color ink) {

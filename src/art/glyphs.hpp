@@ -17,7 +17,8 @@ public:
     // A padlock filling `r`.
     static void Lock(engine::DrawList& list, engine::Rect r, engine::Color fill, engine::Color ink);
     // Five-pointed star.
-    static void Star(engine::DrawList& list, engine::Vector2 centre, float radius, engine::Color fill, engine::Color ink);
+    static void Star(engine::DrawList& list, engine::Vector2 centre, float radius, engine::Color fill,
+                     engine::Color ink);
 };
 
 }  // namespace kf::art

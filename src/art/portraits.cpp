@@ -90,7 +90,8 @@ void Rim(DrawList& list, Rect r, Color c, float radius) {
     float u = std::min(r.width, r.height);
     list.AddRoundedRectOutline(r, radius, u * 0.045f, kInk);
     list.AddRoundedRectOutline(Inner(r, 0.03f), radius * 0.85f, u * 0.025f, Mix(c, Color::white(), 0.35f));
-    list.AddRoundedRect({r.x + radius, r.y + u * 0.035f, r.width - radius * 2, u * 0.022f}, u * 0.01f, Color(1, 1, 1, 0.55f));
+    list.AddRoundedRect({r.x + radius, r.y + u * 0.035f, r.width - radius * 2, u * 0.022f}, u * 0.01f,
+                        Color(1, 1, 1, 0.55f));
 }
 
 }  // namespace
@@ -147,8 +148,9 @@ void Portraits::DrawHeroCard(DrawList& list, Rect r, int heroId, int form, bool 
     Rim(list, r, locked ? Color::Hex(0x7a7e88) : c, rad);
     float u = std::min(r.width, r.height);
     RankArt::DrawBadge(list, {r.x + u * 0.05f, r.y + u * 0.05f, u * 0.3f, u * 0.34f}, rank);
-    if (locked) Glyphs::Lock(list, {r.x + r.width * 0.5f - u * 0.2f, r.y + r.height * 0.62f, u * 0.4f, u * 0.4f},
-                             Color::Hex(0xf0c040), kInk);
+    if (locked)
+        Glyphs::Lock(list, {r.x + r.width * 0.5f - u * 0.2f, r.y + r.height * 0.62f, u * 0.4f, u * 0.4f},
+                     Color::Hex(0xf0c040), kInk);
 }
 
 void Portraits::DrawEnemyAvatar(DrawList& list, Rect r, int rosterId) {
@@ -207,7 +209,8 @@ void Portraits::DrawSkillButton(DrawList& list, Rect r, int heroId, int form, bo
     DrawBust(list, {r.x + u * 0.08f, r.y + u * 0.1f, u * 0.6f, u * 0.8f}, HeroRig(heroId),
              FighterLooks::HeroSkinName(heroId, form), "animation", 0, {{0.45f, 0.42f}, 0.42f}, false, off);
     list.AddRing(m, u * 0.45f, u * 0.05f, Mix(energy, Color::white(), off ? 0.1f : 0.45f));
-    if (lock == 1) Glyphs::Lock(list, {m.x - u * 0.22f, m.y - u * 0.2f, u * 0.44f, u * 0.44f}, Color::Hex(0xf0c040), kInk);
+    if (lock == 1)
+        Glyphs::Lock(list, {m.x - u * 0.22f, m.y - u * 0.2f, u * 0.44f, u * 0.44f}, Color::Hex(0xf0c040), kInk);
     if (lock == 2) {
         Glyphs::Lock(list, {m.x - u * 0.16f, m.y - u * 0.32f, u * 0.32f, u * 0.32f}, Color::Hex(0xb8bcc6), kInk);
         Glyphs::Word(list, "LV", {m.x - u * 0.26f, m.y + u * 0.04f, u * 0.52f, u * 0.28f}, Color::Hex(0xffd23a), kInk,

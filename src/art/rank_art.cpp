@@ -26,9 +26,9 @@ const Color kInk = Color::Hex(0x160d1f);
 std::vector<Vector2> Shield(Rect r, float inset) {
     float x0 = r.x + inset, x1 = r.x + r.width - inset, y0 = r.y + inset, y1 = r.y + r.height - inset;
     float w = x1 - x0, h = y1 - y0;
-    return {{x0 + w * 0.5f, y1},          {x0 + w * 0.08f, y0 + h * 0.62f}, {x0, y0 + h * 0.16f},
-            {x0 + w * 0.22f, y0 + h * 0.04f}, {x0 + w * 0.5f, y0},          {x0 + w * 0.78f, y0 + h * 0.04f},
-            {x1, y0 + h * 0.16f},          {x1 - w * 0.08f, y0 + h * 0.62f}};
+    return {
+        {x0 + w * 0.5f, y1}, {x0 + w * 0.08f, y0 + h * 0.62f}, {x0, y0 + h * 0.16f}, {x0 + w * 0.22f, y0 + h * 0.04f},
+        {x0 + w * 0.5f, y0}, {x0 + w * 0.78f, y0 + h * 0.04f}, {x1, y0 + h * 0.16f}, {x1 - w * 0.08f, y0 + h * 0.62f}};
 }
 }  // namespace
 
@@ -120,8 +120,10 @@ void RankArt::DrawTileBackground(DrawList& list, Rect r, int rank, bool locked, 
     // Diagonal speed stripes.
     for (int i = -2; i < 6; ++i) {
         float x = in.x + in.width * (i * 0.22f);
-        Vector2 q[4] = {{x, in.y + in.height}, {x + in.width * 0.08f, in.y + in.height},
-                        {x + in.width * 0.38f, in.y}, {x + in.width * 0.3f, in.y}};
+        Vector2 q[4] = {{x, in.y + in.height},
+                        {x + in.width * 0.08f, in.y + in.height},
+                        {x + in.width * 0.38f, in.y},
+                        {x + in.width * 0.3f, in.y}};
         list.AddConvexPolygon(q, engine::Color(1, 1, 1, locked ? 0.04f : 0.08f));
     }
     list.PopClip();

@@ -20,10 +20,10 @@ enum class Kind { HeroAvatar, HeroCard, SkillButton, EnemyIntro, EnemyAvatar, Ra
 
 struct Recipe {
     Kind kind;
-    int id = 0;       // hero, roster id, rank or stone
+    int id = 0;  // hero, roster id, rank or stone
     int form = 0;
     bool locked = false;
-    int lock = 0;     // skill buttons: 0 open, 1 locked, 2 locked by level
+    int lock = 0;  // skill buttons: 0 open, 1 locked, 2 locked by level
     bool ultra = false;
     int set = 1;
 };
@@ -176,7 +176,8 @@ engine::Sprite Sprites::Get(std::string_view name) {
     }
     std::string key(name.substr(name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1));
     auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end() && engine::Textures::IsValid(it->second.texture)) return it->second;
+    if (auto it = cache.find(key); it != cache.end() && engine::Textures::IsValid(it->second.texture))
+        return it->second;
     engine::Sprite s = Make(*r);
     cache[key] = s;
     return s;

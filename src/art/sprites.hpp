@@ -31,13 +31,13 @@ public:
     static void Clear();
 
     // The game state's presentation tables, in index order.
-    static std::vector<engine::Sprite> RankBadges();          // by ERank
-    static std::vector<engine::Sprite> CardBackgrounds();     // by ERank
+    static std::vector<engine::Sprite> RankBadges();                           // by ERank
+    static std::vector<engine::Sprite> CardBackgrounds();                      // by ERank
     static std::vector<engine::Sprite> TileBackgrounds(int set, bool locked);  // set 1 or 2, by ERank
-    static std::vector<engine::Sprite> StoneIcons();          // by stone kind
-    static std::vector<engine::Sprite> EnemyAvatars();        // by roster id
-    static std::vector<engine::Sprite> HeroAvatars();         // by hero id, first form
-    static std::vector<engine::Color> RankColors();           // by ERank
+    static std::vector<engine::Sprite> StoneIcons();                           // by stone kind
+    static std::vector<engine::Sprite> EnemyAvatars();                         // by roster id
+    static std::vector<engine::Sprite> HeroAvatars();                          // by hero id, first form
+    static std::vector<engine::Color> RankColors();                            // by ERank
 };
 
 }  // namespace kf::art

@@ -76,7 +76,7 @@ public:
     engine::Ref<engine::Image> imgDelay;
     engine::Ref<engine::Text> txtDelay;
     engine::Ref<engine::Image> imgLock;
-    engine::Color vienColor = engine::Color::Hex(0xF2B632);     // frame of a member able to fight
+    engine::Color vienColor = engine::Color::Hex(0xF2B632);      // frame of a member able to fight
     engine::Color vienDeadColor = engine::Color::Hex(0x55555E);  // frame of a fallen member
 
     // Shows the button for a member: slot, id, HP fill, side and the action a press runs. A slot of -1

@@ -26,8 +26,10 @@ bool FighterBot::EnemyStriking() const {
         case StateID::SuperMoveStateID:
         case StateID::NormalMoveStateID:
         case StateID::UltimateMoveStateID:
-        case StateID::UlTraMoveStateID: return true;
-        default: return false;
+        case StateID::UlTraMoveStateID:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -105,8 +105,8 @@ void Hub::BuildLook(bool isPlayer) {
     Transform* t = look->transform();
 
     // A dark band behind the name and the bars keeps them legible over any arena.
-    auto* band = Place("Band", t, {kHpSize.x + 100, 112}, {kBarsX + kHpSize.x * 0.5f - 10, -62}, side)
-                     ->AddComponent<Image>();
+    auto* band =
+        Place("Band", t, {kHpSize.x + 100, 112}, {kBarsX + kHpSize.x * 0.5f - 10, -62}, side)->AddComponent<Image>();
     band->shape = engine::ImageShape::RoundedRect;
     band->cornerRadius = 18;
     band->useGradient = true;
@@ -117,8 +117,8 @@ void Hub::BuildLook(bool isPlayer) {
     band->raycastTarget = false;
 
     // Name and bars.
-    Text* name = Label("Name", t, {kHpSize.x, 28}, {kBarsX + kHpSize.x * 0.5f + 8, -20}, side, 22,
-                       Color::Hex(0xFFFFFF));
+    Text* name =
+        Label("Name", t, {kHpSize.x, 28}, {kBarsX + kHpSize.x * 0.5f + 8, -20}, side, 22, Color::Hex(0xFFFFFF));
     name->alignment = isPlayer ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
     TXT_NAME = name;
     const Vector2 hpAt{kBarsX + kHpSize.x * 0.5f, kHpY};
@@ -178,8 +178,7 @@ void Hub::BuildLook(bool isPlayer) {
     tagBack->outlineWidth = 3;
     tagBack->outlineColor = Color::Hex(0x0A0A12);
     tagBack->raycastTarget = false;
-    Label("SideTagText", t, {52, 24}, {kPortraitAt.x, kPortraitAt.y - kPortrait * 0.5f + 2}, side, 16,
-          Color::white())
+    Label("SideTagText", t, {52, 24}, {kPortraitAt.x, kPortraitAt.y - kPortrait * 0.5f + 2}, side, 16, Color::white())
         ->SetText(isPlayer ? "P1" : "CPU");
 
     // The member buttons of the benched members.
@@ -252,7 +251,8 @@ void Hub::ShowHit() {
     bool strong = false;
     if (auto* match = engine::FindObjectOfType<InGameManager>()) {
         // The attacker is the other side's fighter.
-        if (BaseCharacter* attacker = (isPlayer_ ? match->npcP2 : match->playerP1).Get()) strong = attacker->isStrongSkill;
+        if (BaseCharacter* attacker = (isPlayer_ ? match->npcP2 : match->playerP1).Get())
+            strong = attacker->isStrongSkill;
     }
     counter_.Count(engine::Time::time(), strong);
     ++hits_;
@@ -299,8 +299,10 @@ void Hub::ApplyCounter() {
     if (root->gameObject()->activeSelf() != on) root->gameObject()->SetActive(on);
     if (!on) return;
     if (imgNumHits.size() >= 2) {
-        if (Image* u = imgNumHits[0].Get()) u->SetSprite(art::ArtSprites::Get("ui/num_" + std::to_string(counter_.unitsDigit())));
-        if (Image* te = imgNumHits[1].Get()) te->SetSprite(art::ArtSprites::Get("ui/num_" + std::to_string(counter_.tensDigit())));
+        if (Image* u = imgNumHits[0].Get())
+            u->SetSprite(art::ArtSprites::Get("ui/num_" + std::to_string(counter_.unitsDigit())));
+        if (Image* te = imgNumHits[1].Get())
+            te->SetSprite(art::ArtSprites::Get("ui/num_" + std::to_string(counter_.tensDigit())));
     }
     // The pop: large on the hit, settling within a tenth of a second; the fade in the last 0.3 s.
     const float pop = 1.0f + 0.45f * std::max(0.0f, 1.0f - hitPop_ / 0.12f);

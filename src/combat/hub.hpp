@@ -43,7 +43,7 @@ public:
     engine::Ref<engine::Text> TXT_KI;
     engine::Ref<engine::Image> IMG_KI;
     engine::Ref<engine::Text> TXT_NAME;
-    engine::Ref<engine::Transform> hitRoot;           // the counter, shown for a moment after a hit
+    engine::Ref<engine::Transform> hitRoot;              // the counter, shown for a moment after a hit
     std::vector<engine::Ref<engine::Image>> imgNumHits;  // [0] units digit, [1] tens digit
 
     // A new HP ratio 0..1; the trailing bar keeps the old one for a moment, then catches up.

@@ -23,11 +23,11 @@
 #include "foundation/current_user.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "foundation/popup_iap_params.hpp"
 #include "foundation/timed_schedules.hpp"
 #include "menus/select_map_view.hpp"
 #include "services/ads_manager.hpp"
 #include "services/analytics_manager.hpp"
-#include "foundation/popup_iap_params.hpp"
 
 namespace kf {
 

@@ -27,6 +27,7 @@
 #include "foundation/config_data_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "foundation/popup_iap_params.hpp"
 #include "foundation/this_platform.hpp"
 #include "menus/popup_show_card_hero.hpp"
 #include "menus/select_map_view.hpp"
@@ -34,7 +35,6 @@
 #include "progression/reward_params.hpp"
 #include "services/ads_manager.hpp"
 #include "services/analytics_manager.hpp"
-#include "foundation/popup_iap_params.hpp"
 
 namespace kf {
 

@@ -14,8 +14,8 @@
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/life_system_task.hpp"
-#include "foundation/this_platform.hpp"
 #include "foundation/popup_iap_params.hpp"
+#include "foundation/this_platform.hpp"
 
 namespace kf {
 

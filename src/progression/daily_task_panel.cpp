@@ -24,11 +24,11 @@
 #include "foundation/dialog_manager.hpp"
 #include "foundation/dialog_params.hpp"
 #include "foundation/load_ui_view.hpp"
+#include "foundation/popup_iap_params.hpp"
 #include "foundation/timed_schedules.hpp"
 #include "foundation/view_manager.hpp"
 #include "progression/card_data.hpp"
 #include "progression/reward_grant.hpp"
-#include "foundation/popup_iap_params.hpp"
 
 namespace kf {
 

@@ -7,8 +7,8 @@
 #include "foundation/current_user.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
-#include "services/ads_manager.hpp"
 #include "foundation/popup_iap_params.hpp"
+#include "services/ads_manager.hpp"
 
 namespace kf {
 

@@ -16,9 +16,9 @@
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/infor_hero.hpp"
+#include "foundation/popup_iap_params.hpp"
 #include "menus/hero_ui_manager.hpp"
 #include "progression/popup_unlock.hpp"
-#include "foundation/popup_iap_params.hpp"
 
 namespace kf {
 

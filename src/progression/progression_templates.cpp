@@ -10,8 +10,8 @@
 #include "flow/flow_widgets.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/localize_mono.hpp"
-#include "progression/popup_rankup.hpp"
 #include "progression/daily_task_panel.hpp"
+#include "progression/popup_rankup.hpp"
 #include "progression/popup_show_reward.hpp"
 #include "progression/popup_unlock.hpp"
 

@@ -7,9 +7,9 @@
 #include "foundation/current_user.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "foundation/popup_iap_params.hpp"
 #include "foundation/this_platform.hpp"
 #include "foundation/true_time.hpp"
-#include "foundation/popup_iap_params.hpp"
 #include "shop/tab_chest_epic.hpp"
 
 namespace kf {

@@ -14,8 +14,8 @@
 #include "foundation/localize_mono.hpp"
 #include "foundation/view_manager.hpp"
 #include "shop/buy_gold_dialog.hpp"
-#include "shop/shop_view.hpp"
 #include "shop/casino_view.hpp"
+#include "shop/shop_view.hpp"
 
 namespace kf {
 

@@ -1,6 +1,7 @@
 #include "art/art_library.hpp"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "art/fighter_looks.hpp"

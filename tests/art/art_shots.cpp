@@ -1,21 +1,21 @@
 // Review shots of the art kit: writes PNG files into the folder given on the command line.
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "art/art_gallery.hpp"
 #include "art/art_library.hpp"
-#include "engine/core/engine.hpp"
-#include "engine/render/render_system.hpp"
 #include "art/fighter_looks.hpp"
 #include "art/fighter_pose.hpp"
 #include "art/fighter_rig.hpp"
 #include "art/sprites.hpp"
-#include <functional>
+#include "engine/core/engine.hpp"
 #include "engine/render/png_writer.hpp"
 #include "engine/render/render_backend.hpp"
+#include "engine/render/render_system.hpp"
 
 using namespace kf;
 using engine::Color;
@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
     if (what == "all" || what == "enemies") {
         Shoot(dir + "/enemies.png", 1800, 760, [&](DrawList& l) {
             for (int id = 0; id < 36; ++id) {
-                auto rig = art::ArtLibrary::BuildEnemyRig(art::FighterLooks::EnemyBodyType(id), art::FighterRig::kMenuUnitsPerDesign);
+                auto rig = art::ArtLibrary::BuildEnemyRig(art::FighterLooks::EnemyBodyType(id),
+                                                          art::FighterRig::kMenuUnitsPerDesign);
                 art::PoseOptions o;
                 o.position = {50.0f + (id % 18) * 98.0f, id < 18 ? 340.0f : 720.0f};
                 o.scale = 70.0f;
@@ -123,24 +124,32 @@ int main(int argc, char** argv) {
         });
     }
     if (what == "all" || what == "sprites") {
-        std::vector<std::string> names = {"btn_ultimate_aurex", "btn_ultra_aurex_3", "btn_ultimate_hesper_locked",
-                                          "btn_ultra_garo_lockedlv", "btn_ultimate_dresk_2", "btn_ultra_elowen_4"};
-        for (int h = 0; h < 15; h += 1) names.push_back("portrait_" + art::FighterLooks::HeroKey(h) + "_" + std::to_string(h % 5));
+        std::vector<std::string> names = {"btn_ultimate_aurex",         "btn_ultra_aurex_3",
+                                          "btn_ultimate_hesper_locked", "btn_ultra_garo_lockedlv",
+                                          "btn_ultimate_dresk_2",       "btn_ultra_elowen_4"};
+        for (int h = 0; h < 15; h += 1)
+            names.push_back("portrait_" + art::FighterLooks::HeroKey(h) + "_" + std::to_string(h % 5));
         names.push_back("portrait_aurex_locked");
-        for (int h = 0; h < 6; ++h) names.push_back("portrait2_" + art::FighterLooks::HeroKey(h) + "_" + std::to_string(h % 5));
+        for (int h = 0; h < 6; ++h)
+            names.push_back("portrait2_" + art::FighterLooks::HeroKey(h) + "_" + std::to_string(h % 5));
         names.push_back("portrait2_cato_locked");
         for (int n : {1, 5, 23, 50, 70}) names.push_back("enemy_" + std::to_string(n));
         for (int r = 0; r < 9; ++r) names.push_back("rank_" + std::to_string(r));
         for (int r = 0; r < 7; ++r) names.push_back("stone_" + std::to_string(r));
-        for (auto n : {"btn_ultimate_aurex", "btn_ultra_aurex_3", "btn_ultimate_hesper_locked", "btn_ultra_garo_lockedlv",
-                       "char_0", "char_33", "card_bg_2", "card_bg_8", "tile_bg1_4", "tile_bg2_locked_6"})
+        for (auto n :
+             {"btn_ultimate_aurex", "btn_ultra_aurex_3", "btn_ultimate_hesper_locked", "btn_ultra_garo_lockedlv",
+              "char_0", "char_33", "card_bg_2", "card_bg_8", "tile_bg1_4", "tile_bg2_locked_6"})
             names.push_back(n);
         Shoot(dir + "/sprites.png", 1600, 900, [&](DrawList& l) {
             float x = 10, y = 10, rowH = 0;
             for (auto& n : names) {
                 engine::Sprite sp = art::Sprites::Get(n);
                 engine::Vector2 px = engine::Textures::Size(sp.texture);
-                if (x + px.x > 1590) { x = 10; y += rowH + 10; rowH = 0; }
+                if (x + px.x > 1590) {
+                    x = 10;
+                    y += rowH + 10;
+                    rowH = 0;
+                }
                 l.AddImage({x, y, px.x, px.y}, sp.texture);
                 x += px.x + 10;
                 rowH = std::max(rowH, px.y);
@@ -150,7 +159,8 @@ int main(int argc, char** argv) {
     if (what == "chars") {
         Shoot(dir + "/chars.png", 1420, 720, [&](DrawList& l) {
             for (int id = 0; id < 70; ++id) {
-                engine::Sprite sp = art::Sprites::Get((id % 2 ? "char_" + std::to_string(id) : "enemy_" + std::to_string(id + 1)));
+                engine::Sprite sp =
+                    art::Sprites::Get((id % 2 ? "char_" + std::to_string(id) : "enemy_" + std::to_string(id + 1)));
                 l.AddImage({10.0f + (id % 14) * 100.0f, 10.0f + (id / 14) * 140.0f, 96, 128}, sp.texture);
             }
         });

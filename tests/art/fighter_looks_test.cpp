@@ -18,7 +18,8 @@ namespace {
 const std::vector<std::shared_ptr<const engine::SkeletonData>>& HeroRigs() {
     static std::vector<std::shared_ptr<const engine::SkeletonData>> rigs = [] {
         std::vector<std::shared_ptr<const engine::SkeletonData>> v;
-        for (int h = 0; h < FighterLooks::kHeroCount; ++h) v.push_back(ArtLibrary::BuildHeroRig(h, FighterRig::kBattleUnitsPerDesign));
+        for (int h = 0; h < FighterLooks::kHeroCount; ++h)
+            v.push_back(ArtLibrary::BuildHeroRig(h, FighterRig::kBattleUnitsPerDesign));
         return v;
     }();
     return rigs;
@@ -52,7 +53,8 @@ void ExpectComplete(const std::shared_ptr<const engine::SkeletonData>& rig, cons
 
 TEST(FighterLooks, EveryHeroSkinFillsTheBodyAndEveryVariantTheAnimationsUse) {
     for (int h = 0; h < FighterLooks::kHeroCount; ++h)
-        for (int form = 0; form < FighterLooks::kFormCount; ++form) ExpectComplete(HeroRigs()[h], FighterLooks::HeroSkinName(h, form));
+        for (int form = 0; form < FighterLooks::kFormCount; ++form)
+            ExpectComplete(HeroRigs()[h], FighterLooks::HeroSkinName(h, form));
 }
 
 TEST(FighterLooks, EveryEnemySkinFillsTheBody) {
@@ -76,8 +78,8 @@ TEST(FighterLooks, HeroesDifferInHairAndBuildNotOnlyColour) {
 }
 
 TEST(FighterLooks, RankFormsKeepHairAndFaceAndAddGear) {
-    const char* const kept[] = {"hair_cap", "hair_fringe", "hair_back", "hair_top1", "head_fill", "face_fill",
-                                "eye_near", "iris_near", "brow_near"};
+    const char* const kept[] = {"hair_cap",  "hair_fringe", "hair_back", "hair_top1", "head_fill",
+                                "face_fill", "eye_near",    "iris_near", "brow_near"};
     for (int h = 0; h < FighterLooks::kHeroCount; ++h) {
         const auto& rig = HeroRigs()[h];
         const engine::Skin* first = rig->FindSkin(FighterLooks::HeroSkinName(h, 0));

@@ -21,7 +21,8 @@ namespace {
 
 // Built once: rigs are read-only and building them is the slow part of these tests.
 const std::shared_ptr<const engine::SkeletonData>& BattleRig() {
-    static std::shared_ptr<const engine::SkeletonData> rig = ArtLibrary::BuildHeroRig(0, FighterRig::kBattleUnitsPerDesign);
+    static std::shared_ptr<const engine::SkeletonData> rig =
+        ArtLibrary::BuildHeroRig(0, FighterRig::kBattleUnitsPerDesign);
     return rig;
 }
 
@@ -52,12 +53,43 @@ engine::Vector2 BoneAt(const std::shared_ptr<const engine::SkeletonData>& rig, c
 
 TEST(FighterRig, EveryAnimationTheStatesPlayExistsWithALength) {
     const char* const played[] = {
-        "idle_3_1", "run", "Jump_Up_1", "Jump_Up_1_1", "Jump_Down_1", "Jump_Down_1_1", "Atk_Combo_0",
-        "Atk_Combo_7", "Atk_Combo_2", "Atk_Combo_3", "Atk_Combo_3-Rush", "Block", "Counter_prepare", "Push",
-        "Teleport", "Atk_Combo_1", "Atk_Combo_4", "Atk_Combo_5", "buff_power_2_2_2", "Tranform_1_1",
-        "Normal_Skill_0", "Normal_Skill_1", "Atk_Strong_Dash", "Atk_Strong_1", "Hit_Normal_0", "Hit_Normal_1",
-        "Hit_die", "Tranform_2_2", "Move_Down", "Skill_Ultimate_1", "idle_1_1", "Skill_Ultimate_Aster",
-        "Skill_Wave_Aster", "Skill_Ultimate_Rush", "2Skill_Wave_Rain4567", "Normal_Skill_Duo", "Normal_Skill_Duo2",
+        "idle_3_1",
+        "run",
+        "Jump_Up_1",
+        "Jump_Up_1_1",
+        "Jump_Down_1",
+        "Jump_Down_1_1",
+        "Atk_Combo_0",
+        "Atk_Combo_7",
+        "Atk_Combo_2",
+        "Atk_Combo_3",
+        "Atk_Combo_3-Rush",
+        "Block",
+        "Counter_prepare",
+        "Push",
+        "Teleport",
+        "Atk_Combo_1",
+        "Atk_Combo_4",
+        "Atk_Combo_5",
+        "buff_power_2_2_2",
+        "Tranform_1_1",
+        "Normal_Skill_0",
+        "Normal_Skill_1",
+        "Atk_Strong_Dash",
+        "Atk_Strong_1",
+        "Hit_Normal_0",
+        "Hit_Normal_1",
+        "Hit_die",
+        "Tranform_2_2",
+        "Move_Down",
+        "Skill_Ultimate_1",
+        "idle_1_1",
+        "Skill_Ultimate_Aster",
+        "Skill_Wave_Aster",
+        "Skill_Ultimate_Rush",
+        "2Skill_Wave_Rain4567",
+        "Normal_Skill_Duo",
+        "Normal_Skill_Duo2",
         "animation",
     };
     for (const char* name : played) {
@@ -66,7 +98,8 @@ TEST(FighterRig, EveryAnimationTheStatesPlayExistsWithALength) {
         EXPECT_GT(a->duration(), 0.1f) << name;
         EXPECT_LT(a->duration(), 3.0f) << name;
     }
-    for (const std::string& name : FighterRig::AnimationNames()) EXPECT_NE(BattleRig()->FindAnimation(name), nullptr) << name;
+    for (const std::string& name : FighterRig::AnimationNames())
+        EXPECT_NE(BattleRig()->FindAnimation(name), nullptr) << name;
 }
 
 TEST(FighterRig, AttacksStrikeOnceNearTheMiddleAndNothingElseStrikes) {
@@ -117,7 +150,7 @@ TEST(FighterRig, BlowsReachForwardOnTheHitFrame) {
         const char* limb;
     };
     const Case cases[] = {
-        {"Atk_Combo_0", "hand_f"}, {"Atk_Combo_7", "hand_b"},   {"Atk_Combo_2", "foot_f"},
+        {"Atk_Combo_0", "hand_f"},         {"Atk_Combo_7", "hand_b"},     {"Atk_Combo_2", "foot_f"},
         {"Atk_Combo_3-Rush", "forearm_f"}, {"Counter_prepare", "hand_f"}, {"Atk_Strong_1", "hand_f"},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 #include "art/sprites.hpp"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "art/rank_art.hpp"
@@ -74,8 +74,18 @@ TEST(Sprites, EveryNameTheTablesUseResolves) {
 }
 
 TEST(Sprites, NamesOutsideTheKitDoNotResolve) {
-    const char* const bad[] = {"portrait_nobody_0", "portrait_aurex_5", "portrait_aurex_", "enemy_0", "enemy_71",
-                               "rank_9", "rank_X", "stone_7", "char_70", "btn_ultra_aurex_lockedx", "tile_bg3_1", ""};
+    const char* const bad[] = {"portrait_nobody_0",
+                               "portrait_aurex_5",
+                               "portrait_aurex_",
+                               "enemy_0",
+                               "enemy_71",
+                               "rank_9",
+                               "rank_X",
+                               "stone_7",
+                               "char_70",
+                               "btn_ultra_aurex_lockedx",
+                               "tile_bg3_1",
+                               ""};
     for (const char* n : bad) EXPECT_FALSE(Sprites::Has(n)) << n;
     // Icons of the UI-skin registry come through the same lookup.
     EXPECT_TRUE(Sprites::Has("icon/coin"));
@@ -88,9 +98,16 @@ TEST(Sprites, EachKindDrawsAnOpaquePictureWithAClearOutside) {
         int w, h;
     };
     const Case cases[] = {
-        {"portrait_aurex_0", 128, 128}, {"portrait2_juno_4", 192, 256}, {"portrait_garo_locked", 128, 128},
-        {"btn_ultra_korrin_2", 128, 128}, {"btn_ultimate_lysa_lockedlv", 128, 128}, {"enemy_5", 192, 256},
-        {"char_12", 128, 128}, {"rank_8", 96, 108}, {"card_bg_3", 192, 256}, {"tile_bg2_locked_0", 160, 200},
+        {"portrait_aurex_0", 128, 128},
+        {"portrait2_juno_4", 192, 256},
+        {"portrait_garo_locked", 128, 128},
+        {"btn_ultra_korrin_2", 128, 128},
+        {"btn_ultimate_lysa_lockedlv", 128, 128},
+        {"enemy_5", 192, 256},
+        {"char_12", 128, 128},
+        {"rank_8", 96, 108},
+        {"card_bg_3", 192, 256},
+        {"tile_bg2_locked_0", 160, 200},
         {"stone_4", 96, 96},
     };
     for (const Case& c : cases) {
@@ -114,7 +131,8 @@ TEST(Sprites, PortraitsOfDifferentFightersDiffer) {
         return h;
     };
     std::set<uint64_t> seen;
-    for (const char* n : {"portrait_aurex_0", "portrait_aurex_4", "portrait_brivana_0", "char_0", "char_1", "enemy_1", "enemy_2"})
+    for (const char* n :
+         {"portrait_aurex_0", "portrait_aurex_4", "portrait_brivana_0", "char_0", "char_1", "enemy_1", "enemy_2"})
         EXPECT_TRUE(seen.insert(signature(n)).second) << n;
 }
 
@@ -128,7 +146,8 @@ TEST(Sprites, PresentationTablesCoverEveryIndex) {
     for (auto c : colours) distinct.insert(engine::PackRGBA(c));
     EXPECT_EQ(distinct.size(), 9u);
     std::set<uint32_t> stones;
-    for (int s = 0; s < kf::art::StoneArt::kStoneCount; ++s) stones.insert(engine::PackRGBA(kf::art::StoneArt::Color(s)));
+    for (int s = 0; s < kf::art::StoneArt::kStoneCount; ++s)
+        stones.insert(engine::PackRGBA(kf::art::StoneArt::Color(s)));
     EXPECT_EQ(stones.size(), 7u);
 }
 

@@ -69,10 +69,10 @@ TEST_F(AiTest, TheMeleeChoiceSplitsOneRollByTheRates) {
         int draw;
         TaskIndex task;
     };
-    const Case cases[] = {{0, TaskIndex::WantToAtk},          {49, TaskIndex::WantToAtk},
-                          {50, TaskIndex::WantToStrongAtk},   {79, TaskIndex::WantToStrongAtk},
-                          {80, TaskIndex::WantToCounter},     {99, TaskIndex::WantToCounter},
-                          {1049, TaskIndex::WantToAtk},       {7180, TaskIndex::WantToCounter}};
+    const Case cases[] = {{0, TaskIndex::WantToAtk},        {49, TaskIndex::WantToAtk},
+                          {50, TaskIndex::WantToStrongAtk}, {79, TaskIndex::WantToStrongAtk},
+                          {80, TaskIndex::WantToCounter},   {99, TaskIndex::WantToCounter},
+                          {1049, TaskIndex::WantToAtk},     {7180, TaskIndex::WantToCounter}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.draw);
         rolls = {c.draw};
@@ -83,7 +83,7 @@ TEST_F(AiTest, TheMeleeChoiceSplitsOneRollByTheRates) {
 TEST_F(AiTest, NewTasksFollowKiDistanceAndRolls) {
     struct Case {
         const char* what;
-        float x;   // the enemy's place; the player stands at 0
+        float x;  // the enemy's place; the player stands at 0
         float ki;
         int chargeRate, meleeRate, blastRate;
         std::deque<int> rolls;
@@ -93,12 +93,26 @@ TEST_F(AiTest, NewTasksFollowKiDistanceAndRolls) {
     const Case cases[] = {
         {"low KI out of range always charges", 300, 29.9f, 0, 100, 100, {}, TaskIndex::WantToChargeEnergy, 0},
         {"KI below 100 charges on a roll", 300, 60, 40, 0, 0, {39}, TaskIndex::WantToChargeEnergy, 0},
-        {"KI 100 never charges through the charge rule", 300, 100, 100, 0, 100, {0, 0, 0}, TaskIndex::WantToNormalMove,
+        {"KI 100 never charges through the charge rule",
+         300,
+         100,
+         100,
+         0,
+         100,
+         {0, 0, 0},
+         TaskIndex::WantToNormalMove,
          1},
         {"in range only melee can be chosen", 50, 60, 100, 0, 100, {0, 0}, TaskIndex::None, 1},
         {"in range a melee roll picks the melee task", 50, 60, 100, 100, 100, {0, 0}, TaskIndex::WantToAtk, 0},
-        {"out of range the skills follow a failed melee roll", 300, 60, 0, 0, 100, {99, 99, 0},
-         TaskIndex::WantToNormalMove, 0},
+        {"out of range the skills follow a failed melee roll",
+         300,
+         60,
+         0,
+         0,
+         100,
+         {99, 99, 0},
+         TaskIndex::WantToNormalMove,
+         0},
     };
     ai->aiParam.atk_combo_rate = 100;
     for (const Case& c : cases) {

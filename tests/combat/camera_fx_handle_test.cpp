@@ -1,10 +1,11 @@
 // The battle camera: it waits for the fight, follows both fighters, zooms with their distance, focuses
 // one side, keeps the view near the map and publishes the fight space.
+#include "combat/camera_fx_handle.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "combat/camera_fx_handle.hpp"
 #include "combat/camera_shake.hpp"
 #include "control_test_support.hpp"
 #include "engine/core/time.hpp"

@@ -5,9 +5,9 @@
 
 #include "combat/input_note.hpp"
 #include "combat/move_state.hpp"
+#include "control_test_support.hpp"
 #include "engine/base/random.hpp"
 #include "flow/game_manager.hpp"
-#include "control_test_support.hpp"
 
 namespace kf {
 namespace {
@@ -157,8 +157,8 @@ TEST(NpcControlRules, TheRemoteLockDressesBossesAndTheFirstSkin) {
         int level;
         const char* shown;
     };
-    const Case cases[] = {{"e3", false, 4, "e3"}, {"e1", false, 2, "e1"}, {"e3", true, 4, "e5"}, {"e1", true, 9, "e5"},
-                          {"e12", true, 14, "e5"}, {"e1", true, 2, "e7"}, {"e3", true, 2, "e3"}};
+    const Case cases[] = {{"e3", false, 4, "e3"},  {"e1", false, 2, "e1"}, {"e3", true, 4, "e5"}, {"e1", true, 9, "e5"},
+                          {"e12", true, 14, "e5"}, {"e1", true, 2, "e7"},  {"e3", true, 2, "e3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skin);
         EXPECT_EQ(NpcControl::SkinFor(c.skin, c.lock, c.level), c.shown);
@@ -174,7 +174,6 @@ TEST(NpcControlRules, OnlyAnExactlyFullBarCountsAsFull) {
     enemy->SetKI(100);
     EXPECT_TRUE(enemy->IsMaxKi());
 }
-
 
 TEST(NpcMoveRules, TheEnemyJumpsOnlyFarFromAPlayerWhoIsNotInAStrongSkill) {
     struct Case {

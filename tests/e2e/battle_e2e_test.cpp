@@ -22,9 +22,9 @@
 #include "flow/in_game_manager.hpp"
 #include "flow/load_battle.hpp"
 #include "flow/load_main_menu.hpp"
-#include "menus/menu_view.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/data_manager.hpp"
+#include "menus/menu_view.hpp"
 #include "support/engine_test.hpp"
 
 namespace kf {

@@ -19,8 +19,8 @@
 #include "flow/game_manager.hpp"
 #include "flow/global_gui.hpp"
 #include "flow/load_main_menu.hpp"
-#include "menus/menu_view.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "menus/menu_view.hpp"
 #include "menus/setting_view.hpp"
 #include "support/engine_test.hpp"
 

@@ -13,10 +13,10 @@
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/message_with_option_dialog.hpp"
+#include "foundation/popup_iap_params.hpp"
 #include "foundation/view_manager.hpp"
 #include "menus/menus_fixture.hpp"
 #include "progression/progression_templates.hpp"
-#include "foundation/popup_iap_params.hpp"
 #include "shop/shop_templates.hpp"
 #include "shop/shop_view.hpp"
 

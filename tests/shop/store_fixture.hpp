@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "foundation/current_user.hpp"
+#include "foundation/popup_iap_params.hpp"
 #include "foundation/true_time.hpp"
 #include "progression/popup_life.hpp"
 #include "progression/popup_life_template.hpp"
 #include "progression/reward_fixture.hpp"
 #include "shop/popup_iap.hpp"
-#include "foundation/popup_iap_params.hpp"
 #include "shop/store_templates.hpp"
 #include "shop/store_video.hpp"
 

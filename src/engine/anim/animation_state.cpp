@@ -10,7 +10,7 @@
 namespace kf::engine {
 
 namespace {
-constexpr int kMaxFadeDepth = 6;       // entries fading under one another on a track
+constexpr int kMaxFadeDepth = 6;  // entries fading under one another on a track
 constexpr int kMaxLoopPassesPerStep = 64;
 constexpr int kMaxStartsPerStep = 64;  // queued zero-length entries started in one update
 }  // namespace
@@ -87,8 +87,10 @@ void AnimationState::StartEntry(int track, const EntryPtr& e) {
     if (cur) {
         DropQueue(cur);
         Queue(NoticeKind::Interrupt, cur);
-        if (e->mixDuration > 0) e->mixingFrom = cur;
-        else EndChain(cur);
+        if (e->mixDuration > 0)
+            e->mixingFrom = cur;
+        else
+            EndChain(cur);
     }
     tracks_[track] = e;
     e->started = true;
@@ -153,9 +155,12 @@ TrackEntry* AnimationState::AddEmptyAnimation(int track, float mixDuration, floa
     TrackEntry* last = cur;
     while (last->next) last = last->next.get();
     float d = last->animation->duration();
-    if (delay > 0) e->delay = delay;
-    else if (last == cur && last->loop && d > 0) e->delay = (std::floor(cur->trackTime / d) + 1) * d;
-    else e->delay = std::max(0.0f, d);
+    if (delay > 0)
+        e->delay = delay;
+    else if (last == cur && last->loop && d > 0)
+        e->delay = (std::floor(cur->trackTime / d) + 1) * d;
+    else
+        e->delay = std::max(0.0f, d);
     e->mixDuration = std::max(0.0f, mixDuration);
     last->next = e;
     return e.get();
@@ -313,11 +318,21 @@ void AnimationState::Drain() {
         }
         auto dispatch = [&](TrackListeners& l) {
             switch (n.kind) {
-                case NoticeKind::Start: l.onStart(e); break;
-                case NoticeKind::Interrupt: l.onInterrupt(e); break;
-                case NoticeKind::Complete: l.onComplete(e); break;
-                case NoticeKind::End: l.onEnd(e); break;
-                case NoticeKind::Event: l.onEvent(e, ev); break;
+                case NoticeKind::Start:
+                    l.onStart(e);
+                    break;
+                case NoticeKind::Interrupt:
+                    l.onInterrupt(e);
+                    break;
+                case NoticeKind::Complete:
+                    l.onComplete(e);
+                    break;
+                case NoticeKind::End:
+                    l.onEnd(e);
+                    break;
+                case NoticeKind::Event:
+                    l.onEvent(e, ev);
+                    break;
             }
         };
         dispatch(e);

@@ -70,10 +70,10 @@ struct TrackEntry : TrackListeners {
     int trackIndex = 0;
     bool loop = false;
     float timeScale = 1;
-    float alpha = 1;         // how strongly the track is applied over the tracks below it
-    float trackTime = 0;     // seconds played, scaled by timeScale
-    float delay = 0;         // queued entries: when to start, in the previous entry's track time
-    float mixDuration = 0;   // crossfade from the entry it replaced
+    float alpha = 1;        // how strongly the track is applied over the tracks below it
+    float trackTime = 0;    // seconds played, scaled by timeScale
+    float delay = 0;        // queued entries: when to start, in the previous entry's track time
+    float mixDuration = 0;  // crossfade from the entry it replaced
     float mixTime = 0;
     int completedLoops = 0;
     bool IsEmpty() const;
@@ -84,9 +84,9 @@ struct TrackEntry : TrackListeners {
 
 private:
     friend class AnimationState;
-    std::shared_ptr<TrackEntry> next;         // queued behind this one
-    std::shared_ptr<TrackEntry> mixingFrom;   // fading out under this one
-    float eventCursor = -1;                   // track time up to which events have fired
+    std::shared_ptr<TrackEntry> next;        // queued behind this one
+    std::shared_ptr<TrackEntry> mixingFrom;  // fading out under this one
+    float eventCursor = -1;                  // track time up to which events have fired
     bool started = false;
     bool ended = false;
 };
@@ -140,8 +140,8 @@ private:
     };
 
     EntryPtr NewEntry(int track, const Animation* anim, bool loop);
-    void EndChain(const EntryPtr& e);      // the entry and everything fading under it
-    void DropQueue(const EntryPtr& e);     // queued entries never started: dropped quietly
+    void EndChain(const EntryPtr& e);   // the entry and everything fading under it
+    void DropQueue(const EntryPtr& e);  // queued entries never started: dropped quietly
     void StartEntry(int track, const EntryPtr& entry);
     void UpdateMix(const EntryPtr& to, float delta);
     void FireTimeEvents(const EntryPtr& e, float upTo);

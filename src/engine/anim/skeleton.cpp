@@ -86,9 +86,7 @@ void Skeleton::SetAttachment(int slot, std::string_view name) {
     s.attachment = GetAttachment(slot, name);
 }
 
-BoneAffine Skeleton::RootAffine() const {
-    return BoneAffine::FromPose(x, y, 0, flipX ? -scaleX : scaleX, scaleY);
-}
+BoneAffine Skeleton::RootAffine() const { return BoneAffine::FromPose(x, y, 0, flipX ? -scaleX : scaleX, scaleY); }
 
 void Skeleton::UpdateWorldTransform() {
     BoneAffine root = RootAffine();

@@ -15,8 +15,8 @@ struct BoneAffine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     BoneAffine operator*(const BoneAffine& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     static BoneAffine FromPose(float x, float y, float rotationDeg, float sx, float sy);
 };
@@ -25,7 +25,7 @@ struct Bone {
     const BoneData* data = nullptr;
     int parent = -1;
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;  // current local pose
-    BoneAffine world;                                           // skeleton space, after UpdateWorldTransform
+    BoneAffine world;                                          // skeleton space, after UpdateWorldTransform
 
     Vector2 worldPosition() const { return {world.tx, world.ty}; }
     float worldRotation() const;  // degrees
@@ -57,7 +57,7 @@ public:
     // Placement of the root in the space the skeleton is drawn in.
     float x = 0, y = 0;
     float scaleX = 1, scaleY = 1;
-    bool flipX = false;  // mirrors the whole rig about its origin
+    bool flipX = false;            // mirrors the whole rig about its origin
     Color color = Color::white();  // tints every slot
 
     // The skin by name; false (and nothing changes) when the rig has no such skin. The slots go back

@@ -17,11 +17,11 @@ struct KeyEaseEntry {
     std::string_view name;
 };
 constexpr KeyEaseEntry kEaseNames[] = {
-    {KeyEase::Linear, "linear"},       {KeyEase::Stepped, "stepped"},     {KeyEase::InQuad, "inQuad"},
-    {KeyEase::OutQuad, "outQuad"},     {KeyEase::InOutQuad, "inOutQuad"}, {KeyEase::InCubic, "inCubic"},
-    {KeyEase::OutCubic, "outCubic"},   {KeyEase::InOutCubic, "inOutCubic"}, {KeyEase::InSine, "inSine"},
-    {KeyEase::OutSine, "outSine"},     {KeyEase::InOutSine, "inOutSine"}, {KeyEase::InBack, "inBack"},
-    {KeyEase::OutBack, "outBack"},     {KeyEase::InOutBack, "inOutBack"},
+    {KeyEase::Linear, "linear"},     {KeyEase::Stepped, "stepped"},       {KeyEase::InQuad, "inQuad"},
+    {KeyEase::OutQuad, "outQuad"},   {KeyEase::InOutQuad, "inOutQuad"},   {KeyEase::InCubic, "inCubic"},
+    {KeyEase::OutCubic, "outCubic"}, {KeyEase::InOutCubic, "inOutCubic"}, {KeyEase::InSine, "inSine"},
+    {KeyEase::OutSine, "outSine"},   {KeyEase::InOutSine, "inOutSine"},   {KeyEase::InBack, "inBack"},
+    {KeyEase::OutBack, "outBack"},   {KeyEase::InOutBack, "inOutBack"},
 };
 
 float WrapDegrees(float d) {
@@ -88,12 +88,17 @@ void RoundRectHull(std::vector<Vector2>& out, Vector2 c, float w, float h, float
     radius = std::clamp(radius, 0.0f, std::min(hw, hh));
     float r = rotDeg * mathf::Deg2Rad, cs = std::cos(r), sn = std::sin(r);
     auto put = [&](float lx, float ly) { out.push_back({c.x + lx * cs - ly * sn, c.y + lx * sn + ly * cs}); };
-    const Vector2 corners[4] = {{hw - radius, hh - radius}, {-hw + radius, hh - radius},
-                                {-hw + radius, -hh + radius}, {hw - radius, -hh + radius}};
+    const Vector2 corners[4] = {{hw - radius, hh - radius},
+                                {-hw + radius, hh - radius},
+                                {-hw + radius, -hh + radius},
+                                {hw - radius, -hh + radius}};
     int seg = radius > 0 ? 5 : 0;
     for (int k = 0; k < 4; ++k) {
         float start = k * mathf::PI / 2;
-        if (seg == 0) { put(corners[k].x, corners[k].y); continue; }
+        if (seg == 0) {
+            put(corners[k].x, corners[k].y);
+            continue;
+        }
         for (int i = 0; i <= seg; ++i) {
             float a = start + (mathf::PI / 2) * static_cast<float>(i) / static_cast<float>(seg);
             put(corners[k].x + std::cos(a) * radius, corners[k].y + std::sin(a) * radius);
@@ -132,19 +137,36 @@ void OffsetHull(std::vector<Vector2>& out, const std::vector<Vector2>& p, float 
 float ApplyEase(KeyEase ease, float t) {
     t = mathf::Clamp01(t);
     switch (ease) {
-        case KeyEase::Linear: return t;
-        case KeyEase::Stepped: return t >= 1 ? 1.0f : 0.0f;
-        case KeyEase::InQuad: return t * t;
-        case KeyEase::OutQuad: return 1 - (1 - t) * (1 - t);
-        case KeyEase::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case KeyEase::InCubic: return t * t * t;
-        case KeyEase::OutCubic: { float u = 1 - t; return 1 - u * u * u; }
-        case KeyEase::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
-        case KeyEase::InSine: return 1 - std::cos(t * mathf::PI / 2);
-        case KeyEase::OutSine: return std::sin(t * mathf::PI / 2);
-        case KeyEase::InOutSine: return 0.5f * (1 - std::cos(t * mathf::PI));
-        case KeyEase::InBack: return t * t * ((kBack + 1) * t - kBack);
-        case KeyEase::OutBack: { float u = t - 1; return 1 + u * u * ((kBack + 1) * u + kBack); }
+        case KeyEase::Linear:
+            return t;
+        case KeyEase::Stepped:
+            return t >= 1 ? 1.0f : 0.0f;
+        case KeyEase::InQuad:
+            return t * t;
+        case KeyEase::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case KeyEase::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case KeyEase::InCubic:
+            return t * t * t;
+        case KeyEase::OutCubic: {
+            float u = 1 - t;
+            return 1 - u * u * u;
+        }
+        case KeyEase::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
+        case KeyEase::InSine:
+            return 1 - std::cos(t * mathf::PI / 2);
+        case KeyEase::OutSine:
+            return std::sin(t * mathf::PI / 2);
+        case KeyEase::InOutSine:
+            return 0.5f * (1 - std::cos(t * mathf::PI));
+        case KeyEase::InBack:
+            return t * t * ((kBack + 1) * t - kBack);
+        case KeyEase::OutBack: {
+            float u = t - 1;
+            return 1 + u * u * ((kBack + 1) * u + kBack);
+        }
         case KeyEase::InOutBack: {
             float s = kBack * 1.525f;
             float u = t * 2;
@@ -164,7 +186,10 @@ std::string_view EaseName(KeyEase ease) {
 
 bool ParseEase(std::string_view name, KeyEase& out) {
     for (auto& e : kEaseNames)
-        if (e.name == name) { out = e.ease; return true; }
+        if (e.name == name) {
+            out = e.ease;
+            return true;
+        }
     return false;
 }
 
@@ -419,7 +444,8 @@ AnimationBuilder& AnimationBuilder::Attach(std::string_view slot, std::vector<At
     return *this;
 }
 AnimationBuilder& AnimationBuilder::Event(float time, std::string name, EventPayload payload) {
-    anim_.events.push_back({time, std::move(name), payload.intValue, payload.floatValue, std::move(payload.stringValue)});
+    anim_.events.push_back(
+        {time, std::move(name), payload.intValue, payload.floatValue, std::move(payload.stringValue)});
     anim_.SortKeys();
     anim_.FitDuration();
     return *this;
@@ -449,8 +475,8 @@ int SkeletonData::AddBone(const std::string& name, std::string_view parent, Bone
     return static_cast<int>(bones_.size()) - 1;
 }
 
-int SkeletonData::AddSlot(const std::string& name, std::string_view bone, std::string_view setupAttachment,
-                          Color color, bool additive) {
+int SkeletonData::AddSlot(const std::string& name, std::string_view bone, std::string_view setupAttachment, Color color,
+                          bool additive) {
     int b = FindBone(bone);
     if (name.empty() || FindSlot(name) >= 0 || b < 0) {
         log::Errorf("[SkeletonData] {}: slot '{}' has a taken name or unknown bone {}", name_, name, bone);

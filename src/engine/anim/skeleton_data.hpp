@@ -42,7 +42,7 @@ struct BoneData {
     float x = 0, y = 0;
     float rotation = 0;  // degrees, counter-clockwise
     float scaleX = 1, scaleY = 1;
-    float length = 0;    // for tools and debug drawing
+    float length = 0;  // for tools and debug drawing
 };
 
 // Setup pose of a bone, for the builder.
@@ -73,22 +73,30 @@ struct Attachment {
     float outlineWidth = 0;
     // Capsule: from a (radius r1) to b (radius r2). Circle, ellipse, rounded rect, region: centre a.
     Vector2 a{}, b{};
-    float r1 = 0, r2 = 0;      // capsule radii; circle radius in r1; ellipse radii r1 (x), r2 (y)
-    float width = 0, height = 0; // rounded rect and region size
-    float cornerRadius = 0;    // rounded rect
-    float rotation = 0;        // degrees: ellipse, rounded rect, region
-    std::vector<Vector2> points; // convex polygon, either winding
-    std::string texture;       // region
-    Rect uv{0, 0, 1, 1};       // region
+    float r1 = 0, r2 = 0;         // capsule radii; circle radius in r1; ellipse radii r1 (x), r2 (y)
+    float width = 0, height = 0;  // rounded rect and region size
+    float cornerRadius = 0;       // rounded rect
+    float rotation = 0;           // degrees: ellipse, rounded rect, region
+    std::vector<Vector2> points;  // convex polygon, either winding
+    std::string texture;          // region
+    Rect uv{0, 0, 1, 1};          // region
 
     static Attachment Capsule(Vector2 from, Vector2 to, float radiusFrom, float radiusTo);
     static Attachment Circle(Vector2 centre, float radius);
     static Attachment Polygon(std::vector<Vector2> points);
     static Attachment Ellipse(Vector2 centre, float radiusX, float radiusY, float rotation = 0);
     static Attachment RoundRect(Vector2 centre, float width, float height, float cornerRadius, float rotation = 0);
-    static Attachment Region(std::string texture, Rect uv, Vector2 centre, float width, float height, float rotation = 0);
-    Attachment& Fill(Color c) { fill = c; return *this; }
-    Attachment& Outline(Color c, float w) { outline = c; outlineWidth = w; return *this; }
+    static Attachment Region(std::string texture, Rect uv, Vector2 centre, float width, float height,
+                             float rotation = 0);
+    Attachment& Fill(Color c) {
+        fill = c;
+        return *this;
+    }
+    Attachment& Outline(Color c, float w) {
+        outline = c;
+        outlineWidth = w;
+        return *this;
+    }
 
     // Outline points of the filled shape and of the outline, convex, counter-clockwise, in bone
     // space. Filled in when the attachment is put into a skin; call again after editing the shape.

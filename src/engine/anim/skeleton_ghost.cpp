@@ -12,9 +12,12 @@ void SkeletonGhost::OnEnable() {
     if (hook_) return;
     Ref<SkeletonGhost> self(this);
     // After the skeletons have posed this frame.
-    hook_ = Engine::I().AddHook(FrameStep::Animate, [self] {
-        if (SkeletonGhost* g = self.Get(); g && g->isActiveAndEnabled()) g->Step(Time::deltaTime());
-    }, 10);
+    hook_ = Engine::I().AddHook(
+        FrameStep::Animate,
+        [self] {
+            if (SkeletonGhost* g = self.Get(); g && g->isActiveAndEnabled()) g->Step(Time::deltaTime());
+        },
+        10);
 }
 
 void SkeletonGhost::OnDisable() {

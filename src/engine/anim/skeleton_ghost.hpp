@@ -19,7 +19,10 @@ public:
     float spawnInterval = 0.05f;  // seconds between copies
     float fadeTime = 0.25f;       // a copy's life
 
-    void Run(Color c) { color = c; ghostingEnabled = true; }
+    void Run(Color c) {
+        color = c;
+        ghostingEnabled = true;
+    }
     void Run() { ghostingEnabled = true; }
     void Stop() { ghostingEnabled = false; }
 

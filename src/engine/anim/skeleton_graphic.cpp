@@ -25,9 +25,7 @@ void SkeletonGraphic::OnDestroy() { OnDisable(); }
 
 void SkeletonGraphic::Tick() { Advance(FrameDelta()); }
 
-BoneAffine SkeletonGraphic::LocalToWidget() const {
-    return {pixelsPerUnit, 0, 0, pixelsPerUnit, offset.x, offset.y};
-}
+BoneAffine SkeletonGraphic::LocalToWidget() const { return {pixelsPerUnit, 0, 0, pixelsPerUnit, offset.x, offset.y}; }
 
 void SkeletonGraphic::BuildUIMesh(SkeletonMesh& out) const { BuildMesh(LocalToWidget(), out); }
 

@@ -21,10 +21,10 @@ public:
     std::string startingAnimation;  // empty: nothing plays
     bool startingLoop = true;
 
-    float timeScale = 1;          // multiplies the frame's scaled delta
-    bool useUnscaledTime = false; // menus keep moving while the game is paused
-    bool freeze = false;          // no time passes (the pose stays)
-    bool grey = false;            // locked look
+    float timeScale = 1;           // multiplies the frame's scaled delta
+    bool useUnscaledTime = false;  // menus keep moving while the game is paused
+    bool freeze = false;           // no time passes (the pose stays)
+    bool grey = false;             // locked look
     Color tint = Color::white();
 
     // Builds the skeleton and its animation state from the data asset. With overwrite, a fresh

@@ -123,8 +123,10 @@ bool IsConvex(const std::vector<Vector2>& p) {
         float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
         if (std::fabs(cross) < 1e-9f) continue;
         int s = cross > 0 ? 1 : -1;
-        if (sign == 0) sign = s;
-        else if (s != sign) return false;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
     }
     return sign != 0;
 }
@@ -183,7 +185,9 @@ ojson WriteAttachment(const Attachment& a) {
         case AttachmentType::Capsule:
             o["type"] = "capsule", o["a"] = V2(a.a), o["b"] = V2(a.b), o["r1"] = a.r1, o["r2"] = a.r2;
             break;
-        case AttachmentType::Circle: o["type"] = "circle", o["center"] = V2(a.a), o["radius"] = a.r1; break;
+        case AttachmentType::Circle:
+            o["type"] = "circle", o["center"] = V2(a.a), o["radius"] = a.r1;
+            break;
         case AttachmentType::Ellipse:
             o["type"] = "ellipse", o["center"] = V2(a.a), o["rx"] = a.r1, o["ry"] = a.r2, o["rotation"] = a.rotation;
             break;
@@ -222,8 +226,9 @@ void ReadAnimation(SkeletonData& d, const std::string& name, const json& o, cons
             int bone = d.FindBone(boneName);
             if (bone < 0) Fail(bw, "unknown bone");
             Obj(props, bw);
-            const std::pair<const char*, BoneProperty> kinds[] = {
-                {"rotate", BoneProperty::Rotate}, {"translate", BoneProperty::Translate}, {"scale", BoneProperty::Scale}};
+            const std::pair<const char*, BoneProperty> kinds[] = {{"rotate", BoneProperty::Rotate},
+                                                                  {"translate", BoneProperty::Translate},
+                                                                  {"scale", BoneProperty::Scale}};
             for (auto& [key, prop] : kinds) {
                 const json* keys = Member(props, key);
                 if (!keys) continue;
@@ -319,8 +324,8 @@ std::shared_ptr<SkeletonData> Read(const json& root) {
         if (name.empty()) Fail(w, "bone without a name");
         if (d->FindBone(name) >= 0) Fail(w, "bone name '" + name + "' used twice");
         if (!parent.empty() && d->FindBone(parent) < 0) Fail(w, "parent '" + parent + "' is not listed before it");
-        BonePose p{Num(b, "x", 0, w), Num(b, "y", 0, w), Num(b, "rotation", 0, w), Num(b, "scaleX", 1, w),
-                   Num(b, "scaleY", 1, w), NonNegative(b, "length", 0, w)};
+        BonePose p{Num(b, "x", 0, w),      Num(b, "y", 0, w),      Num(b, "rotation", 0, w),
+                   Num(b, "scaleX", 1, w), Num(b, "scaleY", 1, w), NonNegative(b, "length", 0, w)};
         d->AddBone(name, parent, p);
     }
     if (const json* slots = Member(root, "slots")) {
@@ -348,7 +353,8 @@ std::shared_ptr<SkeletonData> Read(const json& root) {
                 std::string sw = w + "." + slotName;
                 int slot = d->FindSlot(slotName);
                 if (slot < 0) Fail(sw, "unknown slot");
-                for (auto& [attName, att] : Obj(atts, sw).items()) skin.Set(slot, attName, ReadAttachment(att, sw + "." + attName));
+                for (auto& [attName, att] : Obj(atts, sw).items())
+                    skin.Set(slot, attName, ReadAttachment(att, sw + "." + attName));
             }
         }
     }
@@ -428,8 +434,9 @@ std::string SkeletonData::ToJson() const {
         ojson so = ojson::object();
         std::vector<std::tuple<int, std::string, const Attachment*>> all;
         skin->ForEach([&](int slot, const std::string& n, const Attachment& a) { all.emplace_back(slot, n, &a); });
-        std::sort(all.begin(), all.end(),
-                  [](auto& x, auto& y) { return std::tie(std::get<0>(x), std::get<1>(x)) < std::tie(std::get<0>(y), std::get<1>(y)); });
+        std::sort(all.begin(), all.end(), [](auto& x, auto& y) {
+            return std::tie(std::get<0>(x), std::get<1>(x)) < std::tie(std::get<0>(y), std::get<1>(y));
+        });
         for (auto& [slot, n, a] : all) so[slots_[slot].name][n] = WriteAttachment(*a);
         skins[skin->name()] = so;
     }
@@ -441,20 +448,25 @@ std::string SkeletonData::ToJson() const {
         if (!a->boneTimelines.empty()) {
             ojson bo = ojson::object();
             for (auto& tl : a->boneTimelines) {
-                const char* key = tl.property == BoneProperty::Rotate ? "rotate"
-                                  : tl.property == BoneProperty::Translate ? "translate" : "scale";
+                const char* key = tl.property == BoneProperty::Rotate      ? "rotate"
+                                  : tl.property == BoneProperty::Translate ? "translate"
+                                                                           : "scale";
                 ojson keys = ojson::array();
                 for (auto& k : tl.keys) {
                     ojson ko;
                     ko["time"] = k.time;
-                    if (tl.property == BoneProperty::Rotate) ko["angle"] = k.x;
-                    else ko["x"] = k.x, ko["y"] = k.y;
+                    if (tl.property == BoneProperty::Rotate)
+                        ko["angle"] = k.x;
+                    else
+                        ko["x"] = k.x, ko["y"] = k.y;
                     if (k.ease != KeyEase::Linear) ko["ease"] = std::string(EaseName(k.ease));
                     keys.push_back(ko);
                 }
                 ojson& dst = bo[bones_[tl.bone].name][key];
-                if (dst.is_array()) for (auto& k : keys) dst.push_back(k);
-                else dst = keys;
+                if (dst.is_array())
+                    for (auto& k : keys) dst.push_back(k);
+                else
+                    dst = keys;
             }
             ao["bones"] = bo;
         }

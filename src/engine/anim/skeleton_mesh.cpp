@@ -56,8 +56,8 @@ void BuildSkeletonMesh(const Skeleton& skeleton, const MeshOptions& options, Ske
             SkeletonBatch& batch = BatchFor(out, a->texture, slot.data->additive);
             uint32_t v = static_cast<uint32_t>(out.vertices.size());
             const Rect& uv = a->uv;
-            const Vector2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height},
-                                    {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
+            const Vector2 uvs[4] = {
+                {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
             for (int i = 0; i < 4; ++i) out.vertices.push_back({m.Apply(a->fillHull[i]), c, uvs[i]});
             for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) out.indices.push_back(v + i);
             batch.indexCount += 6;

@@ -21,7 +21,7 @@ struct SkeletonBatch {
     bool additive = false;
     uint32_t firstVertex = 0;  // the batch's vertices are contiguous
     uint32_t vertexCount = 0;
-    uint32_t firstIndex = 0;   // indices are into the whole vertex array
+    uint32_t firstIndex = 0;  // indices are into the whole vertex array
     uint32_t indexCount = 0;
 };
 
@@ -38,9 +38,9 @@ struct SkeletonMesh {
 };
 
 struct MeshOptions {
-    BoneAffine transform;        // skeleton space to the output space (world or UI local)
-    Color tint = Color::white(); // multiplies every colour
-    bool grey = false;           // draws in shades of grey (locked looks)
+    BoneAffine transform;         // skeleton space to the output space (world or UI local)
+    Color tint = Color::white();  // multiplies every colour
+    bool grey = false;            // draws in shades of grey (locked looks)
     bool outlines = true;
 };
 

@@ -17,13 +17,21 @@ inline void Warn(std::string_view m) { Write(Level::Warn, m); }
 inline void Error(std::string_view m) { Write(Level::Error, m); }
 
 template <class... A>
-void Infof(fmt::format_string<A...> f, A&&... a) { Write(Level::Info, fmt::format(f, std::forward<A>(a)...)); }
+void Infof(fmt::format_string<A...> f, A&&... a) {
+    Write(Level::Info, fmt::format(f, std::forward<A>(a)...));
+}
 template <class... A>
-void Warnf(fmt::format_string<A...> f, A&&... a) { Write(Level::Warn, fmt::format(f, std::forward<A>(a)...)); }
+void Warnf(fmt::format_string<A...> f, A&&... a) {
+    Write(Level::Warn, fmt::format(f, std::forward<A>(a)...));
+}
 template <class... A>
-void Errorf(fmt::format_string<A...> f, A&&... a) { Write(Level::Error, fmt::format(f, std::forward<A>(a)...)); }
+void Errorf(fmt::format_string<A...> f, A&&... a) {
+    Write(Level::Error, fmt::format(f, std::forward<A>(a)...));
+}
 template <class... A>
-void Debugf(fmt::format_string<A...> f, A&&... a) { Write(Level::Debug, fmt::format(f, std::forward<A>(a)...)); }
+void Debugf(fmt::format_string<A...> f, A&&... a) {
+    Write(Level::Debug, fmt::format(f, std::forward<A>(a)...));
+}
 
 // Lowest level that reaches the console (the capture sink sees everything).
 void SetConsoleLevel(Level level);

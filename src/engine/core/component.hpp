@@ -76,7 +76,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
-    size_t orderIndex_ = 0;      // place in the frame loop's update order
+    size_t orderIndex_ = 0;  // place in the frame loop's update order
 };
 
 }  // namespace kf::engine

@@ -248,14 +248,23 @@ void Engine::RunRoutines(bool endOfFrame) {
                     (c.frame > t->waitFrame || (c.frame == t->waitFrame && !t->waitSetAtEndOfFrame));
         } else if (w.kind != WaitSpec::Kind::EndOfFrame && c.frame > t->waitFrame) {
             switch (w.kind) {
-                case WaitSpec::Kind::Seconds: ready = c.time - t->waitStart + kTimeEpsilon >= w.seconds; break;
+                case WaitSpec::Kind::Seconds:
+                    ready = c.time - t->waitStart + kTimeEpsilon >= w.seconds;
+                    break;
                 case WaitSpec::Kind::Realtime:
                     ready = c.unscaledTime - t->waitStart + kTimeEpsilon >= w.seconds;
                     break;
-                case WaitSpec::Kind::NextFrame: ready = true; break;
-                case WaitSpec::Kind::Until: ready = !w.pred || w.pred(); break;
-                case WaitSpec::Kind::While: ready = !w.pred || !w.pred(); break;
-                default: break;
+                case WaitSpec::Kind::NextFrame:
+                    ready = true;
+                    break;
+                case WaitSpec::Kind::Until:
+                    ready = !w.pred || w.pred();
+                    break;
+                case WaitSpec::Kind::While:
+                    ready = !w.pred || !w.pred();
+                    break;
+                default:
+                    break;
             }
         }
         if (!ready || t->stopped) continue;
@@ -327,8 +336,7 @@ Engine::HookId Engine::AddHook(FrameStep step, std::function<void()> fn, int ord
 }
 
 void Engine::RemoveHook(HookId id) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](const Hook& h) { return h.id == id; }),
-                 hooks_.end());
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](const Hook& h) { return h.id == id; }), hooks_.end());
 }
 
 void Engine::RunHooks(FrameStep step) {
@@ -430,10 +438,9 @@ void Engine::RunDestroys() {
 void Engine::Compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
-    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
-                                [](const std::unique_ptr<RoutineTask>& t) {
-                                    return (t->finished || t->stopped) && !t->running;
-                                }),
+    tasks_.erase(std::remove_if(
+                     tasks_.begin(), tasks_.end(),
+                     [](const std::unique_ptr<RoutineTask>& t) { return (t->finished || t->stopped) && !t->running; }),
                  tasks_.end());
     invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
                                   [](const std::unique_ptr<Invocation>& i) { return i->cancelled; }),

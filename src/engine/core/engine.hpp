@@ -19,8 +19,8 @@ namespace kf::engine {
 enum class FrameStep { Input, Animate, Render, EndOfFrame };
 
 struct EngineConfig {
-    bool fixedStep = true;         // every frame is exactly 1/60 s (headless, tests)
-    float maxGameplayDelta = 0.1f; // real-time driver: longest scaled step a frame may take
+    bool fixedStep = true;          // every frame is exactly 1/60 s (headless, tests)
+    float maxGameplayDelta = 0.1f;  // real-time driver: longest scaled step a frame may take
     int targetFps = 60;
 };
 

@@ -78,7 +78,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     std::string_view rest = nameOrPath.substr(slash + 1);
     Engine::I().ForEachObject([&](GameObject* g) {
         if (found || g->transform_->parent() || g->name != rootName) return;
-        if (Transform* t = g->transform_->Find(rest); t && t->gameObject()->activeInHierarchy()) found = t->gameObject();
+        if (Transform* t = g->transform_->Find(rest); t && t->gameObject()->activeInHierarchy())
+            found = t->gameObject();
     });
     return found;
 }

@@ -58,7 +58,10 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return slot_ == o.slot_ && gen_ == o.gen_; }
     bool operator==(const T* p) const { return Get() == p; }
-    void Reset() { slot_ = 0; gen_ = 0; }
+    void Reset() {
+        slot_ = 0;
+        gen_ = 0;
+    }
 
 private:
     uint32_t slot_ = 0;

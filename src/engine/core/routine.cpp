@@ -57,9 +57,12 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 
 bool WaitAwaiter::await_ready() const {
     switch (spec.kind) {
-        case WaitSpec::Kind::Until: return spec.pred && spec.pred();
-        case WaitSpec::Kind::While: return !spec.pred || !spec.pred();
-        default: return false;
+        case WaitSpec::Kind::Until:
+            return spec.pred && spec.pred();
+        case WaitSpec::Kind::While:
+            return !spec.pred || !spec.pred();
+        default:
+            return false;
     }
 }
 

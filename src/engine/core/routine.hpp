@@ -34,7 +34,7 @@ public:
 
     struct promise_type {
         detail::RoutineTask* task = nullptr;
-        Handle parent;  // the routine waiting for this one, if any
+        Handle parent;        // the routine waiting for this one, if any
         bool failed = false;  // ended on an error: the routines waiting for it end too
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

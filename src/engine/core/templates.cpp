@@ -10,7 +10,9 @@ std::map<std::string, TemplateBuilder, std::less<>>& Registry() {
 }
 }  // namespace
 
-void Templates::Register(std::string path, TemplateBuilder builder) { Registry()[std::move(path)] = std::move(builder); }
+void Templates::Register(std::string path, TemplateBuilder builder) {
+    Registry()[std::move(path)] = std::move(builder);
+}
 
 bool Templates::Has(std::string_view path) { return Registry().find(path) != Registry().end(); }
 

@@ -114,8 +114,10 @@ std::vector<std::vector<Item>> BreakLines(const std::vector<Item>& items, float 
 // Large sizes are rasterised in steps, so a zooming camera does not fill the atlas with every size.
 int RasterPx(float size, float pixelScale) {
     int px = static_cast<int>(std::lround(size * pixelScale));
-    if (px > 64) px = (px + 2) / 4 * 4;
-    else if (px > 32) px = (px + 1) / 2 * 2;
+    if (px > 64)
+        px = (px + 2) / 4 * 4;
+    else if (px > 32)
+        px = (px + 1) / 2 * 2;
     return std::clamp(px, Fonts::kMinPx, Fonts::kMaxPx);
 }
 

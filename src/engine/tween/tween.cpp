@@ -255,7 +255,10 @@ public:
         static Manager m;
         static const bool listening = [] {
             // A reset engine starts with no tweens, even ones that never saw a frame.
-            Engine::I().AddResetListener([] { m.DropAll(); m.lastFrame_ = 0; });
+            Engine::I().AddResetListener([] {
+                m.DropAll();
+                m.lastFrame_ = 0;
+            });
             return true;
         }();
         (void)listening;

@@ -27,7 +27,9 @@ std::shared_ptr<SkeletonData> Rig() {
     d->AddSlot("arm", "arm", "arm");
     d->SetAttachment("default", "arm", "arm", Attachment::Capsule({0, 0}, {1, 0}, 0.1f, 0.05f));
     d->Animate("idle", 1).Rotate("arm", {{0, 0}, {1, 0}}).Event(0.5f, "Step");
-    d->Animate("attack", 0.5f).Rotate("arm", {{0, 90}}).Event(0.25f, "Hit", {.intValue = 7, .floatValue = 0, .stringValue = {}});
+    d->Animate("attack", 0.5f)
+        .Rotate("arm", {{0, 90}})
+        .Event(0.25f, "Hit", {.intValue = 7, .floatValue = 0, .stringValue = {}});
     d->Animate("raise", 1).Rotate("arm", {{0, 90}});
     d->Animate("lower", 1).Rotate("arm", {{0, 0}});
     return d;
@@ -356,8 +358,8 @@ TEST(SkeletonGraphicComponent, MakesTrianglesInTheWidgetsSpaceOnUnscaledTime) {
     ASSERT_FALSE(mesh.vertices.empty());
     float minX = 1e9f, maxX = -1e9f;
     for (auto& v : mesh.vertices) minX = std::min(minX, v.pos.x), maxX = std::max(maxX, v.pos.x);
-    EXPECT_NEAR(minX, 5 + 100 * (1 - 0.1f), 1.5f);  // arm from x = 1 (radius 0.1) ...
-    EXPECT_NEAR(maxX, 5 + 100 * (2 + 0.05f), 1.5f); // ... to x = 2 (radius 0.05)
+    EXPECT_NEAR(minX, 5 + 100 * (1 - 0.1f), 1.5f);   // arm from x = 1 (radius 0.1) ...
+    EXPECT_NEAR(maxX, 5 + 100 * (2 + 0.05f), 1.5f);  // ... to x = 2 (radius 0.05)
 
     // Drawn by the canvas: the widget's colour and the fade tint it, a grey button greys it.
     g->color = Color(1, 0, 0, 1);

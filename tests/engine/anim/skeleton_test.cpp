@@ -1,6 +1,7 @@
 // Skeleton data, the JSON format, posing and the triangles a pose turns into.
-#include <gtest/gtest.h>
+#include "engine/anim/skeleton.hpp"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <fstream>
 
 #include "engine/anim/animation_state.hpp"
-#include "engine/anim/skeleton.hpp"
 #include "engine/anim/skeleton_host.hpp"
 #include "engine/anim/skeleton_json.hpp"
 #include "engine/anim/skeleton_library.hpp"
@@ -30,14 +30,18 @@ std::shared_ptr<SkeletonData> SmallRig() {
     d->AddSlot("body", "torso", "body");
     d->AddSlot("glow", "hip", "glow", Color::white(), true);
     d->AddSlot("head", "head", "head");
-    d->SetAttachment("default", "body", "body",
-                     Attachment::Capsule({0, 0}, {0, 0.5f}, 0.2f, 0.15f).Fill(Color::blue()).Outline(Color::black(), 0.02f));
+    d->SetAttachment(
+        "default", "body", "body",
+        Attachment::Capsule({0, 0}, {0, 0.5f}, 0.2f, 0.15f).Fill(Color::blue()).Outline(Color::black(), 0.02f));
     d->SetAttachment("default", "glow", "glow", Attachment::Ellipse({0, 0}, 0.4f, 0.2f, 15).Fill(Color(1, 1, 0, 0.5f)));
     d->SetAttachment("default", "head", "head", Attachment::Circle({0, 0.1f}, 0.15f).Fill(Color::white()));
     d->SetAttachment("default", "head", "head_box", Attachment::RoundRect({0, 0.1f}, 0.3f, 0.3f, 0.05f));
-    d->SetAttachment("red", "body", "body", Attachment::Polygon({{-0.2f, 0}, {0.2f, 0}, {0.15f, 0.5f}, {-0.15f, 0.5f}})
-                                                 .Fill(Color::red()).Outline(Color::black(), 0.03f));
-    d->SetAttachment("default", "head", "mask", Attachment::Region("fx/mask", {0.5f, 0, 0.5f, 0.25f}, {0, 0}, 0.4f, 0.2f));
+    d->SetAttachment("red", "body", "body",
+                     Attachment::Polygon({{-0.2f, 0}, {0.2f, 0}, {0.15f, 0.5f}, {-0.15f, 0.5f}})
+                         .Fill(Color::red())
+                         .Outline(Color::black(), 0.03f));
+    d->SetAttachment("default", "head", "mask",
+                     Attachment::Region("fx/mask", {0.5f, 0, 0.5f, 0.25f}, {0, 0}, 0.4f, 0.2f));
     d->Animate("nod")
         .Rotate("head", {{0, 0, KeyEase::InOutSine}, {0.5f, 20, KeyEase::OutBack}, {1, 0}})
         .Translate("hip", {{0, 0, 0}, {0.5f, 0, -0.1f}})
@@ -65,9 +69,19 @@ TEST(SkeletonPose, WorldTransformsComposeDownTheParentChain) {
         {"translations add", {.x = 1}, {.x = 2}, {.x = 0.5f}, false, {0, 0}, {3.5f, 0}},
         {"a parent's rotation turns the child's offset", {.x = 1, .rotation = 90}, {.x = 2}, {}, false, {0, 0}, {1, 2}},
         {"rotations accumulate", {.rotation = 90}, {.x = 1, .rotation = 90}, {.x = 1}, false, {1, 0}, {-2, 1}},
-        {"a parent's scale stretches the child's offset", {.scaleX = 2, .scaleY = 3}, {.x = 1, .y = 1}, {}, false,
-         {1, 1}, {4, 6}},
-        {"flip mirrors the whole rig", {.x = 1}, {.x = 2, .rotation = 30}, {}, true, {1, 0},
+        {"a parent's scale stretches the child's offset",
+         {.scaleX = 2, .scaleY = 3},
+         {.x = 1, .y = 1},
+         {},
+         false,
+         {1, 1},
+         {4, 6}},
+        {"flip mirrors the whole rig",
+         {.x = 1},
+         {.x = 2, .rotation = 30},
+         {},
+         true,
+         {1, 0},
          {-3 - std::cos(30 * mathf::Deg2Rad), std::sin(30 * mathf::Deg2Rad)}},
     };
     for (const Case& c : cases) {
@@ -85,11 +99,11 @@ TEST(SkeletonPose, WorldTransformsComposeDownTheParentChain) {
 TEST(SkeletonPose, BuilderRefusesBonesAndSlotsThatDoNotFit) {
     SkeletonData d("bad");
     EXPECT_EQ(d.AddBone("root"), 0);
-    EXPECT_EQ(d.AddBone("root"), -1);                  // name taken
-    EXPECT_EQ(d.AddBone("arm", "nobody"), -1);         // parent unknown
-    EXPECT_EQ(d.AddSlot("s", "nobody"), -1);           // bone unknown
+    EXPECT_EQ(d.AddBone("root"), -1);           // name taken
+    EXPECT_EQ(d.AddBone("arm", "nobody"), -1);  // parent unknown
+    EXPECT_EQ(d.AddSlot("s", "nobody"), -1);    // bone unknown
     EXPECT_EQ(d.SetAttachment("default", "s", "a", Attachment::Circle({}, 1)), nullptr);
-    d.Animate("a").Rotate("ghost", {{0, 1}});          // unknown bone: skipped, no crash
+    d.Animate("a").Rotate("ghost", {{0, 1}});  // unknown bone: skipped, no crash
     EXPECT_TRUE(d.FindAnimation("a")->boneTimelines.empty());
 }
 
@@ -100,9 +114,9 @@ TEST(SkeletonPose, AnimationKeysFollowTheirEase) {
         float expected;  // degrees over setup
     };
     const Case cases[] = {
-        {KeyEase::Linear, 0.5f, 45},       {KeyEase::Stepped, 0.5f, 0},   {KeyEase::Stepped, 0.999f, 0},
+        {KeyEase::Linear, 0.5f, 45},         {KeyEase::Stepped, 0.5f, 0},     {KeyEase::Stepped, 0.999f, 0},
         {KeyEase::InOutQuad, 0.25f, 11.25f}, {KeyEase::OutQuad, 0.5f, 67.5f}, {KeyEase::InOutSine, 0.5f, 45},
-        {KeyEase::Linear, 3.0f, 90},       {KeyEase::Linear, 0, 0},
+        {KeyEase::Linear, 3.0f, 90},         {KeyEase::Linear, 0, 0},
     };
     for (const Case& c : cases) {
         auto d = std::make_shared<SkeletonData>("ease");
@@ -159,7 +173,7 @@ TEST(SkeletonSkin, SwitchingSkinShowsAtOnceAndFallsBackToDefault) {
     ASSERT_NE(sk.slots()[0].attachment, nullptr);
     EXPECT_EQ(sk.slots()[0].attachment->fill, Color::red());
     EXPECT_EQ(sk.slots()[2].attachmentName, "head_box");  // the state was applied again at once
-    EXPECT_NE(sk.slots()[1].attachment, nullptr);           // from the default skin
+    EXPECT_NE(sk.slots()[1].attachment, nullptr);         // from the default skin
     SkeletonMesh mesh;
     host.BuildMesh({}, mesh);
     bool sawRed = false;
@@ -232,7 +246,9 @@ TEST(SkeletonJson, MalformedInputIsRejectedWithAMessage) {
     };
     const std::string bones = R"("bones": [{"name": "root"}])";
     const std::string slot = R"("slots": [{"name": "s", "bone": "root"}])";
-    auto with = [&](const std::string& rest) { return "{" + bones + ", " + slot + (rest.empty() ? "" : ", " + rest) + "}"; };
+    auto with = [&](const std::string& rest) {
+        return "{" + bones + ", " + slot + (rest.empty() ? "" : ", " + rest) + "}";
+    };
     const std::string att = R"("skins": {"default": {"s": {"a": )";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "not valid JSON"},
@@ -255,7 +271,8 @@ TEST(SkeletonJson, MalformedInputIsRejectedWithAMessage) {
         {with(att + R"({"type": "polygon", "points": [[0,0],[1,0]]}}}})"), "3 to 256"},
         {with(R"("skins": {"default": {"nobody": {}}})"), "unknown slot"},
         {with(R"("animations": {"a": {"bones": {"ghost": {}}}})"), "unknown bone"},
-        {with(R"("animations": {"a": {"bones": {"root": {"rotate": [{"time": 0, "ease": "wobbly"}]}}}})"), "unknown ease"},
+        {with(R"("animations": {"a": {"bones": {"root": {"rotate": [{"time": 0, "ease": "wobbly"}]}}}})"),
+         "unknown ease"},
         {with(R"("animations": {"a": {"bones": {"root": {"rotate": [{"time": -1}]}}}})"), "negative"},
         {with(R"("animations": {"a": {"events": [{"time": 0}]}})"), "without a name"},
         {with(R"("animations": {"a": {"events": [{"time": 0, "name": "Hit", "int": 1e12}]}})"), "int"},

@@ -1,10 +1,10 @@
 // Date-time values: calendar round trips (leap years included), weekdays, and the replaceable clock.
+#include "engine/base/clock.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
-
-#include "engine/base/clock.hpp"
 
 using kf::engine::DateTime;
 using kf::engine::DeviceClock;
@@ -38,13 +38,14 @@ TEST_P(EngineBaseDateTimeFields, OutOfRangeFieldsAreRefused) {
     EXPECT_EQ(DateTime::From(c.y, c.m, c.d).has_value(), c.valid) << c.y << "-" << c.m << "-" << c.d;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, EngineBaseDateTimeFields,
-    ::testing::Values(Validity{2024, 2, 29, true}, Validity{2023, 2, 29, false}, Validity{2000, 2, 29, true},
-                      Validity{1900, 2, 29, false}, Validity{2100, 2, 29, false}, Validity{2400, 2, 29, true},
-                      Validity{2023, 4, 31, false}, Validity{2023, 12, 31, true}, Validity{2023, 13, 1, false},
-                      Validity{2023, 0, 1, false}, Validity{2023, 1, 0, false}, Validity{0, 1, 1, false},
-                      Validity{10000, 1, 1, false}, Validity{1, 1, 1, true}));
+INSTANTIATE_TEST_SUITE_P(Dates, EngineBaseDateTimeFields,
+                         ::testing::Values(Validity{2024, 2, 29, true}, Validity{2023, 2, 29, false},
+                                           Validity{2000, 2, 29, true}, Validity{1900, 2, 29, false},
+                                           Validity{2100, 2, 29, false}, Validity{2400, 2, 29, true},
+                                           Validity{2023, 4, 31, false}, Validity{2023, 12, 31, true},
+                                           Validity{2023, 13, 1, false}, Validity{2023, 0, 1, false},
+                                           Validity{2023, 1, 0, false}, Validity{0, 1, 1, false},
+                                           Validity{10000, 1, 1, false}, Validity{1, 1, 1, true}));
 
 TEST(EngineBaseDateTime, TimeFieldsAreRangeChecked) {
     EXPECT_FALSE(DateTime::From(2024, 1, 1, 24).has_value());
@@ -92,10 +93,10 @@ TEST(EngineBaseDateTime, EveryDayRoundTripsThroughItsFields) {
 }
 
 TEST(EngineBaseDateTime, WeekdaysAndDaysOfYear) {
-    EXPECT_EQ(D(1, 1, 1).DayOfWeek(), 1);        // a Monday
-    EXPECT_EQ(D(1970, 1, 1).DayOfWeek(), 4);     // Thursday
-    EXPECT_EQ(D(2000, 1, 1).DayOfWeek(), 6);     // Saturday
-    EXPECT_EQ(D(2024, 2, 29).DayOfWeek(), 4);    // Thursday
+    EXPECT_EQ(D(1, 1, 1).DayOfWeek(), 1);      // a Monday
+    EXPECT_EQ(D(1970, 1, 1).DayOfWeek(), 4);   // Thursday
+    EXPECT_EQ(D(2000, 1, 1).DayOfWeek(), 6);   // Saturday
+    EXPECT_EQ(D(2024, 2, 29).DayOfWeek(), 4);  // Thursday
     EXPECT_EQ(D(2024, 12, 31).DayOfYear(), 366);
     EXPECT_EQ(D(2023, 12, 31).DayOfYear(), 365);
     EXPECT_EQ(D(2024, 3, 1).DayOfYear(), 61);

@@ -1,4 +1,6 @@
 // The log capture that tests read back.
+#include "engine/base/log.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,8 +8,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "engine/base/log.hpp"
 
 namespace klog = kf::engine::log;
 

@@ -1,4 +1,6 @@
 // The seeded random streams: exact sequences, range ends, and independence of the two streams.
+#include "engine/base/random.hpp"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,8 +8,6 @@
 #include <map>
 #include <ostream>
 #include <vector>
-
-#include "engine/base/random.hpp"
 
 using kf::engine::Random;
 

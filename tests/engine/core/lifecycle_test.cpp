@@ -76,7 +76,7 @@ TEST_F(EngineLifecycle, AwakeWaitsUntilTheObjectIsActive) {
     own->SetActive(true);
     Step(1);
     EXPECT_EQ(calls, (Log{"c:Awake", "c:OnEnable", "o:Awake", "o:OnEnable", "c:Start", "o:Start", "c:Update",
-                        "o:Update", "c:LateUpdate", "o:LateUpdate"}));
+                          "o:Update", "c:LateUpdate", "o:LateUpdate"}));
 }
 
 TEST_F(EngineLifecycle, ADisabledComponentIsAwokenButNotEnabledOrStarted) {
@@ -113,13 +113,13 @@ TEST_F(EngineLifecycle, UpdateRunsInCreationOrderAndNewcomersWaitForTheNextFrame
     b->AddComponent<Recorder>(&calls, "b2");
     Step(1);
     calls.erase(std::remove_if(calls.begin(), calls.end(),
-                             [](const std::string& s) { return s.find(":Update") == std::string::npos; }),
-              calls.end());
+                               [](const std::string& s) { return s.find(":Update") == std::string::npos; }),
+                calls.end());
     EXPECT_EQ(calls, (Log{"b1:Update", "a1:Update", "spawner:Update", "b2:Update"}));
     calls.clear();
     Step(1);
     EXPECT_EQ(calls, (Log{"late:Start", "b1:Update", "a1:Update", "spawner:Update", "b2:Update", "late:Update",
-                        "b1:LateUpdate", "a1:LateUpdate", "b2:LateUpdate", "late:LateUpdate"}));
+                          "b1:LateUpdate", "a1:LateUpdate", "b2:LateUpdate", "late:LateUpdate"}));
 }
 
 TEST_F(EngineLifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
@@ -135,9 +135,8 @@ TEST_F(EngineLifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
     auto* s = go->AddComponent<SelfDestruct>(&calls);
     Ref<GameObject> goRef = go;
     Ref<SelfDestruct> ref = s;
-    Engine::I().AddHook(FrameStep::EndOfFrame, [&] {
-        calls.push_back(goRef ? "alive at end of frame" : "gone at end of frame");
-    });
+    Engine::I().AddHook(FrameStep::EndOfFrame,
+                        [&] { calls.push_back(goRef ? "alive at end of frame" : "gone at end of frame"); });
     Step(1);
     EXPECT_EQ(calls, (Log{"LateUpdate", "alive at end of frame", "OnDisable", "OnDestroy"}));
     EXPECT_FALSE(ref);
@@ -233,7 +232,7 @@ TEST_F(EngineLifecycle, DestroyingAParentDestroysItsChildrenAndAComponentAlone) 
     EXPECT_FALSE(partRef);
     EXPECT_EQ(keeper->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(calls, (Log{"part:Awake", "part:OnEnable", "part:Start", "part:Update", "part:LateUpdate",
-                        "part:OnDisable", "part:OnDestroy"}));
+                          "part:OnDisable", "part:OnDestroy"}));
     EXPECT_NE(Ref<GameObject>(keeper).Get(), nullptr);
 }
 
@@ -432,13 +431,15 @@ TEST_F(EngineFrame, StepsRunInTheDocumentedOrder) {
     Destroy(probe->gameObject());
     Step(1);
     EXPECT_EQ(calls, (Log{"input", "Start", "Update", "routine", "delayed call", "animate", "LateUpdate", "render",
-                        "end-of-frame routine", "end-of-frame hook", "OnDestroy"}));
+                          "end-of-frame routine", "end-of-frame hook", "OnDestroy"}));
 }
 
 TEST_F(EngineFrame, HooksRunByOrderAndCanBeRemoved) {
     Engine& e = Engine::I();
-    e.AddHook(FrameStep::Render, [&] { calls.push_back("ui"); }, 10);
-    auto world = e.AddHook(FrameStep::Render, [&] { calls.push_back("world"); }, 0);
+    e.AddHook(
+        FrameStep::Render, [&] { calls.push_back("ui"); }, 10);
+    auto world = e.AddHook(
+        FrameStep::Render, [&] { calls.push_back("world"); }, 0);
     Step(1);
     EXPECT_EQ(calls, (Log{"world", "ui"}));
     e.RemoveHook(world);
@@ -456,14 +457,19 @@ TEST_F(EngineFrame, AHookRemovedDuringItsStepDoesNotRunAndAddedOnesWaitForTheNex
         e.RemoveHook(second);
         if (!added) {
             added = true;
-            e.AddHook(FrameStep::Animate, [&] { calls.push_back("added"); }, 5);
+            e.AddHook(
+                FrameStep::Animate, [&] { calls.push_back("added"); }, 5);
         }
     });
-    second = e.AddHook(FrameStep::Animate, [&] { calls.push_back("second"); }, 1);
-    self = e.AddHook(FrameStep::Animate, [&] {
-        calls.push_back("once");
-        e.RemoveHook(self);  // a hook may remove itself while it runs
-    }, 2);
+    second = e.AddHook(
+        FrameStep::Animate, [&] { calls.push_back("second"); }, 1);
+    self = e.AddHook(
+        FrameStep::Animate,
+        [&] {
+            calls.push_back("once");
+            e.RemoveHook(self);  // a hook may remove itself while it runs
+        },
+        2);
     Step(1);
     EXPECT_EQ(calls, (Log{"first", "once"}));
     calls.clear();

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,19 +62,18 @@ TEST_P(EngineRoutineWait, ResumesAfterTheExpectedNumberOfFrames) {
         EXPECT_EQ(resumedAt - start, c.framesUntilResume);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, EngineRoutineWait,
-    ::testing::Values(WaitCase{"SecondsZero", [] { return Wait::Seconds(0); }, 1.0f, 1},
-                      WaitCase{"SecondsZeroPaused", [] { return Wait::Seconds(0); }, 0.0f, 1},
-                      WaitCase{"SecondsNegativePaused", [] { return Wait::Seconds(-1); }, 0.0f, 1},
-                      WaitCase{"NextFramePaused", [] { return Wait::NextFrame(); }, 0.0f, 1},
-                      WaitCase{"OneSecond", [] { return Wait::Seconds(1); }, 1.0f, 60},
-                      WaitCase{"HalfSecond", [] { return Wait::Seconds(0.5f); }, 1.0f, 30},
-                      WaitCase{"OneSecondHalfSpeed", [] { return Wait::Seconds(1); }, 0.5f, 120},
-                      WaitCase{"OneSecondPaused", [] { return Wait::Seconds(1); }, 0.0f, -1},
-                      WaitCase{"RealtimePaused", [] { return Wait::Realtime(1); }, 0.0f, 60},
-                      WaitCase{"RealtimeDoubleSpeed", [] { return Wait::Realtime(1); }, 2.0f, 60}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, EngineRoutineWait,
+                         ::testing::Values(WaitCase{"SecondsZero", [] { return Wait::Seconds(0); }, 1.0f, 1},
+                                           WaitCase{"SecondsZeroPaused", [] { return Wait::Seconds(0); }, 0.0f, 1},
+                                           WaitCase{"SecondsNegativePaused", [] { return Wait::Seconds(-1); }, 0.0f, 1},
+                                           WaitCase{"NextFramePaused", [] { return Wait::NextFrame(); }, 0.0f, 1},
+                                           WaitCase{"OneSecond", [] { return Wait::Seconds(1); }, 1.0f, 60},
+                                           WaitCase{"HalfSecond", [] { return Wait::Seconds(0.5f); }, 1.0f, 30},
+                                           WaitCase{"OneSecondHalfSpeed", [] { return Wait::Seconds(1); }, 0.5f, 120},
+                                           WaitCase{"OneSecondPaused", [] { return Wait::Seconds(1); }, 0.0f, -1},
+                                           WaitCase{"RealtimePaused", [] { return Wait::Realtime(1); }, 0.0f, 60},
+                                           WaitCase{"RealtimeDoubleSpeed", [] { return Wait::Realtime(1); }, 2.0f, 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EngineRoutine, FirstStepRunsInsideStartRoutine) {
     Host* h = MakeHost();
@@ -296,7 +295,7 @@ TEST(EngineRoutine, StopRoutineAndStopAllRoutines) {
     Step(2);
     EXPECT_EQ(b, 4);
     EXPECT_EQ(c, 6) << "another component's routines go on";
-    h->StopRoutine(ha);            // stopping twice is harmless
+    h->StopRoutine(ha);               // stopping twice is harmless
     h->StopRoutine(RoutineHandle{});  // so is an empty handle
 }
 

@@ -48,9 +48,8 @@ protected:
             keep->AddComponent<Tracker>(&calls, "music");
             SceneManager::DontDestroyOnLoad(keep);
         });
-        SceneManager::Register(kBattle, "Battle", [] {
-            GameObject::Create("BattleManager")->AddComponent<LateManager>();
-        });
+        SceneManager::Register(kBattle, "Battle",
+                               [] { GameObject::Create("BattleManager")->AddComponent<LateManager>(); });
     }
     void TearDown() override {
         Engine::I().Reset();  // while the calls still lives
@@ -95,7 +94,7 @@ TEST_F(EngineScene, UnloadingRunsOnDisableThenOnDestroyExceptOnSurvivors) {
     EXPECT_TRUE(track);
     EXPECT_TRUE(music->activeInHierarchy());
     EXPECT_EQ(calls, (Log{"menu:OnDisable", "panel:OnDisable", "later:OnDisable", "menu:OnDestroy", "panel:OnDestroy",
-                        "later:OnDestroy"}));
+                          "later:OnDestroy"}));
 
     // And it survives the next load as well.
     calls.clear();

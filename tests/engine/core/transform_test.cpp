@@ -69,10 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
         WorldCase{"Rotated", {{10, 0}, 90, {1, 1, 1}}, {{1, 0}, 0, {1, 1, 1}}, {10, 1}, {0, 1}},
         WorldCase{"Scaled", {{0, 0}, 0, {2, 3, 1}}, {{1, 1}, 0, {1, 1, 1}}, {2, 3}, {1, 0}},
         WorldCase{"Mirrored", {{5, 0}, 0, {-1, 1, 1}}, {{2, 1}, 0, {1, 1, 1}}, {3, 1}, {1, 0}},
-        WorldCase{"MirroredChildRotated", {{0, 0}, 0, {-1, 1, 1}}, {{0, 0}, 45, {1, 1, 1}}, {0, 0},
+        WorldCase{"MirroredChildRotated",
+                  {{0, 0}, 0, {-1, 1, 1}},
+                  {{0, 0}, 45, {1, 1, 1}},
+                  {0, 0},
                   {0.70710678f, 0.70710678f}},
-        WorldCase{"MirroredThenRotated", {{0, 0}, 90, {-1, 1, 1}}, {{2, 0}, 30, {1, 1, 1}}, {0, -2},
-                  {-0.5f, 0.8660254f}},
+        WorldCase{
+            "MirroredThenRotated", {{0, 0}, 90, {-1, 1, 1}}, {{2, 0}, 30, {1, 1, 1}}, {0, -2}, {-0.5f, 0.8660254f}},
         WorldCase{"ChildMirroredItself", {{1, 1}, 0, {1, 1, 1}}, {{1, 0}, 0, {-2, 1, 1}}, {2, 1}, {1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 

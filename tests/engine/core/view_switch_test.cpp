@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "engine/core/core.hpp"
 #include "support/engine_test.hpp"
@@ -163,8 +163,7 @@ TEST_P(EngineViewSwitchFrames, EachStepLandsOnItsFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CallSites, EngineViewSwitchFrames,
-                         ::testing::Values(CallSite::BetweenFrames, CallSite::FromUpdate),
-                         [](const auto& info) {
+                         ::testing::Values(CallSite::BetweenFrames, CallSite::FromUpdate), [](const auto& info) {
                              return info.param == CallSite::BetweenFrames ? "BetweenFrames" : "FromUpdate";
                          });
 

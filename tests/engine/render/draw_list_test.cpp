@@ -282,9 +282,9 @@ TEST(RenderDrawList, RepeatingTexturesAreCutAtTileSeams) {
         size_t quads;
     };
     const Case cases[] = {
-        {rep, {0, 0, 1, 1}, 1},  {rep, {0, 0, 2, 1}, 2},  {rep, {0.5f, 0, 2, 1}, 3},   {rep, {0, 0, 3, 2}, 6},
-        {rep, {1, 0, -2, 1}, 2}, {once, {0, 0, 3, 2}, 1}, {rep, {-0.25f, 0, 1, 1}, 2},
-        {rep, {3e6f + 0.5f, 0, 2, 1}, 3},  // an offset scrolled for a long time
+        {rep, {0, 0, 1, 1}, 1},      {rep, {0, 0, 2, 1}, 2},           {rep, {0.5f, 0, 2, 1}, 3},
+        {rep, {0, 0, 3, 2}, 6},      {rep, {1, 0, -2, 1}, 2},          {once, {0, 0, 3, 2}, 1},
+        {rep, {-0.25f, 0, 1, 1}, 2}, {rep, {3e6f + 0.5f, 0, 2, 1}, 3},  // an offset scrolled for a long time
     };
     for (const auto& c : cases) {
         DrawList l;
