@@ -16,8 +16,8 @@ public:
     ETounamentRound eround = ETounamentRound::Round_1_16;
     engine::Ref<engine::Image> imgBg;
     engine::Ref<engine::Image> imgIcon;
-    engine::Ref<engine::Image> imgLine;        // optional
-    std::vector<engine::Sprite> spriteBgs;     // 0: empty slot, 1: filled slot
+    engine::Ref<engine::Image> imgLine;     // optional
+    std::vector<engine::Sprite> spriteBgs;  // 0: empty slot, 1: filled slot
 
     // A slot of a round reached: the player's portrait in the player's slot, the first fighter's
     // portrait in another filled slot, nothing in an empty one; the line when the slot won.

@@ -95,7 +95,9 @@ void TounamentView::Setup(std::shared_ptr<ViewParams> viewParams) {
         t->SetLocalScale({1, 1, 1});
         face->locked = _tournamentTicket <= 0;
         if (_tournamentTicket > 0)
-            engine::Tweens::Scale(t, 1.06f, 0.55f).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutQuad);
+            engine::Tweens::Scale(t, 1.06f, 0.55f)
+                .SetLoops(-1, engine::LoopType::Yoyo)
+                .SetEase(engine::Ease::InOutQuad);
     }
 }
 
@@ -144,18 +146,21 @@ void TounamentView::TournamentChecking() {
     auto showWinner = [&](int slot) {
         SetActiveOf(iconWiner, true);
         const TournamentNodeData* n = nullptr;
-        if (data.rounds.size() == 4 && data.rounds[3].nodes.size() == 2) n = &data.rounds[3].nodes[static_cast<size_t>(slot)];
+        if (data.rounds.size() == 4 && data.rounds[3].nodes.size() == 2)
+            n = &data.rounds[3].nodes[static_cast<size_t>(slot)];
         engine::Image* icon = iconWiner.Get();
         if (!icon || !n) return;
         if (n->isUser) {
-            if (const HeroDataRecord* h = Hero(GameManager::I().player())) icon->SetSprite(art::Sprites::Get(h->getSprite2(false)));
+            if (const HeroDataRecord* h = Hero(GameManager::I().player()))
+                icon->SetSprite(art::Sprites::Get(h->getSprite2(false)));
         } else if (n->CharId >= 0 && n->CharId < static_cast<int>(GameManager::I().spriteChars.size())) {
             icon->SetSprite(art::Sprites::Get(GameManager::I().spriteChars[static_cast<size_t>(n->CharId)]));
         }
         if (engine::Image* bg = bgWiner.Get(); bg && spriteBgWiners.size() >= 2)
             bg->SetSprite(spriteBgWiners[n->isUser ? 1 : 0]);
     };
-    const bool over = round == static_cast<int>(ETounamentRound::Lose) || round == static_cast<int>(ETounamentRound::Completed);
+    const bool over =
+        round == static_cast<int>(ETounamentRound::Lose) || round == static_cast<int>(ETounamentRound::Completed);
     SetActiveOf(btnPlay, !over);
     SetActiveOf(btnRestart, over);
     SetActive(objBlock, over);
@@ -411,7 +416,8 @@ GameObject* TounamentView::Build(Transform* parent) {
                        art::ArtSprites::Get("ui/tab_off"), art::ArtSprites::Get("ui/tab_off")};
     static constexpr int kSlots[] = {16, 8, 4, 2};
     for (int r = 0; r < 4; ++r)
-        for (int j = 0; j < kSlots[r]; ++j) v->tounaments[static_cast<size_t>(r)].nodes.push_back(BuildNode(content->transform(), r, j, slotBgs));
+        for (int j = 0; j < kSlots[r]; ++j)
+            v->tounaments[static_cast<size_t>(r)].nodes.push_back(BuildNode(content->transform(), r, j, slotBgs));
 
     // The cover over the bracket once the tournament is over.
     GameObject* block = flowui::FullSizeNode("Block", tf);

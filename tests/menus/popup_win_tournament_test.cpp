@@ -1,10 +1,11 @@
 // The tournament win popup: coins by the round won and the chapter reached, credited whole as it
 // opens; one doubling by video; one way out.
+#include "progression/popup_win_tournament.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/prefs/prefs.hpp"
 #include "flow/menu_dialog_scene.hpp"
-#include "progression/popup_win_tournament.hpp"
 #include "progression/progression_templates.hpp"
 
 namespace kf {

@@ -1,5 +1,7 @@
 // The tournament screen as the player meets it: the bracket drawn from the stored record, the
 // ticket, the next fight, the outcome, and the winner's prize paid once per won tournament.
+#include "menus/tounament_view.hpp"
+
 #include <gtest/gtest.h>
 
 #include "art/sprites.hpp"
@@ -9,7 +11,6 @@
 #include "flow/booster_dialog.hpp"
 #include "flow/menu_dialog_scene.hpp"
 #include "menus/menu_templates.hpp"
-#include "menus/tounament_view.hpp"
 #include "progression/progression_templates.hpp"
 
 namespace kf {
@@ -106,8 +107,7 @@ TEST_F(TournamentScreen, AfterARoundOfSixteenWinTheQuarterFinalIsFilledAndItsSec
     const auto& r16 = v->tounaments[0].nodes;
     EXPECT_TRUE(Shown(r16[0].Get()->imgLine));
     EXPECT_FALSE(Shown(r16[1].Get()->imgLine));
-    for (size_t k = 2; k < 16; k += 2)
-        EXPECT_NE(Shown(r16[k].Get()->imgLine), Shown(r16[k + 1].Get()->imgLine)) << k;
+    for (size_t k = 2; k < 16; k += 2) EXPECT_NE(Shown(r16[k].Get()->imgLine), Shown(r16[k + 1].Get()->imgLine)) << k;
     for (auto& ref : v->tounaments[1].nodes) EXPECT_TRUE(Shown(ref.Get()->imgIcon));
     EXPECT_EQ(Text(v->txtRound), "QUARTER-FINAL");
     v->btnPlay.Get()->Press();

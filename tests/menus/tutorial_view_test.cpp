@@ -1,9 +1,10 @@
 // The how-to-play pages: next and previous wrap round, and the screen reopens on the page last seen.
+#include "menus/tutorial_view.hpp"
+
 #include <gtest/gtest.h>
 
 #include "flow/menu_dialog_scene.hpp"
 #include "menus/menu_templates.hpp"
-#include "menus/tutorial_view.hpp"
 
 namespace kf {
 namespace {
