@@ -102,7 +102,7 @@ void TutorialScene::LateUpdate() {
     if (!enemy || !cam) return;
     const engine::Vector2 px = cam->WorldToScreenPoint(enemy->transform()->position());
     const engine::Vector2 at = engine::Canvas::ScreenToCanvas(px);
-    if (engine::RectTransform* rt = marker->rectTransform()) rt->anchoredPosition = {at.x, at.y + 170};
+    if (engine::RectTransform* rt = marker->rectTransform()) rt->anchoredPosition = {at.x, at.y + 150};
 }
 
 engine::Routine TutorialScene::StartTutorial() {
@@ -282,13 +282,13 @@ TutorialScene* TutorialScene::Build(Transform* hud, Transform* control) {
     GameObject* lock = flowui::FullSizeNode("Lock", lt);
     GameObject* band = flowui::Node("Band", lock->transform(), {420, 44});
     band->rectTransform()->SetAnchor({0.5f, 1.0f});
-    band->rectTransform()->anchoredPosition = {0, -160};
+    band->rectTransform()->anchoredPosition = {0, -225};
     flowui::AddColourImage(band, Color{0.9f, 0.55f, 0.15f, 0.85f}, 20)->raycastTarget = false;
     engine::Text* bandText = flowui::Label("Text", band->transform(), {400, 40}, {}, 24.0f, true);
     tut->localizeMonos.push_back(LocalizeMono::Key(bandText, "Tutorial.Title", TypeText::ABC));
     GameObject* box = flowui::Node("Lesson", lock->transform(), {700, 96});
     box->rectTransform()->SetAnchor({0.5f, 1.0f});
-    box->rectTransform()->anchoredPosition = {0, -240};
+    box->rectTransform()->anchoredPosition = {0, -298};
     auto* bg = flowui::AddColourImage(box, Color{0.03f, 0.05f, 0.12f, 0.82f}, 18);
     bg->outlineWidth = 3;
     bg->outlineColor = Color::Hex(0xffe26a);
@@ -344,7 +344,7 @@ TutorialScene* TutorialScene::Build(Transform* hud, Transform* control) {
 
     // The marker over the enemy.
     GameObject* marker = flowui::Node("TargetNPC", lt, {260, 90});
-    marker->rectTransform()->SetAnchor({0.5f, 0.5f});
+    marker->rectTransform()->SetAnchor({0.0f, 0.0f});  // placed in canvas units from the bottom left
     engine::Text* here = flowui::Label("Text", marker->transform(), {320, 44}, {0, 20}, 30.0f, true);
     here->color = Color::Hex(0xffe26a);
     here->outline = true;

@@ -169,6 +169,7 @@ void TounamentView::TournamentChecking() {
         SetText(txtRound, engine::Localization::Get("YOU LOSE"));
     } else if (round == static_cast<int>(ETounamentRound::Completed)) {
         showWinner(0);
+        SetText(txtRound, engine::unicode::ToUpper(engine::Localization::Get("Tournament.Champion")));
         // The prize is paid once per won tournament: later visits show the champion only.
         if (!data.prizeTaken) StartRoutine(IEShowWin());
     } else {
@@ -450,6 +451,8 @@ GameObject* TounamentView::Build(Transform* parent) {
     engine::Text* restartLabel = nullptr;
     engine::Button* restart = flowui::MakeButton("BtnRestart", tf, {0, -110}, false, &restartLabel, {330, 84});
     key(restartLabel, "Tournament.Restart", TypeText::ABC);
+    restartLabel->fontSize = 26.0f;
+    restartLabel->rectTransform()->sizeDelta = {310, 60};
     v->btnRestart = restart;
     GameObject* tickets = flowui::Node("Tickets", tf, {300, 44}, {0, -190});
     tickets->AddComponent<art::SkinPanel>()->style = art::UiSkin::DarkPanel();

@@ -265,8 +265,8 @@ TEST_F(TournamentFight, AWonFightPaysTheRoundsCoinsAndTheBracketMovesOnAndIsStor
     EXPECT_EQ(Stored()->roundCurrent, 1);
     popup->OnNext();
     popup->OnNext();  // a second tap goes nowhere new
-    ASSERT_TRUE(StepUntil(
-        [] { return ShownView<TounamentView>() && !GlobalGUI::I().loadMainMenu->isShown(); }, 60 * 15));
+    ASSERT_TRUE(
+        StepUntil([] { return ShownView<TounamentView>() && !GlobalGUI::I().loadMainMenu->isShown(); }, 60 * 15));
     auto* view = engine::FindObjectOfType<TounamentView>();
     ASSERT_TRUE(StepUntil([&] { return !view->txtRound.Get()->text.empty(); }, 120));
     EXPECT_EQ(view->txtRound.Get()->text, "QUARTER-FINAL");
