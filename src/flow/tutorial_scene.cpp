@@ -372,7 +372,9 @@ TutorialScene* TutorialScene::Build(Transform* hud, Transform* control) {
     alert->SetActive(false);
     tut->objAlert = alert;
 
-    if (control) tut->rtfBlockControl = control->gameObject()->rectTransform();
+    // The tutorial's own area, kept clear of the rounded corners of tall screens (the HUD insets
+    // its controls itself).
+    tut->rtfBlockControl = layer->rectTransform();
     return tut;
 }
 

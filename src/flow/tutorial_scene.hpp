@@ -57,7 +57,7 @@ public:
     engine::Ref<engine::GameObject> objAlert;  // shown while the fight is handed over
     engine::Ref<engine::GameObject> objLock;   // the tutorial's overlay
     std::vector<LocalizeMono> localizeMonos;
-    engine::Ref<engine::RectTransform> rtfBlockControl;
+    engine::Ref<engine::RectTransform> rtfBlockControl;  // the tutorial's area, inset on tall screens
 
     // The tutorial scene's instance, or null outside the tutorial scene (never creates one).
     static TutorialScene* Find();
