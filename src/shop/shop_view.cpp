@@ -6,6 +6,8 @@
 #include "art/sprites.hpp"
 #include "art/ui_skin.hpp"
 #include "art/upgrade_fx_rig.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/clip.hpp"
 #include "engine/anim/skeleton_library.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
@@ -33,6 +35,7 @@
 #include "menus/unlock_stats.hpp"
 #include "progression/popup_rankup.hpp"
 #include "progression/team_slots.hpp"
+#include "shop/casino_view.hpp"
 #include "shop/shop_item.hpp"
 
 namespace kf {
@@ -127,6 +130,7 @@ void ShopView::Start() {
     auto* infor = tfInfor.Get();
     float panelX = infor ? infor->anchoredPosition.x : 0;
     if (ThisPlatform::IsTablet()) {
+        if (engine::SnapScrollList* list = magnetic.Get()) PlaceLikeTablet(list->gameObject()->rectTransform());
         if (auto* s = stats.Get()) {
             const auto k = s->transform()->localScale();
             s->transform()->SetLocalScale({k.x * 0.9f, k.y * 0.9f, 1});
@@ -144,6 +148,28 @@ void ShopView::Start() {
     }
     if (back) back->anchoredPosition.x = backX;
     if (infor && (ThisPlatform::IsTablet() || ThisPlatform::IsIphoneX())) infor->anchoredPosition.x = panelX;
+}
+
+void ShopView::PlaceLikeTablet(engine::RectTransform* list) const {
+    const engine::RectTransform* ref = magnetic43.Get();
+    if (!list || !ref) return;
+    // The list takes the reference's scale, its top and bottom edges and its right edge; its left
+    // edge stays where it is.
+    auto offsets = [](const engine::RectTransform& rt) {
+        const engine::Vector2 lo{rt.anchoredPosition.x - rt.sizeDelta.x * rt.pivot.x,
+                                 rt.anchoredPosition.y - rt.sizeDelta.y * rt.pivot.y};
+        const engine::Vector2 hi{lo.x + rt.sizeDelta.x, lo.y + rt.sizeDelta.y};
+        return std::pair{lo, hi};
+    };
+    auto [lo, hi] = offsets(*list);
+    const auto [refLo, refHi] = offsets(*ref);
+    lo.y = refLo.y;
+    hi.y = refHi.y;
+    hi.x = refHi.x;
+    list->anchorMax.x = ref->anchorMax.x;
+    list->sizeDelta = {hi.x - lo.x, hi.y - lo.y};
+    list->anchoredPosition = {lo.x + list->sizeDelta.x * list->pivot.x, lo.y + list->sizeDelta.y * list->pivot.y};
+    list->SetLocalScale(ref->localScale());
 }
 
 void ShopView::Setup(std::shared_ptr<ViewParams> viewParams) {
@@ -283,14 +309,23 @@ void ShopView::Refresh() {
     if (HeroUIManager* portrait = heroUI.Get()) portrait->OnShow(s, true);
     if (UnlockStats* row = stats.Get()) row->OnShow(s);
 
-    // Soul stones towards the next rank-up.
+    // Soul stones towards the next rank-up; at the top rank there is none left to save for.
+    const bool topRank = hero->getRank_Upped() >= hero->getMaxRank_Upped();
+    if (topRank) {
+        if (auto* t = txtStoneRankUp.Get()) t->SetText(engine::unicode::ToUpper(Localization::Get("Heroes.MaxRank")));
+        if (auto* img = imgStoneIcon.Get()) img->gameObject()->SetActive(false);
+        if (auto* bar = imgStoneProgress.Get()) bar->SetFillAmount(1.0f);
+        return;
+    }
     const int k = hero->IDStoneRequire();
     const int owned = data.GetStone(k);
     const int need = hero->ValueStoneRequire();
     if (auto* t = txtStoneRankUp.Get()) t->SetText(std::to_string(owned) + "/" + std::to_string(need));
     const auto& stones = GameManager::I().spritesStone;
-    if (auto* img = imgStoneIcon.Get(); img && k >= 0 && k < static_cast<int>(stones.size()))
+    if (auto* img = imgStoneIcon.Get(); img && k >= 0 && k < static_cast<int>(stones.size())) {
+        img->gameObject()->SetActive(true);
         ArtPicture(img, stones[static_cast<size_t>(k)]);
+    }
     if (auto* bar = imgStoneProgress.Get()) bar->SetFillAmount(InforHero::FragmentFill(owned, need));
 }
 
@@ -348,8 +383,11 @@ bool ShopView::UnlocFighter(CurrencyType currency) {
         case CurrencyType::TICKET_SPIN:
             if (g.currencyType != CurrencyType::TICKET_SPIN) return false;
             if (data.ticket_spin() < g.value) {
-                ShowShortage("Heroes.TicketSpin", [self] {
-                    if (ShopView* v = self.Get()) v->ToView(ViewIndex::CasinoView);
+                ShowShortage("Heroes.TicketSpin", [self, s] {
+                    ShopView* v = self.Get();
+                    if (!v) return;
+                    CasinoView::IdFromShop = s;  // the casino features this hero
+                    v->ToView(ViewIndex::CasinoView);
                 });
                 return false;
             }
@@ -584,6 +622,30 @@ void OnClick(engine::Button* b, engine::Ref<ShopView> v, F fn) {
     });
 }
 
+// The guide's pointing hand: a bobbing arrow and a ring that rests on the element it points at.
+GameObject* PointingHand(Transform* parent, bool fromAbove, float y) {
+    GameObject* hand = flowui::Node("Hand", parent, {90, 110}, {0, y});
+    GameObject* ring = flowui::Node("Ring", hand->transform(), {64, 64}, {0, fromAbove ? -90.0f : 90.0f});
+    auto* r = ring->AddComponent<engine::Image>();
+    r->shape = engine::ImageShape::Circle;
+    r->color = Color{1.0f, 0.82f, 0.3f, 0.25f};
+    r->outlineWidth = 4;
+    r->outlineColor = Color::Hex(0xffd25a);
+    r->raycastTarget = false;
+    engine::Text* finger = Outlined(flowui::Label("Finger", hand->transform(), {90, 70}, {}, 56.0f, true));
+    finger->SetText(fromAbove ? "\u25BC" : "\u25B2");
+    finger->color = Color::Hex(0xffd25a);
+    auto bob = std::make_shared<engine::AnimationClip>("Point");
+    const float reach = fromAbove ? -12.0f : 12.0f;
+    bob->AddPositionKey("Finger", 0.0f, {0, 0, 0})
+        .AddPositionKey("Finger", 0.4f, {0, reach, 0})
+        .AddPositionKey("Finger", 0.8f, {0, 0, 0});
+    bob->AddScaleKey("Ring", 0.0f, {0.8f, 0.8f, 1}).AddScaleKey("Ring", 0.4f, {1.1f, 1.1f, 1});
+    bob->AddScaleKey("Ring", 0.8f, {0.8f, 0.8f, 1});
+    hand->AddComponent<engine::Animator>()->AddState("Point", bob, true);
+    return hand;
+}
+
 // A stat line of the panel: its title and value.
 void StatRow(ShopView* v, Transform* panel, float y, engine::Ref<engine::Text>& title,
              engine::Ref<engine::Text>& value) {
@@ -751,6 +813,14 @@ GameObject* ShopView::Build(Transform* parent) {
         ConfigDataManager::configHeroData ? static_cast<int>(ConfigDataManager::configHeroData->records.size()) : 0;
     for (int i = 0; i < count; ++i) v->shopItems.push_back(ShopItem::Build(content->transform(), i, list));
     list->LayoutItems();
+    // Where the list stands on a 4:3 screen: a little smaller and lower, so that the narrower
+    // screen keeps the purchase buttons clear.
+    GameObject* list43 = flowui::Node("Magnetic43", r, {0, 150}, {0, -282});
+    list43->rectTransform()->SetAnchors({0, 0.5f}, {1, 0.5f});
+    list43->rectTransform()->sizeDelta = {0, 150};
+    list43->transform()->SetLocalScale({0.9f, 0.9f, 1});
+    list43->SetActive(false);
+    v->magnetic43 = list43->rectTransform();
     GameObject* mark = flowui::Node("TfSelect", listGo->transform(), {132, 166});
     auto* frame = flowui::AddColourImage(mark, Color{1.0f, 0.85f, 0.3f, 0.10f}, 12);
     frame->outlineWidth = 4;
@@ -782,9 +852,15 @@ GameObject* ShopView::Build(Transform* parent) {
         msg->SetActive(false);
         guide->objMessages.push_back(msg);
     }
-    GameObject* hand = flowui::Node("Hand", lift->transform(), {60, 60}, {-383, 130});
-    v->handTutorial = hand->rectTransform();
-    hand->SetActive(false);
+    // A pointing hand rides on each lifted element: above the upgrade button pointing down, below
+    // the back button pointing up.
+    guide->isHandChild = true;
+    for (size_t i = 0; i < guide->objMessages.size(); ++i) {
+        const bool above = i == 0;
+        GameObject* hand = PointingHand(guide->objMessages[i]->transform(), above, above ? 130.0f : -130.0f);
+        guide->tfhands.push_back(hand->transform());
+        if (i == 0) v->handTutorial = hand->rectTransform();
+    }
     guide->timeDelay = {0.3f, 0.1f, 0.1f};
     guide->RememberHomes();
     guideGo->SetActive(false);

@@ -105,6 +105,8 @@ public:
 
 private:
     const HeroDataRecord* SelectedHero() const;
+    // Puts the roster list where magnetic43 stands (4:3 screens).
+    void PlaceLikeTablet(engine::RectTransform* list) const;
     void OnCheckFeature(int id, int level);
     void PlayFx(const char* animation);
     void ShowShortage(const std::string& nameKey, std::function<void()> option);
