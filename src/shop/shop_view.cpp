@@ -137,16 +137,17 @@ void ShopView::Start() {
         }
         if (infor) infor->SetLocalScale({0.8f, 0.8f, 1});
         if (auto* h = handTutorial.Get()) h->anchoredPosition = {-383, 130};
-        if (auto* r = rectName.Get()) r->anchoredPosition = {172, -59};
-        panelX = -207;
+        panelX = kTabletPanelX;
     }
     float backX = 48;
     if (ThisPlatform::IsIphoneX()) {
         if (infor) infor->SetLocalScale({1, 1, 1});
-        panelX = -317;
+        panelX = kTallPanelX;
         backX = 100;
     }
     if (back) back->anchoredPosition.x = backX;
+    // The hero's side keeps the same margin from the edge as the back button.
+    if (auto* side = tfLeft.Get(); side && ThisPlatform::IsIphoneX()) side->anchoredPosition.x += backX - 48;
     if (infor && (ThisPlatform::IsTablet() || ThisPlatform::IsIphoneX())) infor->anchoredPosition.x = panelX;
 }
 
@@ -697,13 +698,19 @@ GameObject* ShopView::Build(Transform* parent) {
     v->tfButtonBack = back->gameObject()->rectTransform();
     OnClick(back, ref, [](ShopView& s) { s.OnBack(); });
 
-    // Name plate and portrait, left.
-    GameObject* name = flowui::Node("RectName", r, {440, 62}, {-330, 300});
+    // The hero's side, kept to the left edge: name plate, portrait, team column, progress bars.
+    GameObject* leftGo = flowui::Node("Left", r, {620, 640}, {310, 0});
+    leftGo->rectTransform()->SetAnchor({0, 0.5f});
+    Transform* left = leftGo->transform();
+    v->tfLeft = leftGo->rectTransform();
+    GameObject* name = flowui::Node("RectName", left, {400, 62}, {50, 300});
     flowui::AddColourImage(name, Color{0, 0, 0, 0.35f}, 14)->raycastTarget = false;
-    v->txtName = Outlined(flowui::Label("TxtName", name->transform(), {420, 58}, {}, 38.0f, true));
+    engine::Text* nameText = Outlined(flowui::Label("TxtName", name->transform(), {380, 58}, {}, 38.0f, true));
+    nameText->bestFit = true;
+    v->txtName = nameText;
     v->rectName = name->rectTransform();
 
-    GameObject* stage = flowui::Node("Stage", r, {360, 360}, {-330, 80});
+    GameObject* stage = flowui::Node("Stage", left, {360, 360}, {0, 80});
     auto* halo = flowui::AddColourImage(stage, Color{0.45f, 0.6f, 1.0f, 0.10f}, 180);
     halo->raycastTarget = false;
     GameObject* portrait = flowui::Node("Portrait", stage->transform(), {360, 360});
@@ -724,7 +731,7 @@ GameObject* ShopView::Build(Transform* parent) {
     v->fxUpgrade = fxg;
 
     // Team column, left of the portrait: active hero and the three slots.
-    GameObject* team = flowui::Node("Team", r, {150, 330}, {-556, 90});
+    GameObject* team = flowui::Node("Team", left, {150, 330}, {-226, 90});
     engine::Text* teamTitle = Outlined(flowui::Label("Title", team->transform(), {170, 36}, {0, 150}, 24.0f, true));
     v->localizeMonos.push_back(Key(teamTitle, "Heroes.Team"));
     for (int k = 0; k < 3; ++k) {
@@ -740,21 +747,24 @@ GameObject* ShopView::Build(Transform* parent) {
     OnClick(select, ref, [](ShopView& s) { s.OnSelectHero(); });
 
     // Fragment and stone bars under the portrait.
-    GameObject* frag = flowui::Node("Fragment", r, {340, 30}, {-330, -118});
+    GameObject* frag = flowui::Node("Fragment", left, {340, 30}, {0, -118});
     Icon("Icon", frag->transform(), {34, 34}, {-190, 0}, "icon/fragment");
     v->img_progressFragment = flowui::Bar("Bar", frag->transform(), {320, 26}, {}, Color::Hex(0x5ec8ff));
     v->txt_fragment = Outlined(flowui::Label("Text", frag->transform(), {320, 26}, {}, 20.0f, true));
     v->obj_fragment = frag;
     v->sprite_progress = {Color::Hex(0x6fee55), Color::Hex(0x5ec8ff)};
-    GameObject* stone = flowui::Node("Stone", r, {340, 30}, {-330, -156});
+    GameObject* stone = flowui::Node("Stone", left, {340, 30}, {0, -156});
     v->imgStoneIcon = Icon("Icon", stone->transform(), {34, 34}, {-190, 0}, "icon/soul_stone");
     v->imgStoneProgress = flowui::Bar("Bar", stone->transform(), {320, 26}, {}, Color::Hex(0xc48bff));
     v->txtStoneRankUp = Outlined(flowui::Label("Text", stone->transform(), {320, 26}, {}, 20.0f, true));
 
-    // Stats panel, right.
-    GameObject* infor = flowui::Node("Infor", r, {600, 250}, {300, 190});
+    // The panel, kept to the right edge: stats, level features and the purchase buttons.
+    GameObject* inforGo = flowui::Node("Infor", r, {620, 560}, {-340, 0});
+    inforGo->rectTransform()->SetAnchor({1, 0.5f});
+    v->tfInfor = inforGo->rectTransform();
+    Transform* right = inforGo->transform();
+    GameObject* infor = flowui::Node("Stats", right, {600, 250}, {0, 190});
     infor->AddComponent<art::SkinPanel>();
-    v->tfInfor = infor->rectTransform();
     Transform* ip = infor->transform();
     engine::Text* lvl = Outlined(flowui::Label("TxtLevel", ip, {260, 40}, {-130, 90}, 28.0f, true));
     v->inforHero.txtLevel = lvl;
@@ -773,8 +783,8 @@ GameObject* ShopView::Build(Transform* parent) {
     StatRow(v, ip, -80, v->inforHero.txtKITitle, v->inforHero.txtKI);
 
     // Level features.
-    if (GameObject* row = engine::Instantiate(UnlockStats::kTemplate, r)) {
-        row->rectTransform()->anchoredPosition = {300, -2};
+    if (GameObject* row = engine::Instantiate(UnlockStats::kTemplate, right)) {
+        row->rectTransform()->anchoredPosition = {0, -2};
         row->transform()->SetLocalScale({0.5f, 0.5f, 1});
         v->stats = row->GetComponent<UnlockStats>();
     }
@@ -782,19 +792,20 @@ GameObject* ShopView::Build(Transform* parent) {
     // The purchase buttons.
     engine::Image* currency = nullptr;
     v->iconCurrencys = {"icon/coin", "icon/gem"};
-    v->btnUpgrade = PriceButton("BtnUpgrade", r, {170, -132}, true, "Heroes.Upgrade", "icon/coin", v,
+    v->btnUpgrade = PriceButton("BtnUpgrade", right, {-130, -132}, true, "Heroes.Upgrade", "icon/coin", v,
                                 &v->txtCostUpgrade, &currency);
     v->imgUpgradeCurrency = currency;
-    v->btnRankup = PriceButton("BtnRankup", r, {430, -132}, false, "Heroes.Rankup", nullptr, v, nullptr, nullptr);
-    v->btnBuy = PriceButton("BtnBuy", r, {170, -132}, true, "Heroes.Unlock", "icon/gem", v, &v->txtGemUnlock, nullptr);
+    v->btnRankup = PriceButton("BtnRankup", right, {130, -132}, false, "Heroes.Rankup", nullptr, v, nullptr, nullptr);
+    v->btnBuy =
+        PriceButton("BtnBuy", right, {-130, -132}, true, "Heroes.Unlock", "icon/gem", v, &v->txtGemUnlock, nullptr);
     engine::Text* fragLabel = nullptr;
-    engine::Button* byFragment = flowui::MakeButton("BtnBuyFragment", r, {430, -132}, false, &fragLabel, {230, 84});
+    engine::Button* byFragment = flowui::MakeButton("BtnBuyFragment", right, {130, -132}, false, &fragLabel, {230, 84});
     fragLabel->wrap = false;
     v->btnBuyFragment = byFragment;
     v->txtButtonUnlockFragment = fragLabel;
     v->imgButtonUnlockFragment = byFragment->GetComponent<engine::Image>();
     engine::Ref<engine::Text> ticketPrice;
-    v->btnUnlockTicket = PriceButton("BtnUnlockTicket", r, {300, -132}, true, "Heroes.Unlock", "icon/spin_ticket", v,
+    v->btnUnlockTicket = PriceButton("BtnUnlockTicket", right, {0, -132}, true, "Heroes.Unlock", "icon/spin_ticket", v,
                                      &ticketPrice, nullptr);
     v->ticketPrice_ = ticketPrice;
 

@@ -31,6 +31,9 @@ class UnlockStats;
 class ShopView : public View {
 public:
     static constexpr const char* kGuideKey = "ShopView";
+    // The right-hand panel's distance from the right edge on a 4:3 screen and on a tall phone.
+    static constexpr float kTabletPanelX = -252;
+    static constexpr float kTallPanelX = -317;
 
     engine::Ref<engine::RectTransform> tfButtonBack;
     engine::Ref<engine::RectTransform> tfInfor;
@@ -68,6 +71,7 @@ public:
     engine::Ref<engine::RectTransform> magnetic43;
     engine::Ref<engine::RectTransform> handTutorial;
     engine::Ref<engine::RectTransform> rectName;
+    engine::Ref<engine::RectTransform> tfLeft;  // the hero's side: name, portrait, team, bars
 
     void Start() override;
     void Setup(std::shared_ptr<ViewParams> viewParams) override;

@@ -158,7 +158,7 @@ TEST_F(HeroShopRoad, UnlockUpgradeAndSlotAHeroAndFindItAllInTheStoredProfile) {
     EXPECT_EQ(data.gold(), gold - price);
     ASSERT_TRUE(StepUntil([&] { return !shop->objBlackPanel->activeSelf(); }, 60 * 6));
 
-    engine::GameObject* slot3 = UI::Find("ViewManager/ShopView/Team/BtnSlot2");
+    engine::GameObject* slot3 = UI::Find("ViewManager/ShopView/Left/Team/BtnSlot2");
     ASSERT_NE(slot3, nullptr);
     ASSERT_TRUE(UI::Click(slot3));
     test::Step(2);

@@ -349,6 +349,10 @@ TEST_F(ShopViewTest, OnAFourByThreeScreenTheListTakesItsReferencePlace) {
     EXPECT_FLOAT_EQ(list->sizeDelta.y, ref->sizeDelta.y);
     EXPECT_FLOAT_EQ(list->anchorMax.x, ref->anchorMax.x);
     EXPECT_FLOAT_EQ(list->anchorMin.x, 0.0f);  // its left edge stays
+    // The right-hand panel is smaller and nearer the edge; the back button keeps its margin.
+    EXPECT_FLOAT_EQ(shop->tfInfor->localScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(shop->tfInfor->anchoredPosition.x, ShopView::kTabletPanelX);
+    EXPECT_FLOAT_EQ(shop->tfButtonBack->anchoredPosition.x, 48.0f);
 }
 
 }  // namespace
