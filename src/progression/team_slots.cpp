@@ -22,6 +22,12 @@ bool TeamSlots::Put(int slot, int hero) {
     for (int k = 0; k < kSlots; ++k)
         if (k != slot && team[k] == hero) team[k] = before;
     team[slot] = hero;
+    if (team[0] < 0) {
+        // The active hero would leave its slot for an empty one: the team would have no one to lead.
+        engine::log::Warnf("[TeamSlots] Refused: hero {} into the empty slot {} would leave no active hero", hero,
+                           slot);
+        return false;
+    }
     if (team[0] != gm.player()) gm.SetPlayer(team[0]);
     if (team[1] != gm.player2()) gm.SetPlayer2(team[1]);
     if (team[2] != gm.player3()) gm.SetPlayer3(team[2]);

@@ -10,7 +10,8 @@ public:
     static constexpr int kSlots = 3;
 
     // Puts hero into slot 0, 1 or 2 with the swap. Refused (false, nothing written, a log line) for
-    // a slot outside 0..2, a hero outside the hero table or a locked hero.
+    // a slot outside 0..2, a hero outside the hero table, a locked hero, or a move of the active
+    // hero into an empty slot (which would leave the team without an active hero).
     static bool Put(int slot, int hero);
     // Makes hero the active hero (slot 0) with the same swap.
     static bool SetActive(int hero) { return Put(0, hero); }

@@ -225,6 +225,15 @@ TEST_F(CasinoViewTest, TooFewGemsOrCoinsSpinNothing) {
 
 TEST_F(CasinoViewTest, TheFeaturedHeroIsTheShopsPickOrALockedCandidate) {
     EXPECT_EQ(casino::FeaturedHero(5, 0.0f), 5);
+    // Sent by the hero shop with hero 5, which is no candidate of the draw; leaving forgets it.
+    CasinoView::IdFromShop = 5;
+    view->Setup(nullptr);
+    EXPECT_EQ(view->ID_Hero, 5);
+    view->WalkedOut();
+    EXPECT_EQ(CasinoView::IdFromShop, -1);
+    view->Setup(nullptr);
+    EXPECT_TRUE(view->ID_Hero == 2 || view->ID_Hero == 8 || view->ID_Hero == 11 || view->ID_Hero == 13)
+        << view->ID_Hero;
     const auto& heroes = ConfigDataManager::configHeroData->records;
     for (int id : {2, 8, 11, 13}) heroes[static_cast<size_t>(id)].setUnlocked();
     EXPECT_EQ(casino::FeaturedHero(-1, 0.3f), 13);
