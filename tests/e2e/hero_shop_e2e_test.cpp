@@ -115,6 +115,7 @@ TEST_F(HeroShopRoad, UnlockUpgradeAndSlotAHeroAndFindItAllInTheStoredProfile) {
         60 * 8));
     ASSERT_TRUE(UI::Click("BtnPlay"));
     ASSERT_NE(WaitForMenu(), nullptr);
+    test::Step(30);  // the menu's first showing settles the team
     EXPECT_EQ(Logins(), 1);
 
     // The story far enough for the fragment unlock (2.3), the fragments, and coins for a level.
@@ -172,12 +173,19 @@ TEST_F(HeroShopRoad, UnlockUpgradeAndSlotAHeroAndFindItAllInTheStoredProfile) {
     EXPECT_EQ(data.GetDailyMission(static_cast<int>(Mission::UNLOCK_HERO)).number, 1);
     EXPECT_EQ(data.GetDailyMission(static_cast<int>(Mission::UPGRADE_HERO)).number, 1);
     // The unlock made the hero the active one; the third slot then took it, and the active slot
-    // took the third slot's hero in exchange.
-    // (The team stands in the preferences the game manager reads.)
+    // took the third slot's hero in exchange, or, with the third slot empty (as the menu leaves it
+    // at its first showing), the second slot's hero stepped up. (The team stands in the
+    // preferences the game manager reads.)
     const GameManager& gm = GameManager::I();
     EXPECT_EQ(gm.player3(), kHero);
-    EXPECT_EQ(gm.player(), teamBefore[2]);
-    EXPECT_EQ(gm.player2(), teamBefore[1]);
+    if (teamBefore[2] >= 0) {
+        EXPECT_EQ(gm.player(), teamBefore[2]);
+        EXPECT_EQ(gm.player2(), teamBefore[1]);
+    } else {
+        EXPECT_EQ(gm.player(), teamBefore[1]);
+        EXPECT_EQ(gm.player2(), -1);
+    }
+    EXPECT_NE(gm.player(), gm.player2());
 
     // Back to the menu: its set-up counts a second login.
     ASSERT_TRUE(UI::Click(shop->tfButtonBack->gameObject()));
