@@ -148,7 +148,17 @@ void ShopView::Start() {
     if (back) back->anchoredPosition.x = backX;
     // The hero's side keeps the same margin from the edge as the back button.
     if (auto* side = tfLeft.Get(); side && ThisPlatform::IsIphoneX()) side->anchoredPosition.x += backX - 48;
-    if (infor && (ThisPlatform::IsTablet() || ThisPlatform::IsIphoneX())) infor->anchoredPosition.x = panelX;
+    if (infor && (ThisPlatform::IsTablet() || ThisPlatform::IsIphoneX())) {
+        const engine::Vector2 home = infor->anchoredPosition;
+        const float scale = infor->localScale().x;
+        infor->anchoredPosition.x = panelX;
+        for (const auto& ref : panelButtons_)
+            if (engine::RectTransform* b = ref.Get()) {
+                b->anchoredPosition = {panelX + (b->anchoredPosition.x - home.x) * scale,
+                                       home.y + (b->anchoredPosition.y - home.y) * scale};
+                b->SetLocalScale({scale, scale, 1});
+            }
+    }
 }
 
 void ShopView::PlaceLikeTablet(engine::RectTransform* list) const {
@@ -792,22 +802,30 @@ GameObject* ShopView::Build(Transform* parent) {
     // The purchase buttons.
     engine::Image* currency = nullptr;
     v->iconCurrencys = {"icon/coin", "icon/gem"};
-    v->btnUpgrade = PriceButton("BtnUpgrade", right, {-130, -132}, true, "Heroes.Upgrade", "icon/coin", v,
+    v->btnUpgrade = PriceButton("BtnUpgrade", r, {-130, -132}, true, "Heroes.Upgrade", "icon/coin", v,
                                 &v->txtCostUpgrade, &currency);
     v->imgUpgradeCurrency = currency;
-    v->btnRankup = PriceButton("BtnRankup", right, {130, -132}, false, "Heroes.Rankup", nullptr, v, nullptr, nullptr);
-    v->btnBuy =
-        PriceButton("BtnBuy", right, {-130, -132}, true, "Heroes.Unlock", "icon/gem", v, &v->txtGemUnlock, nullptr);
+    v->btnRankup = PriceButton("BtnRankup", r, {130, -132}, false, "Heroes.Rankup", nullptr, v, nullptr, nullptr);
+    v->btnBuy = PriceButton("BtnBuy", r, {-130, -132}, true, "Heroes.Unlock", "icon/gem", v, &v->txtGemUnlock, nullptr);
     engine::Text* fragLabel = nullptr;
-    engine::Button* byFragment = flowui::MakeButton("BtnBuyFragment", right, {130, -132}, false, &fragLabel, {230, 84});
+    engine::Button* byFragment = flowui::MakeButton("BtnBuyFragment", r, {130, -132}, false, &fragLabel, {230, 84});
     fragLabel->wrap = false;
     v->btnBuyFragment = byFragment;
     v->txtButtonUnlockFragment = fragLabel;
     v->imgButtonUnlockFragment = byFragment->GetComponent<engine::Image>();
     engine::Ref<engine::Text> ticketPrice;
-    v->btnUnlockTicket = PriceButton("BtnUnlockTicket", right, {0, -132}, true, "Heroes.Unlock", "icon/spin_ticket", v,
+    v->btnUnlockTicket = PriceButton("BtnUnlockTicket", r, {0, -132}, true, "Heroes.Unlock", "icon/spin_ticket", v,
                                      &ticketPrice, nullptr);
     v->ticketPrice_ = ticketPrice;
+    // The buttons stand on the view itself, where the guide lifts them without moving them, but
+    // they are placed and sized with the panel, keeping to the same right edge.
+    for (engine::Button* b : {v->btnUpgrade.Get(), v->btnRankup.Get(), v->btnBuy.Get(), v->btnBuyFragment.Get(),
+                              v->btnUnlockTicket.Get()}) {
+        engine::RectTransform* rt = b->gameObject()->rectTransform();
+        rt->SetAnchor({1, 0.5f});
+        rt->anchoredPosition.x += inforGo->rectTransform()->anchoredPosition.x;
+        v->panelButtons_.push_back(rt);
+    }
 
     // The roster.
     GameObject* listGo = flowui::Node("Magnetic", r, {1280, 172}, {0, -270});
@@ -852,7 +870,7 @@ GameObject* ShopView::Build(Transform* parent) {
         engine::Transform* element;
         const char* key;
         Vector2 at;
-    } steps[] = {{v->btnUpgrade->transform(), "Tutorial.Shop.Upgrade", {170, 10}},
+    } steps[] = {{v->btnUpgrade->transform(), "Tutorial.Shop.Upgrade", {-250, 40}},
                  {back->transform(), "Tutorial.Shop.Back", {-330, 200}}};
     for (const Step& st : steps) {
         guide->tfShowTuts.push_back(st.element);

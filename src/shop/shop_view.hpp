@@ -118,7 +118,9 @@ private:
     void ToView(ViewIndex view);
     void Unsubscribe();
 
-    engine::Ref<engine::Text> ticketPrice_;  // the ticket button's price (the same unlock price)
+    engine::Ref<engine::Text> ticketPrice_;
+    std::vector<engine::Ref<engine::RectTransform>>
+        panelButtons_;  // placed with tfInfor  // the ticket button's price (the same unlock price)
     int selectListener_ = 0;
     int itemListener_ = 0;
     int fxCompleteListener_ = 0;

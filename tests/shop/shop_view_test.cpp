@@ -9,6 +9,7 @@
 #include "engine/localization/unicode_case.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "engine/ui/ui.hpp"
 #include "flow/tutorial_view1.hpp"
 #include "menus/message_shop_view_dialog.hpp"
 #include "menus/unlock_stats.hpp"
@@ -328,6 +329,11 @@ TEST_F(ShopViewTest, TheGuidePointsAtTheUpgradeThenAtTheWayBack) {
     EXPECT_EQ(hand->parent(), shop->btnUpgrade->transform());
     EXPECT_TRUE(hand->gameObject()->activeInHierarchy());
     EXPECT_EQ(shop->handTutorial->anchoredPosition.x, 0.0f);
+    // Lifted in front of the dimming, the button stays where it stood: beside the rank-up button.
+    const engine::Vector2 lifted = engine::UI::ScreenCenterOf(shop->btnUpgrade->gameObject());
+    const engine::Vector2 beside = engine::UI::ScreenCenterOf(shop->btnRankup->gameObject());
+    EXPECT_NEAR(lifted.y, beside.y, 0.5f);
+    EXPECT_NEAR(beside.x - lifted.x, 260.0f, 0.5f);
     EXPECT_TRUE(shop->OnUpgradeHero());
     Step(30);
     EXPECT_FALSE(hand->gameObject()->activeInHierarchy());
