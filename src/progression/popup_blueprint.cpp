@@ -194,28 +194,32 @@ BlueprintCard MakeCard(Transform* parent, const char* name, Vector2 at) {
 
 GameObject* PopupBlueprint::Build(Transform* parent) {
     GameObject* root = flowui::FullSizeNode("PopupBlueprint", parent);
-    flowui::AddColourImage(root, Color{0.02f, 0.03f, 0.08f, 0.85f});
+    flowui::AddColourImage(root, Color{0.02f, 0.03f, 0.08f, 0.92f});
     auto* p = root->AddComponent<PopupBlueprint>();
     engine::Text* title =
         Outlined(flowui::Label("Title", root->transform(), {800, 64}, {0, 290}, 48.0f, true), Color::Hex(0xffb23f));
     title->SetText(engine::unicode::ToUpper(Localization::Get("Blueprint.Title")));
     for (int i = 0; i < 4; ++i) {
         engine::Text* mark = nullptr;
-        engine::Button* card = flowui::MakeButton("Card" + std::to_string(i), root->transform(),
-                                                  {-390.0f + 260.0f * static_cast<float>(i), 30}, false, &mark,
-                                                  {200, 270});
-        mark->SetText("?");
-        mark->fontSize = 110;
+        engine::Button* card =
+            flowui::MakeButton("Card" + std::to_string(i), root->transform(),
+                               {-390.0f + 260.0f * static_cast<float>(i), 30}, false, &mark, {200, 270});
+        mark->SetText("");
+        engine::Text* big =
+            Outlined(flowui::Label("Mark", card->transform(), {160, 200}, {0, 0}, 120.0f, true), Color::Hex(0xffd24a));
+        big->SetText("?");
+        big->raycastTarget = false;
         p->cards.push_back(card);
     }
     p->rewardCard = MakeCard(root->transform(), "RewardCard", {0, 30});
     p->unlockCard = MakeCard(root->transform(), "UnlockCard", {0, 30});
     p->imgUnlockValueBg = p->unlockCard.imgRewardCardBg;
-    engine::Text* unlockName =
-        Outlined(flowui::Label("TxtUnlock", p->unlockCard.objReward.Get()->transform(), {600, 44}, {0, 180}, 32.0f, true));
+    engine::Text* unlockName = Outlined(
+        flowui::Label("TxtUnlock", p->unlockCard.objReward.Get()->transform(), {600, 44}, {0, 180}, 32.0f, true));
     p->txtUnlockName = unlockName;
     engine::Text* unlockLabel = nullptr;
-    engine::Button* unlock = flowui::MakeButton("BtnUnlock", root->transform(), {0, -200}, true, &unlockLabel, {260, 76});
+    engine::Button* unlock =
+        flowui::MakeButton("BtnUnlock", root->transform(), {0, -200}, true, &unlockLabel, {260, 76});
     unlockLabel->SetText(engine::unicode::ToUpper(Localization::Get("Heroes.Unlock")));
     unlock->gameObject()->SetActive(false);
     p->btnUnlock = unlock;

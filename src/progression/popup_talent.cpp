@@ -35,9 +35,9 @@ namespace {
 constexpr int kTalents = 9;
 
 const char* const kResultInfo[kTalents] = {
-    "Talent.Info.Strength", "Talent.Info.Recover", "Talent.Info.Earnings",
+    "Talent.Info.Strength",   "Talent.Info.Recover",   "Talent.Info.Earnings",
     "Talent.Info.DmgBooster", "Talent.Info.HpBooster", "Talent.Info.Energy",
-    "Talent.Info.Cooldown", "Talent.Info.Cooldown", "Talent.Info.Power",
+    "Talent.Info.Cooldown",   "Talent.Info.Cooldown",  "Talent.Info.Power",
 };
 
 const ConfigTalentData* Table() { return ConfigDataManager::configTalentData.get(); }
@@ -138,7 +138,9 @@ void PopupTalent::LoadUpgrade() {
         glow->gameObject()->SetActive(can);
         if (can) {
             glow->transform()->SetLocalScale({1, 1, 1});
-            engine::Tweens::Scale(glow->transform(), 1.08f, 0.6f).SetEase(engine::Ease::InOutQuad).SetLoops(-1, engine::LoopType::Yoyo);
+            engine::Tweens::Scale(glow->transform(), 1.08f, 0.6f)
+                .SetEase(engine::Ease::InOutQuad)
+                .SetLoops(-1, engine::LoopType::Yoyo);
         }
     }
     if (engine::Text* t = txtUpgradeNoti.Get())
@@ -324,10 +326,14 @@ struct NodeLook {
 };
 // Each talent's picture (battle-button art for the fighting talents) and its node colour.
 constexpr NodeLook kLooks[kTalents] = {
-    {"btn/block", "btn/block_locked", 0x8b3a3a},      {"icon/life", "icon/life", 0x8b2f5c},
-    {"icon/coin", "icon/coin", 0x7a5c1e},             {"btn/attack", "btn/attack_locked", 0x8b4a1e},
-    {"btn/charge", "btn/charge_locked", 0x2f6b3a},    {"btn/ki", "btn/ki_locked", 0x1e5a8b},
-    {"btn/ultimate", "btn/ultimate_locked", 0x5a2f8b}, {"btn/ultra", "btn/ultra_locked", 0x3a2f8b},
+    {"btn/block", "btn/block_locked", 0x8b3a3a},
+    {"icon/life", "icon/life", 0x8b2f5c},
+    {"icon/coin", "icon/coin", 0x7a5c1e},
+    {"btn/attack", "btn/attack_locked", 0x8b4a1e},
+    {"btn/charge", "btn/charge_locked", 0x2f6b3a},
+    {"btn/ki", "btn/ki_locked", 0x1e5a8b},
+    {"btn/ultimate", "btn/ultimate_locked", 0x5a2f8b},
+    {"btn/ultra", "btn/ultra_locked", 0x3a2f8b},
     {"icon/star", "icon/star", 0x6b5a1e},
 };
 
@@ -346,6 +352,8 @@ TalentNode* BuildNode(PopupTalent* d, Transform* parent, int i, Vector2 at) {
     bg->color = node->spBgNormal;
     node->imgBg = bg;
     node->btnTalent = go->AddComponent<engine::Button>();
+    node->btnTalent->transition = engine::SelectionTransition::None;
+    node->btnTalent->greyWhenDisabled = false;  // the roulette runs over the nodes in their own colours
     node->spIconNormal = kLooks[i].icon;
     node->spIconLock = kLooks[i].lockIcon;
     node->imgIcon = Icon("Icon", go->transform(), {76, 76}, {0, 6}, node->spIconNormal);
@@ -394,7 +402,8 @@ GameObject* PopupTalent::Build(Transform* parent) {
         d->talentNodes.push_back(
             BuildNode(d, content, i, {centre.x + 255.0f * std::cos(a), centre.y + 212.0f * std::sin(a)}));
     }
-    engine::Text* noti = Outlined(flowui::Label("TxtUpgradeNoti", content, {300, 36}, {centre.x, centre.y + 78}, 24.0f));
+    engine::Text* noti =
+        Outlined(flowui::Label("TxtUpgradeNoti", content, {300, 36}, {centre.x, centre.y + 78}, 24.0f));
     noti->color = Color::Hex(0xc8d2f0);
     d->txtUpgradeNoti = noti;
     GameObject* glowGo = flowui::Node("Glow", content, {250, 104}, {centre.x, centre.y + 4});
@@ -415,7 +424,8 @@ GameObject* PopupTalent::Build(Transform* parent) {
     });
     GameObject* price = flowui::Node("Price", content, {220, 44}, {centre.x, centre.y - 70});
     d->objCoin = Icon("Coin", price->transform(), {40, 40}, {-58, 0}, "icon/coin")->gameObject();
-    engine::Text* coins = Outlined(flowui::Label("TxtCoinUpgrade", price->transform(), {150, 42}, {22, 0}, 30.0f, true));
+    engine::Text* coins =
+        Outlined(flowui::Label("TxtCoinUpgrade", price->transform(), {150, 42}, {22, 0}, 30.0f, true));
     d->txtCoinUpgrade = coins;
 
     // The result panel, with a hint behind it while no upgrade was drawn.
@@ -433,7 +443,7 @@ GameObject* PopupTalent::Build(Transform* parent) {
     auto* panelBg = panel->AddComponent<engine::Image>();
     panelBg->shape = engine::ImageShape::RoundedRect;
     panelBg->cornerRadius = 22;
-    panelBg->color = Color{0.05f, 0.07f, 0.16f, 0.92f};
+    panelBg->color = Color::Hex(0x141a33);
     panelBg->outlineWidth = 3;
     panelBg->outlineColor = Color::Hex(0xffb23f);
     d->objTalentUpgrade = panel;
@@ -508,8 +518,8 @@ GameObject* PopupTalent::Build(Transform* parent) {
 }
 
 void PopupTalent::RegisterTemplate() {
-    const std::string path = std::string(DialogManager::kDialogRoot) + "/" +
-                             DialogManager::DialogTable().at(DialogIndex::popupTalent);
+    const std::string path =
+        std::string(DialogManager::kDialogRoot) + "/" + DialogManager::DialogTable().at(DialogIndex::popupTalent);
     if (!engine::Templates::Has(path)) engine::Templates::Register(path, Build);
 }
 

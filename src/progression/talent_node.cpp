@@ -22,14 +22,10 @@ struct Row {
     const char* info;
 };
 constexpr Row kRows[] = {
-    {"Heroes.SkillStrengthTitle", "Heroes.SkillStrength"},
-    {"Heroes.SkillRecoverTitle", "Heroes.SkillRecover"},
-    {"Heroes.SkillEarningsTitle", "Heroes.SkillEarnings"},
-    {"Heroes.SkillDmgBoosterTitle", "Heroes.SkillDmgBooster"},
-    {"Heroes.SkillHpBoosterTitle", "Heroes.SkillHpBooster"},
-    {"Heroes.SkillEnergyTitle", "Heroes.SkillEnergy"},
-    {"Heroes.SkillSpecialTitle", "Heroes.SkillSpecial"},
-    {"Heroes.SkillUltimateTitle", "Heroes.SkillUltimate"},
+    {"Heroes.SkillStrengthTitle", "Heroes.SkillStrength"},   {"Heroes.SkillRecoverTitle", "Heroes.SkillRecover"},
+    {"Heroes.SkillEarningsTitle", "Heroes.SkillEarnings"},   {"Heroes.SkillDmgBoosterTitle", "Heroes.SkillDmgBooster"},
+    {"Heroes.SkillHpBoosterTitle", "Heroes.SkillHpBooster"}, {"Heroes.SkillEnergyTitle", "Heroes.SkillEnergy"},
+    {"Heroes.SkillSpecialTitle", "Heroes.SkillSpecial"},     {"Heroes.SkillUltimateTitle", "Heroes.SkillUltimate"},
     {"Heroes.SkillPowerTitle", "Heroes.SkillPower"},
 };
 const Row& RowOf(ETalent talent) {
@@ -124,8 +120,8 @@ void TalentNode::Show() {
 void TalentNode::OnClick() {
     const auto& table = ConfigDataManager::configTalentData;
     const float v = table ? table->GetTalentValue(talent) : 0.0f;
-    DialogManager::I().ShowToolTip(transform()->position(), Localization::Get(TitleKey(talent)),
-                                   ToolTipInfo(talent, v), nullptr, 0);
+    DialogManager::I().ShowToolTip(transform()->position(), Localization::Get(TitleKey(talent)), ToolTipInfo(talent, v),
+                                   nullptr, 0);
 }
 
 void TalentNode::OnScale(float scale, float time) {

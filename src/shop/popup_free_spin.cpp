@@ -217,8 +217,8 @@ GameObject* PopupFreeSpin::Build(Transform* parent) {
     auto* popup = root->AddComponent<PopupFreeSpin>();
     popup->anim = root->AddComponent<engine::CanvasGroup>();
 
-    engine::Text* title = Outlined(flowui::Label("Title", root->transform(), {520, 64}, {330, 220}, 48.0f, true),
-                                   Color::Hex(0xffb23f));
+    engine::Text* title =
+        Outlined(flowui::Label("Title", root->transform(), {520, 64}, {330, 220}, 48.0f, true), Color::Hex(0xffb23f));
     title->SetText(engine::unicode::ToUpper(Localization::Get("FreeSpin.Title")));
     engine::Text* info = Outlined(flowui::Label("Info", root->transform(), {460, 90}, {330, 140}, 26.0f));
     info->SetText(Localization::Get("FreeSpin.Info"));
@@ -245,9 +245,8 @@ GameObject* PopupFreeSpin::Build(Transform* parent) {
     engine::Text* remaining =
         Outlined(flowui::Label("TxtRemaining", root->transform(), {260, 40}, {270, 50}, 28.0f), Color::Hex(0xc8d2f0));
     popup->txtRemaining = remaining;
-    engine::Text* value =
-        Outlined(flowui::Label("TxtRemainingValue", root->transform(), {120, 40}, {450, 50}, 30.0f, true),
-                 Color::Hex(0xffe26a));
+    engine::Text* value = Outlined(
+        flowui::Label("TxtRemainingValue", root->transform(), {120, 40}, {450, 50}, 30.0f, true), Color::Hex(0xffe26a));
     popup->txtRemainingValue = value;
     engine::Text* freeLabel = nullptr;
     engine::Button* video = flowui::MakeButton("BtnVideo", root->transform(), {330, -60}, true, &freeLabel, {300, 90});

@@ -269,14 +269,22 @@ TEST_F(PopupTalentTest, TheTooltipAndTheResultPanelTellTheSameRoundedNumber) {
         const char* result;
     };
     const Case cases[] = {
-        {ETalent::STRENGTH, -1, "0", "0"},         {ETalent::STRENGTH, 0, "40", "40"},
-        {ETalent::RECOVER, -1, "30", "30%"},       {ETalent::RECOVER, 0, "32", "32%"},
-        {ETalent::RECOVER, 9, "50", "50%"},        {ETalent::PATROL_EARNINGS, 9, "30", "30%"},
-        {ETalent::DMG_BOOSTER, -1, "20", "20%"},   {ETalent::DMG_BOOSTER, 6, "34", "34%"},
-        {ETalent::HP_BOOSTER, 2, "36", "36%"},     {ETalent::ENERGY, 9, "100", "100"},
-        {ETalent::SKILL_SPECIAL, -1, "10", "10s"}, {ETalent::SKILL_SPECIAL, 0, "9.8", "9.8s"},
-        {ETalent::SKILL_SPECIAL, 9, "8", "8s"},    {ETalent::SKILL_ULTIMATE, -1, "5", "5s"},
-        {ETalent::SKILL_ULTIMATE, 0, "4.98", "4.98s"}, {ETalent::POWER, 0, "2", "2%"},
+        {ETalent::STRENGTH, -1, "0", "0"},
+        {ETalent::STRENGTH, 0, "40", "40"},
+        {ETalent::RECOVER, -1, "30", "30%"},
+        {ETalent::RECOVER, 0, "32", "32%"},
+        {ETalent::RECOVER, 9, "50", "50%"},
+        {ETalent::PATROL_EARNINGS, 9, "30", "30%"},
+        {ETalent::DMG_BOOSTER, -1, "20", "20%"},
+        {ETalent::DMG_BOOSTER, 6, "34", "34%"},
+        {ETalent::HP_BOOSTER, 2, "36", "36%"},
+        {ETalent::ENERGY, 9, "100", "100"},
+        {ETalent::SKILL_SPECIAL, -1, "10", "10s"},
+        {ETalent::SKILL_SPECIAL, 0, "9.8", "9.8s"},
+        {ETalent::SKILL_SPECIAL, 9, "8", "8s"},
+        {ETalent::SKILL_ULTIMATE, -1, "5", "5s"},
+        {ETalent::SKILL_ULTIMATE, 0, "4.98", "4.98s"},
+        {ETalent::POWER, 0, "2", "2%"},
     };
     for (const Case& c : cases) {
         const float v = shipped_->GetTalentValue(c.talent, c.level);

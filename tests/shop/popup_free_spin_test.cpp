@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "menus/popup_show_card_hero.hpp"
-#include "progression/card_item2.hpp"
 #include "menus/select_map_view.hpp"
+#include "progression/card_item2.hpp"
 #include "shop/hero_shop_fixture.hpp"
 
 namespace kf::test {
@@ -76,9 +76,9 @@ TEST_F(FreeSpinTest, TheWeightedDrawWalksTheWeights) {
         float r;
         int want;
     };
-    const Case cases[] = {{entries({10, 10, 10}), 0.0f, 0},  {entries({10, 10, 10}), 0.5f, 1},
-                          {entries({10, 10, 10}), 1.0f, 2},  {entries({0, 5, 0}), 0.0f, 1},
-                          {entries({0, 0, 0}), 0.3f, 2},     {entries({}), 0.3f, 0}};
+    const Case cases[] = {{entries({10, 10, 10}), 0.0f, 0}, {entries({10, 10, 10}), 0.5f, 1},
+                          {entries({10, 10, 10}), 1.0f, 2}, {entries({0, 5, 0}), 0.0f, 1},
+                          {entries({0, 0, 0}), 0.3f, 2},    {entries({}), 0.3f, 0}};
     for (const Case& c : cases) EXPECT_EQ(PopupFreeSpin::GetID_Reward(c.e, c.r), c.want) << c.r;
 }
 

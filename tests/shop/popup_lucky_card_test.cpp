@@ -60,7 +60,8 @@ TEST_F(LuckyCardTest, DealingsFollowTheLevelAndTheChapter) {
     for (const Case& c : cases) {
         std::set<int> fragments;
         for (int n = 0; n < 400; ++n) {
-            const auto d = PopupLuckyCard::DealAmounts(c.final, c.map, [] { return 4; }, rng);
+            const auto d = PopupLuckyCard::DealAmounts(
+                c.final, c.map, [] { return 4; }, rng);
             EXPECT_GE(d.coins, c.coins[0]);
             EXPECT_LE(d.coins, c.coins[1]);
             EXPECT_GE(d.gems, c.gems[0]);
