@@ -78,10 +78,18 @@ bool PopupBlueprint::OpenCard(engine::Transform* tfCard) {
         DataManager::I().AddFragment(item.id, item.value, kLocation);
         tx.Commit();
     }
-    if (tfCard)
-        rewardCard.Show(item, tfCard->position());
-    else
+    engine::GameObject* shown = rewardCard.objReward.Get();
+    engine::RectTransform* from = tfCard ? tfCard->gameObject()->rectTransform() : nullptr;
+    engine::RectTransform* to = shown ? shown->rectTransform() : nullptr;
+    if (from && to) {
+        to->anchoredPosition =
+            from->anchoredPosition;  // the cards are siblings: the reward takes the tapped one's place
         rewardCard.Show(item);
+    } else if (tfCard) {
+        rewardCard.Show(item, tfCard->position());
+    } else {
+        rewardCard.Show(item);
+    }
     if (isVideoAds && !rewardItems.empty() && rewardItems.front().id == item.id)
         rewardItems.front().value += item.value;
     else

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "art/icons_registry.hpp"
+#include "art/sprites.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/prefs.hpp"
@@ -10,7 +11,6 @@
 #include "foundation/config_data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/dialog_params.hpp"
-#include "foundation/infor_hero.hpp"
 #include "menus/popup_show_card_hero.hpp"
 #include "progression/reward_grant.hpp"
 #include "shop/popup_lucky_card.hpp"
@@ -26,7 +26,7 @@ void CardItemCurrency::OnShow(int value, CurrencyType currency, int IDHero) {
     if (currency != CurrencyType::FRAGMENT) return;
     const HeroDataRecord* hero =
         ConfigDataManager::configHeroData ? ConfigDataManager::configHeroData->At(IDHero, "LuckyCard") : nullptr;
-    if (engine::Image* img = imgIcon.Get(); img && hero) hero_looks::ShowSprite(img, hero->getSprite2(true));
+    if (engine::Image* img = imgIcon.Get(); img && hero) img->SetSprite(art::Sprites::Get(hero->getSprite2(true)));
 }
 
 void CardItem::BindButtons() {

@@ -225,7 +225,7 @@ CardItem* BuildCard(PopupLuckyCard* popup, Transform* parent, int i, Vector2 at)
 
 GameObject* PopupLuckyCard::Build(Transform* parent) {
     GameObject* root = flowui::FullSizeNode("PopupLuckyCard", parent);
-    flowui::AddColourImage(root, Color{0.02f, 0.03f, 0.08f, 0.82f});
+    flowui::AddColourImage(root, Color{0.02f, 0.03f, 0.08f, 0.88f});
     root->SetActive(false);
     auto* popup = root->AddComponent<PopupLuckyCard>();
     engine::Text* best =
