@@ -23,7 +23,9 @@
 #include "foundation/view_manager.hpp"
 #include "menus/select_map_view.hpp"
 #include "progression/daily_task_panel.hpp"
+#include "progression/popup_blueprint.hpp"
 #include "progression/popup_rankup.hpp"
+#include "progression/popup_talent.hpp"
 #include "progression/popup_unlock.hpp"
 
 namespace kf::app {
@@ -63,6 +65,8 @@ void ShowPopupByPath(const std::string& path) {
         dialog->Setup(nullptr);
         dialog->WalkIn();
     }
+    // The fragment-card pick is started by its Show.
+    if (auto* pick = popup->GetComponent<PopupBlueprint>()) pick->Show(nullptr);
     // A battle result popup starts its own showing (win and lose through Show, revive OnShow).
     for (auto& c : popup->components())
         if (auto* result = dynamic_cast<IResultPopup*>(c.get())) {
@@ -148,6 +152,10 @@ void OpenDialog(const std::string& name, const std::string& sample) {
         const std::string_view arg =
             colon == std::string::npos ? std::string_view{} : std::string_view(name).substr(colon + 1);
         DialogManager::Show(*index, ReviewParams(*index, arg));
+        // "PopupTalent:spin": a free draw is under way (it raises a talent of the --data-dir profile).
+        if (*index == DialogIndex::popupTalent && arg == "spin")
+            if (auto* talents = dynamic_cast<PopupTalent*>(DialogManager::CurrentDialog()))
+                talents->OnRandomTalent(false);
         return;
     }
     ShowPopupByPath(name);
@@ -192,6 +200,7 @@ bool IsReviewArg(DialogIndex index, std::string_view arg) {
         return ec == std::errc() && id >= 0 && id <= 14 &&
                (rest.empty() || (index == DialogIndex::PopupUnlock && rest == ":rankup"));
     }
+    if (index == DialogIndex::popupTalent) return arg == "spin";
     if (index != DialogIndex::BoosterDialog) return false;
     int count = 0;
     for (size_t at = 0; at <= arg.size(); ++count) {
@@ -211,7 +220,7 @@ bool IsReviewDialog(std::string_view name, std::string* error) {
         if (error)
             *error =
                 "expected BuyBoosterDialog:DMG|HP|KI, BoosterDialog:HERO[,HERO[,HERO]] (hero ids 0-14, -1 "
-                "empty), PopupRankup:HERO or PopupUnlock:HERO[:rankup], got \"" +
+                "empty), PopupRankup:HERO, PopupUnlock:HERO[:rankup] or PopupTalent:spin, got \"" +
                 std::string(name) + "\"";
         return false;
     }

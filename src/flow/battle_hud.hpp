@@ -36,6 +36,9 @@ enum class EndRoute {
 
 class BattleHud : public SingletonMono<BattleHud> {
 public:
+    // The templates of the two draw panels, laid on the HUD canvas by the battle scene.
+    static constexpr const char* kLuckyCardTemplate = "ui/Popup/PopupLuckyCard";
+    static constexpr const char* kFreeSpinTemplate = "ui/Popup/PopupFreeSpin";
     engine::Ref<engine::Text> skePlay;  // the banner: "fight" at the start, the knock-out at the end
     engine::Ref<engine::GameObject> winImg;
     engine::Ref<engine::GameObject> loseImg;

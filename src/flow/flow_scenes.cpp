@@ -178,6 +178,13 @@ void BuildBattle(bool tutorial) {
     hud->winImg = CentredText("WinImg", hudCanvas->transform(), "Battle.YouWin", 96.0f, Color::Hex(0xffe26a), &keys);
     hud->loseImg = CentredText("LoseImg", hudCanvas->transform(), "Battle.YouLose", 96.0f, Color::Hex(0xb0b8d0), &keys);
     gui->tfAllUI = {all->transform()};
+    // The draws around a story fight's end: the lucky cards after a first boss win, the free-spin
+    // wheel after some losses. The store registers their templates; without them the HUD goes
+    // straight to the result popup.
+    hud->objLuckyCard = engine::Instantiate(BattleHud::kLuckyCardTemplate, hudCanvas->transform());
+    hud->objFreeSpin = engine::Instantiate(BattleHud::kFreeSpinTemplate, hudCanvas->transform());
+    for (GameObject* panel : {hud->objLuckyCard.Get(), hud->objFreeSpin.Get()})
+        if (panel) panel->SetActive(false);
     hudCanvas->SetActive(true);
     matchObj->SetActive(true);
 }

@@ -247,7 +247,9 @@ int GameManager::RandomHeroConvert(int id) const {
     return Draw(w);
 }
 
-int GameManager::RandomTalentID() const {
+int GameManager::RandomTalentID() const { return Draw(TalentWeights()); }
+
+std::vector<float> GameManager::TalentWeights() const {
     std::vector<float> w(kTalentKinds, 0.0f);
     const auto& talents = ConfigDataManager::configTalentData;
     for (int i = 0; i < kTalentKinds; ++i) {
@@ -255,7 +257,7 @@ int GameManager::RandomTalentID() const {
         const bool atMax = talents && talents->IsTalentMaxLevel(t);
         w[static_cast<size_t>(i)] = atMax ? 0.0f : static_cast<float>(10 - DataManager::I().GetTalentLevel(t));
     }
-    return Draw(w);
+    return w;
 }
 
 int GameManager::player() const { return Prefs::GetInt("player.current", 0); }

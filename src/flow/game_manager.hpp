@@ -151,6 +151,8 @@ public:
     int RandomHeroUnlock() const;
     int RandomHeroConvert(int id) const;
     int RandomTalentID() const;
+    // RandomTalentID's weights: 10 minus each talent's level (11 while not learned), 0 at its maximum.
+    std::vector<float> TalentWeights() const;
 
 protected:
     void Awake() override;

@@ -1,8 +1,8 @@
 #include "foundation/blueprint_card.hpp"
 
+#include "art/sprites.hpp"
 #include "engine/core/transform.hpp"
 #include "foundation/config_data_manager.hpp"
-#include "foundation/infor_hero.hpp"
 
 namespace kf {
 
@@ -11,7 +11,7 @@ void BlueprintCard::Show(const BlueprintItem& item) {
         const HeroDataRecord* hero = ConfigDataManager::configHeroData
                                          ? ConfigDataManager::configHeroData->At(item.id, "BlueprintCard")
                                          : nullptr;
-        if (hero) hero_looks::ShowSprite(img, hero->getSprite2(true));
+        if (hero) img->SetSprite(art::Sprites::Get(hero->getSprite2(true)));
     }
     if (auto* t = txtRewardValue.Get()) t->SetText(std::to_string(item.value));
     if (auto* go = objReward.Get()) go->SetActive(true);

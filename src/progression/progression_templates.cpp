@@ -11,8 +11,10 @@
 #include "foundation/dialog_manager.hpp"
 #include "foundation/localize_mono.hpp"
 #include "progression/daily_task_panel.hpp"
+#include "progression/popup_blueprint.hpp"
 #include "progression/popup_rankup.hpp"
 #include "progression/popup_show_reward.hpp"
+#include "progression/popup_talent.hpp"
 #include "progression/popup_unlock.hpp"
 #include "progression/popup_win_tournament.hpp"
 
@@ -48,7 +50,7 @@ engine::Text* Outlined(engine::Text* t, Color c = Color::white()) {
 }
 
 // One summary tile: card background, item or portrait, fragment badge, name and amount.
-CardItem2* BuildTile(Transform* parent, int index, Vector2 pos) {
+CardItem2* BuildTileAt(Transform* parent, int index, Vector2 pos) {
     GameObject* root = Node("Tile" + std::to_string(index), parent, {150, 206}, pos);
     auto* tile = root->AddComponent<CardItem2>();
     auto* bg = Icon("Bg", root->transform(), {150, 206}, {}, "card_bg_2");
@@ -67,6 +69,10 @@ CardItem2* BuildTile(Transform* parent, int index, Vector2 pos) {
     return tile;
 }
 }  // namespace
+
+CardItem2* ProgressionTemplates::BuildTile(Transform* parent, int index, Vector2 pos) {
+    return BuildTileAt(parent, index, pos);
+}
 
 CardItem* ProgressionTemplates::BuildCard(Transform* parent, Vector2 pos) {
     art::RewardCardRig::Install();
@@ -188,7 +194,7 @@ GameObject* ProgressionTemplates::BuildPopupShowReward(Transform* parent) {
         const int inRow = top ? i : i - 6;
         const int rowCount = top ? 6 : 5;
         const float x = (static_cast<float>(inRow) - (rowCount - 1) / 2.0f) * 168.0f;
-        d->cardsItem2.push_back(BuildTile(all->transform(), i, {x, top ? 110.0f : -110.0f}));
+        d->cardsItem2.push_back(BuildTileAt(all->transform(), i, {x, top ? 110.0f : -110.0f}));
     }
     engine::Text* closeLabel = nullptr;
     engine::Button* close = flowui::MakeButton("BtnClose", all->transform(), {0, -262}, true, &closeLabel, {260, 76});
@@ -209,6 +215,8 @@ void ProgressionTemplates::EnsureRegistered() {
     }
     DailyTaskPanel::RegisterTemplate();
     PopupWinTournament::RegisterTemplate();
+    PopupTalent::RegisterTemplate();
+    PopupBlueprint::RegisterTemplate();
 }
 
 }  // namespace kf

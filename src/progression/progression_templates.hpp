@@ -12,7 +12,8 @@ class Transform;
 
 namespace kf::Popup::ShowReward {
 class CardItem;
-}
+class CardItem2;
+}  // namespace kf::Popup::ShowReward
 
 namespace kf {
 
@@ -22,6 +23,8 @@ public:
     static void EnsureRegistered();
     // The big reward card (skeleton, content layer, item and hero layers) at `pos`.
     static Popup::ShowReward::CardItem* BuildCard(engine::Transform* parent, engine::Vector2 pos);
+    // One small summary tile (card background, item or portrait, amount) at `pos`.
+    static Popup::ShowReward::CardItem2* BuildTile(engine::Transform* parent, int index, engine::Vector2 pos);
     // The reveal dialog, for the dialog pool and for tests.
     static engine::GameObject* BuildPopupShowReward(engine::Transform* parent);
 };

@@ -15,6 +15,8 @@
 #include "foundation/view_manager.hpp"
 #include "shop/buy_gold_dialog.hpp"
 #include "shop/casino_view.hpp"
+#include "shop/popup_free_spin.hpp"
+#include "shop/popup_lucky_card.hpp"
 #include "shop/shop_view.hpp"
 
 namespace kf {
@@ -143,6 +145,8 @@ void ShopTemplates::EnsureRegistered() {
     if (!engine::Templates::Has(shop)) engine::Templates::Register(shop, ShopView::Build);
     const std::string casino = std::string(ViewManager::kViewRoot) + "/CasinoView";
     if (!engine::Templates::Has(casino)) engine::Templates::Register(casino, CasinoView::Build);
+    Popup::LuckyCard::PopupLuckyCard::RegisterTemplate();
+    PopupFreeSpin::RegisterTemplate();
 }
 
 }  // namespace kf

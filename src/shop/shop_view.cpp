@@ -416,16 +416,7 @@ bool ShopView::UnlocFighter(CurrencyType currency) {
             break;
         case CurrencyType::FRAGMENT:
             if (g.currencyType == CurrencyType::TICKET_SPIN) return false;
-            if (GameManager::I().GetTotalLevel() < u.LevelRequire) {
-                ShowNotiLevel(u.LevelRequire, "Heroes.Play", true);
-                return false;
-            }
-            if (data.GetFragment(s) < u.value) {
-                DialogManager::Show(DialogIndex::MessageShopViewDialog,
-                                    std::make_shared<MessageShopViewDialogParams>(data.GetFragment(s), u.value,
-                                                                                  NotiValue("Heroes.Fragment")));
-                return false;
-            }
+            if (!CheckFragmentUnlock(s)) return false;
             pay = [&] { data.AddFragment(s, -u.value, "ShopView"); };
             break;
         default:
@@ -444,6 +435,57 @@ bool ShopView::UnlocFighter(CurrencyType currency) {
     }
     Refresh();
     PlayFx("uprank");
+    return true;
+}
+
+bool ShopView::CheckFragmentUnlock(int s) {
+    const auto& heroes = ConfigDataManager::configHeroData;
+    const HeroDataRecord* hero = heroes ? heroes->At(s, "ShopView") : nullptr;
+    const ConfigUpgradeHeroRecord* costs = Costs();
+    if (!hero || !costs) return false;
+    const Cost u = costs->GetFragmentUnlock(s);
+    DataManager& data = DataManager::I();
+    if (GameManager::I().GetTotalLevel() < u.LevelRequire) {
+        auto p = std::make_shared<MessageWithOptionDialogParams>();
+        p->msg = Localization::Get("Heroes.NotiLevel", LevelLabel(u.LevelRequire), Localization::Get("Other.StoryMode"),
+                                   hero->name);
+        p->option = Localization::Get("Heroes.Play");
+        p->OnOptionButton = [] {
+            LoadUIView* cover = GlobalGUI::IsInstanceValid() ? GlobalGUI::I().loadUIView.Get() : nullptr;
+            if (!cover) {
+                ViewManager::SwitchView(ViewIndex::SelectMapView);
+                return;
+            }
+            cover->StartoadView([] { ViewManager::SwitchView(ViewIndex::SelectMapView); });
+        };
+        DialogManager::Show(DialogIndex::MessageWithOptionDialog, p);
+        return false;
+    }
+    if (data.GetFragment(s) < u.value) {
+        DialogManager::Show(
+            DialogIndex::MessageShopViewDialog,
+            std::make_shared<MessageShopViewDialogParams>(data.GetFragment(s), u.value, NotiValue("Heroes.Fragment")));
+        return false;
+    }
+    return true;
+}
+
+bool ShopView::UnlockWithFragments(int s) {
+    const auto& heroes = ConfigDataManager::configHeroData;
+    const HeroDataRecord* hero = heroes ? heroes->At(s, "ShopView") : nullptr;
+    if (!hero || hero->getUnlocked()) return false;
+    const ConfigUpgradeHeroRecord* costs = Costs();
+    if (!costs || costs->GetGemUnlock(s).currencyType == CurrencyType::TICKET_SPIN) return false;
+    if (!CheckFragmentUnlock(s)) return false;
+    DataManager& data = DataManager::I();
+    AudioManager::I().PlaySound(MenuSoundIndex::UNLOCK);
+    Prefs::Transaction tx;
+    data.AddFragment(s, -costs->GetFragmentUnlock(s).value, "ShopView");
+    hero->setUnlocked();
+    data.SaveGameData();
+    TeamSlots::SetActive(s);
+    data.UpdateDailyMission(ConfigDailyMissionRecord::TypeMission::UNLOCK_HERO, 1);
+    tx.Commit();
     return true;
 }
 

@@ -84,6 +84,13 @@ public:
     // The purchases and choices; each returns whether it went through (false: a message was shown,
     // or the choice was refused, and nothing was spent or written).
     bool UnlocFighter(CurrencyType currency);
+    // The fragment unlock's checks for hero s, each refused with its message: the story progress it
+    // needs, then its fragments.
+    static bool CheckFragmentUnlock(int s);
+    // The hero shop's fragment unlock of hero s from outside the shop (the card pick's offer): the
+    // same checks and messages, then the fragments, the unlock, the active hero and the day's
+    // mission in one commit. False (nothing spent) for an unlocked hero or a refused check.
+    static bool UnlockWithFragments(int s);
     bool OnUpgradeHero();
     void OnRankup();
     void OnShowInfoRank();

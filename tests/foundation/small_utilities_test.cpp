@@ -91,7 +91,7 @@ TEST(DateTimeHelper, SecondsToEndOfDay) {
 TEST(RewardConfig, HeroFragmentsScaleWithTheStoryMap) {
     struct Case {
         int map, lo, hi;
-    } cases[] = {{-1, 0, 2}, {0, 2, 4}, {3, 8, 10}};
+    } cases[] = {{-1, 2, 4}, {0, 2, 4}, {3, 8, 10}};  // no chapter chosen (-1) counts as the first
     for (auto c : cases)
         for (int i = 0; i < 50; ++i) {
             RewardConfig r;
