@@ -106,12 +106,14 @@ void Report(int fd, Phase p) {
     _exit(0);
 }
 
-Outcome Restart(const std::string& db) {
+// hadWin tells whether the store still held the battle's win record for the menu to complete.
+Outcome Restart(const std::string& db, bool* hadWin = nullptr) {
     test::MakeMenuLayers();
     Outcome o;
     if (!Prefs::UseSqlite(db)) return o;
     DataManager& dm = DataManager::I();
     dm.Init(nullptr);
+    if (hadWin) *hadWin = dm.GetCacheLevelWin().isWin;
     MenuView::CheckWinCache();
     o.gold = dm.gold();
     for (int h = 0; h < 15; ++h) o.fragments += dm.GetFragment(h);
@@ -191,12 +193,13 @@ TEST_F(PopupWinCrash, AKilledWinKeepsWhatItPaidAndCountsEveryStarOnce) {
         // a little random slack after it.
         const int report = 1 + run % 6;
         Run(db, report, rng() % 3000);
-        const Outcome after = Restart(db);
+        bool hadWin = false;
+        const Outcome after = Restart(db, &hadWin);
         EXPECT_EQ(after, clean) << "run " << run << " killed after report " << report << ": " << Describe(after)
                                 << " instead of " << Describe(clean);
-        recovered += WIFSIGNALED(lastStatus_) ? 1 : 0;
+        recovered += WIFSIGNALED(lastStatus_) && hadWin ? 1 : 0;
     }
-    EXPECT_GT(recovered, 0) << "the kills did land while the popup was open";
+    EXPECT_GT(recovered, 0) << "the kills did land while the popup was open, leaving the win to the menu";
 }
 
 }  // namespace
