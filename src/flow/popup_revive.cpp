@@ -279,6 +279,7 @@ GameObject* BuildPopupRevive(engine::Transform* parent) {
     noKey.key = "Win.NoThanks";
     noKey.typeText = TypeText::Abc;
     p->localizeMonos.push_back(noKey);
+    no->raycastTarget = true;  // a text takes no taps of its own: this one is the button
     p->btnNoThank = no->gameObject()->AddComponent<engine::Button>();
     p->btnNoThank->onClick.AddListener([ref] {
         if (PopupRevive* x = ref.Get()) x->OnDecline();

@@ -5,16 +5,21 @@
 #include <memory>
 #include <string>
 
+#include "art/chest_rig.hpp"
 #include "art/sprites.hpp"
 #include "art/ui_skin.hpp"
 #include "combat/base_character.hpp"
 #include "engine/anim/animator.hpp"
+#include "engine/anim/skeleton_graphic.hpp"
+#include "engine/anim/skeleton_library.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/templates.hpp"
+#include "engine/core/time.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/widgets.hpp"
 #include "flow/battle_hud.hpp"
 #include "flow/booster_dialog.hpp"
@@ -27,6 +32,7 @@
 #include "foundation/config_data_manager.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
+#include "foundation/fx_claim_star_reward.hpp"
 #include "foundation/popup_iap_params.hpp"
 #include "foundation/this_platform.hpp"
 #include "menus/popup_show_card_hero.hpp"
@@ -362,35 +368,85 @@ void PopupWin::ShowStarReward() {
     SetText(txtProgressStarReward, std::to_string(starsReward) + "/" + std::to_string(starRequiteKey));
 }
 
+namespace {
+// A copy of an effect template under the popup, or a plain picture when the template is unknown.
+engine::GameObject* Effect(const std::string& path, engine::Transform* parent, const char* sprite) {
+    if (engine::GameObject* go = engine::Instantiate(path, parent)) return go;
+    engine::log::Warnf("[PopupWin] No effect template {}; a plain picture flies instead", path);
+    engine::GameObject* go = engine::GameObject::CreateUI("Fx", parent);
+    go->rectTransform()->sizeDelta = {90, 90};
+    auto* img = go->AddComponent<engine::Image>();
+    img->SetSprite(art::Sprites::Get(sprite));
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    return go;
+}
+
+// Waits until the flag is up or the effect is gone.
+auto Landed(std::shared_ptr<bool> flag, engine::Ref<engine::GameObject> fx) {
+    return Wait::Until([flag, fx] { return *flag || !fx.Get(); });
+}
+}  // namespace
+
 engine::Routine PopupWin::FlyStar(int i) {
     engine::Image* from = imgStarsWin[i].Get();
     engine::Text* to = txtProgressStarReward.Get();
     if (!from || !to) co_return;
-    engine::GameObject* star = engine::GameObject::CreateUI("FxUpStarReward", transform());
-    star->rectTransform()->sizeDelta = {90, 90};
-    star->AddComponent<engine::Image>()->SetSprite(art::Sprites::Get("icon/star"));
+    engine::GameObject* star = Effect(objFxUpStarReward, transform(), "icon/star");
     engine::Ref<engine::GameObject> ref = star;
-    const engine::Vector3 a = from->transform()->position();
-    const engine::Vector3 b = to->transform()->position();
-    star->transform()->SetPosition(a);
-    star->transform()->SetLocalScale({0, 0, 1});
-    // Grows to twice its size in 0.5 s, then shrinks on its way to the bar in 0.5 s.
-    constexpr float kStep = 1.0f / 30.0f;
-    for (float t = 0; t <= 1.0f; t += kStep) {
-        engine::GameObject* s = ref.Get();
-        if (!s) co_return;
-        if (t < 0.5f) {
-            const float k = 2.0f * t / 0.5f;
-            s->transform()->SetLocalScale({k, k, 1});
-        } else {
-            const float u = (t - 0.5f) / 0.5f;
-            const float k = 2.0f + (0.3f - 2.0f) * u;
-            s->transform()->SetLocalScale({k, k, 1});
-            s->transform()->SetPosition(a + (b - a) * (u * u));
-        }
-        co_await Wait::Realtime(kStep);
+    engine::Transform* tf = star->transform();
+    tf->SetPosition(from->transform()->position());
+    tf->SetLocalScale({0, 0, 1});
+    // It pops up to twice its size, then shrinks on its way into the bar, gathering speed.
+    auto arrived = std::make_shared<bool>(false);
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::Scale(tf, 2.0f, 0.5f).SetEase(engine::Ease::OutBack))
+        .Append(engine::Tweens::Scale(tf, 0.3f, 0.5f).SetEase(engine::Ease::InBack))
+        .Join(engine::Tweens::Move(tf, to->transform()->position(), 0.5f).SetEase(engine::Ease::InBack))
+        .AppendCallback([arrived] { *arrived = true; })
+        .SetTarget(star);
+    co_await Landed(arrived, ref);
+    if (engine::GameObject* s = ref.Get()) {
+        engine::Tweens::Kill(s->transform());
+        engine::Tweens::Kill(s);
+        engine::Destroy(s);
     }
-    if (engine::GameObject* s = ref.Get()) engine::Destroy(s);
+}
+
+engine::Routine PopupWin::FlyClaim() {
+    engine::Transform* from = tfObjReward.Get();
+    engine::Image* bar = imgProgressStarReward.Get();
+    engine::GameObject* button = objx2Button.Get();
+    if (!from || !bar || !button) co_return;
+    engine::GameObject* fx = Effect(objFxClaimStarReward, transform(), "icon/key_epic");
+    engine::Ref<engine::GameObject> ref = fx;
+    claimFx_ = fx;
+    engine::Transform* tf = fx->transform();
+    tf->SetPosition(from->position());
+    tf->SetLocalScale({0, 0, 1});
+    // Out of the reward's icon onto the bar, then up to the middle of the popup, growing.
+    auto arrived = std::make_shared<bool>(false);
+    engine::Tweens::Sequence()
+        .Append(engine::Tweens::Scale(tf, 2.0f, 0.5f).SetEase(engine::Ease::OutBack))
+        .Join(engine::Tweens::Move(tf, bar->transform()->position(), 1.0f).SetEase(engine::Ease::OutBack))
+        .Append(engine::Tweens::Scale(tf, 3.0f, 0.5f).SetEase(engine::Ease::OutBack))
+        .Join(engine::Tweens::Move(tf, button->transform()->position(), 0.5f).SetEase(engine::Ease::OutBack))
+        .AppendCallback([arrived] { *arrived = true; })
+        .SetTarget(fx);
+    co_await Landed(arrived, ref);
+    // The reward opens where it landed; a reward that never finishes opening does not hold the
+    // reveal back. (The locals stand at the routine's own scope: the compiler mishandles ones
+    // declared in a condition around a suspension.)
+    engine::GameObject* landed = ref.Get();
+    FxClaimStarReward* claim = landed ? landed->GetComponent<FxClaimStarReward>() : nullptr;
+    if (!claim) co_return;
+    auto opened = std::make_shared<bool>(false);
+    claim->OnShowAnim([opened] { *opened = true; });
+    const float until = engine::Time::realtimeSinceStartup() + kClaimOpenLimit;
+    std::function<bool()> done = [opened, ref, until] {
+        return *opened || !ref.Get() || engine::Time::realtimeSinceStartup() >= until;
+    };
+    co_await Wait::Until(done);
 }
 
 engine::Routine PopupWin::IEUpStarReward() {
@@ -418,6 +474,8 @@ engine::Routine PopupWin::IEUpStarReward() {
                 dm.SetStarReward(0);
                 tx.Commit();
             }
+            // Paid above; the flight, the opening and the reveal only show it.
+            co_await FlyClaim();
             Play(MenuSoundIndex::OPEN_CARD);
             DialogManager::Show(DialogIndex::PopupShowReward, params);
             BaseDialog* d = DialogManager::CurrentDialog();
@@ -427,6 +485,12 @@ engine::Routine PopupWin::IEUpStarReward() {
                     BaseDialog* x = dref.Get();
                     return !x || !x->isShow;
                 });
+            }
+            // Finishing the claim takes the effect away.
+            if (engine::GameObject* f = claimFx_.Get()) {
+                engine::Tweens::Kill(f->transform());
+                engine::Tweens::Kill(f);
+                engine::Destroy(f);
             }
             starsReward = 0;
             ShowStarReward();
@@ -648,6 +712,7 @@ GameObject* BuildPopupWin(engine::Transform* parent) {
     bind(x2, &PopupWin::OnX2);
     engine::Text* noThanks = flowui::Label("NoThanks", buttons->transform(), {300, 40}, {0, -50}, 26.0f);
     noThanks->color = Color::Hex(0xb0b8d0);
+    noThanks->raycastTarget = true;  // a text takes no taps of its own: this one is the button
     w->btnNoThank = noThanks->gameObject()->AddComponent<engine::Button>();
     w->localizeMonos.push_back(KeyOf(noThanks, "Win.NoThanks", TypeText::Abc));
     bind(w->btnNoThank.Get(), &PopupWin::OnNoThank);
@@ -743,9 +808,43 @@ TutorialView1* PopupWin::BuildGuide(GameObject* root, engine::Transform* element
     return guide;
 }
 
+namespace {
+// A star on its way into the star-reward bar.
+GameObject* BuildFxUpStarReward(engine::Transform* parent) {
+    GameObject* go = GameObject::CreateUI("FxUpStarReward", parent);
+    go->rectTransform()->sizeDelta = {90, 90};
+    auto* img = go->AddComponent<engine::Image>();
+    img->SetSprite(art::Sprites::Get("icon/star"));
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    return go;
+}
+
+// The epic reward of a full bar: a small epic chest that flies out and bursts open.
+GameObject* BuildFxClaimStarReward(engine::Transform* parent) {
+    art::ChestRig::Install();
+    GameObject* go = GameObject::CreateUI("FxClaimStarReward", parent);
+    go->rectTransform()->sizeDelta = {art::ChestRig::kWidth * 40, art::ChestRig::kHeight * 40};
+    auto* sg = go->AddComponent<engine::SkeletonGraphic>();
+    sg->skeletonDataAsset = engine::SkeletonLibrary::Get(art::ChestRig::kPath);
+    sg->initialSkinName = art::ChestRig::kEpicSkin;
+    sg->pixelsPerUnit = 40;
+    sg->offset = {0, 16};
+    sg->Initialize(true);
+    sg->SetAnimation(0, "idle", true);
+    auto* fx = go->AddComponent<FxClaimStarReward>();
+    fx->skeletonGraphic = sg;
+    fx->animationReferenceAsset = art::ChestRig::AnimationNames();
+    return go;
+}
+}  // namespace
+
 void PopupWin::RegisterTemplate() {
     if (!engine::Templates::Has(ViewManager::kPopupWin))
         engine::Templates::Register(ViewManager::kPopupWin, BuildPopupWin);
+    if (!engine::Templates::Has(kFxUpStarReward)) engine::Templates::Register(kFxUpStarReward, BuildFxUpStarReward);
+    if (!engine::Templates::Has(kFxClaimStarReward))
+        engine::Templates::Register(kFxClaimStarReward, BuildFxClaimStarReward);
 }
 
 }  // namespace kf

@@ -34,6 +34,10 @@ class TutorialView1;
 class PopupWin : public engine::Component, public IResultPopup {
 public:
     static constexpr const char* kLocation = "PopupWin";
+    static constexpr const char* kFxUpStarReward = "ui/Fx/FxUpStarReward";
+    static constexpr const char* kFxClaimStarReward = "ui/Fx/FxClaimStarReward";
+    // The longest the epic reward's opening may take before the reveal opens anyway.
+    static constexpr float kClaimOpenLimit = 4.0f;
 
     std::vector<LocalizeMono> localizeMonos;
     engine::Ref<engine::Animator> anim;             // clips "Reward", "ShowStarReward" (event "UpStarReward"), "End"
@@ -50,6 +54,9 @@ public:
     engine::Ref<engine::Image> imgProgressStarReward;
     engine::Ref<engine::Text> txtProgressStarReward;
     engine::Ref<engine::Transform> tfObjReward;
+    // Templates of a star flying into the bar and of the epic reward flying out of a full bar.
+    std::string objFxUpStarReward = kFxUpStarReward;
+    std::string objFxClaimStarReward = kFxClaimStarReward;
     std::array<bool, 3> isStars{false, false, false};
     bool isFirstWin = false;
     int coinReward = 0;
@@ -110,7 +117,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // "ui/Popup/PopupWin", registered unless one is there already.
+    // "ui/Popup/PopupWin" and its two flying effects, registered unless they are there already.
     static void RegisterTemplate();
     // A one-step screen guide over `root` that lifts `element` and shows the text of `key`; its
     // flag is the integer preference `viewname`. Shared with the lose popup.
@@ -128,6 +135,7 @@ private:
     engine::Routine CheckFreeCard();
     engine::Routine IEUpStarReward();
     engine::Routine FlyStar(int i);
+    engine::Routine FlyClaim();
 
     bool tutorialAtShow_ = false;
     bool claimPending_ = false;  // a showing whose stars and completion are not stored yet
@@ -137,6 +145,7 @@ private:
     bool starsDone_ = false;
     int showing_ = 0;  // counts showings, so a late video answer finds its own
     int multiplier_ = 2;
+    engine::Ref<engine::GameObject> claimFx_;  // the epic reward on its way, until its reveal closes
 };
 
 }  // namespace kf

@@ -350,10 +350,17 @@ void MenuView::OnBack() {
 }
 
 void MenuView::Update() {
-    // The game's name gives the top bar its room on narrow screens.
+    // The game's name gives the rows of buttons their room on narrow screens.
     if (GameObject* title = title_.Get()) {
-        const bool room = gameObject()->rectTransform()->size().x >= 1200.0f;
+        const bool room = gameObject()->rectTransform()->size().x >= 900.0f;
         if (title->activeSelf() != room) title->SetActive(room);
+    }
+    // The top bar shrinks on narrow screens to leave the settings button free.
+    if (GameObject* bar = topBar_.Get()) {
+        const float free = gameObject()->rectTransform()->size().x - 240.0f;
+        const float width = std::max(1.0f, bar->rectTransform()->sizeDelta.x);
+        const float k = std::clamp(free / width, 0.6f, 1.0f);
+        if (bar->transform()->localScale().x != k) bar->transform()->SetLocalScale({k, k, 1});
     }
     if (engine::Text* t = txtDailyGift.Get()) {
         std::string label = "Daily Gift";
@@ -588,17 +595,17 @@ GameObject* MenuView::Build(Transform* parent) {
     fl->color = Color{0, 0, 0, 0.35f};
     fl->raycastTarget = false;
 
-    // The game's name and the settings, top left.
+    // The settings top left; the game's name under the top bar, between the two rows of buttons.
     engine::Text* title = flowui::Label("Title", tf, {300, 64}, {0, 0}, 40.0f, true);
-    title->gameObject()->rectTransform()->SetAnchor({0, 1});
-    title->gameObject()->rectTransform()->anchoredPosition = {370, -52};
+    title->gameObject()->rectTransform()->SetAnchor({0.5f, 1});
+    title->gameObject()->rectTransform()->anchoredPosition = {0, -128};
     title->SetText("KESTRAFEL");
     title->outline = true;
     v->title_ = title->gameObject();
     Feature setting = MakeFeature(v, tf, "BtnSetting", "Setting.Title", nullptr, {0, 1}, {100, -52}, false,
                                   &MenuView::OnSetting, {170, 68});
     v->tfSetting = setting.button->gameObject()->rectTransform();
-    TopUIMenu::Build(tf, false);
+    v->topBar_ = TopUIMenu::Build(tf, true);  // the hub also counts the casino's spin tickets
 
     // The team of three, with their rank badges.
     engine::Ref<HeroUIManager>* portraits[3] = {&v->heroUI, &v->heroUI2, &v->heroUI3};

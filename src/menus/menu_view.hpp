@@ -92,7 +92,8 @@ private:
     void LockLooks();
     void DropSubscriptions();
     bool AnyGuideRunning() const;
-    engine::Ref<engine::GameObject> title_;  // the game's name, left out where the bar needs its room
+    engine::Ref<engine::GameObject> topBar_;  // the top bar, scaled down where the screen is narrow
+    engine::Ref<engine::GameObject> title_;   // the game's name, left out where the bar needs its room
     int dailyQuestListener_ = 0;
     int itemListener_ = 0;
 };

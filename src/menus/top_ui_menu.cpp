@@ -78,10 +78,17 @@ void TopUIMenu::OnEnable() {
     }
     if (ThisPlatform::IsIphoneX())
         if (engine::RectTransform* coin = tfCoin.Get()) coin->anchoredPosition.x = -190;
+    TakeLandingPoints();
+}
+
+void TopUIMenu::TakeLandingPoints() {
     if (!DialogManager::IsInstanceValid()) return;
     auto& dm = DialogManager::I();
     engine::RectTransform* bar = vtParrent.Get();
     if (!bar) return;
+    // The places are read from the layout as it stands now, not as the last drawn frame left it.
+    bar->SyncChain();
+    engine::RectTransform::SyncTree(bar);
     const Vector3 base = Local(bar);
     auto withParent = [&](engine::RectTransform* r) {
         Transform* p = r->parent();
@@ -100,23 +107,24 @@ void TopUIMenu::OnDisable() {
 
 namespace {
 // One balance: a dark plate with the icon at its left end, the number and a "+" button.
-GameObject* Group(const std::string& name, Transform* parent, float x, const char* icon,
+GameObject* Group(const std::string& name, Transform* parent, float x, float width, const char* icon,
                   engine::Ref<engine::Text>* text, engine::Ref<engine::RectTransform>* iconRef, engine::Button** plus) {
-    GameObject* go = flowui::Node(name, parent, {210, 58}, {x, 0});
+    const float half = width / 2;
+    GameObject* go = flowui::Node(name, parent, {width, 58}, {x, 0});
     engine::Image* plate = flowui::AddColourImage(go, engine::Color{0.04f, 0.06f, 0.14f, 0.78f}, 29);
     plate->outlineWidth = 2;
     plate->outlineColor = engine::Color{1, 1, 1, 0.18f};
-    GameObject* ic = flowui::Node("Icon", go->transform(), {62, 62}, {-100, 0});
+    GameObject* ic = flowui::Node("Icon", go->transform(), {62, 62}, {5 - half, 0});
     auto* img = ic->AddComponent<engine::Image>();
     img->SetSprite(art::Sprites::Get(icon));
     img->preserveAspect = true;
     img->raycastTarget = false;
     if (iconRef) *iconRef = ic->rectTransform();
-    engine::Text* t = flowui::Label("Txt", go->transform(), {120, 50}, {-4, 0}, 27.0f, true);
+    engine::Text* t = flowui::Label("Txt", go->transform(), {width - 90, 50}, {-4, 0}, 27.0f, true);
     *text = t;
     if (plus) {
         engine::Text* p = nullptr;
-        *plus = flowui::MakeButton("BtnPlus", go->transform(), {84, 0}, true, &p, {44, 44});
+        *plus = flowui::MakeButton("BtnPlus", go->transform(), {half - 21, 0}, true, &p, {44, 44});
         p->SetText("+");
     }
     return go;
@@ -124,35 +132,40 @@ GameObject* Group(const std::string& name, Transform* parent, float x, const cha
 }  // namespace
 
 GameObject* TopUIMenu::Build(Transform* parent, bool withSpin) {
-    GameObject* root = flowui::Node("TopUIMenu", parent, {withSpin ? 940.0f : 720.0f, 70});
+    // Four groups sit a little closer than three, so that the bar leaves the screen's left side free.
+    const float groupWidth = withSpin ? 190.0f : 210.0f;
+    const float step = groupWidth + 30.0f;
+    const float w = step * (withSpin ? 4.0f : 3.0f);
+    GameObject* root = flowui::Node("TopUIMenu", parent, {w, 70});
     root->rectTransform()->SetAnchor({1, 1});
     root->rectTransform()->pivot = {1, 1};
     root->rectTransform()->anchoredPosition = {-24, -16};
     auto* bar = root->AddComponent<TopUIMenu>();
     engine::Ref<TopUIMenu> ref = bar;
-    const float w = withSpin ? 940.0f : 720.0f;
-    float x = -w / 2 + 140;
+    float x = -w / 2 + step / 2;
     engine::Button* plus = nullptr;
-    GameObject* life = Group("Life", root->transform(), x, "icon/life", &bar->txtTicket, nullptr, &plus);
-    (void)life;
+    Group("Life", root->transform(), x, groupWidth, "icon/life", &bar->txtTicket, nullptr, &plus);
     plus->onClick.AddListener([ref] {
         if (TopUIMenu* b = ref.Get()) b->OnShowTicket();
     });
-    x += 240;
-    GameObject* coin = Group("Coin", root->transform(), x, "icon/coin", &bar->txtCoin, &bar->vtCoin, &plus);
+    x += step;
+    GameObject* coin = Group("Coin", root->transform(), x, groupWidth, "icon/coin", &bar->txtCoin, &bar->vtCoin, &plus);
     bar->tfCoin = coin->rectTransform();
     plus->onClick.AddListener([ref] {
         if (TopUIMenu* b = ref.Get()) b->OnShowCoinPacks();
     });
-    x += 240;
-    Group("Gem", root->transform(), x, "icon/gem", &bar->txtGem, &bar->vtGem, &plus);
+    x += step;
+    Group("Gem", root->transform(), x, groupWidth, "icon/gem", &bar->txtGem, &bar->vtGem, &plus);
     plus->onClick.AddListener([ref] {
         if (TopUIMenu* b = ref.Get()) b->OnShowGemPacks();
     });
     if (withSpin) {
-        x += 240;
-        Group("Spin", root->transform(), x, "icon/spin_ticket", &bar->txtTicketSpin, &bar->vtTicket, nullptr);
+        x += step;
+        Group("Spin", root->transform(), x, groupWidth, "icon/spin_ticket", &bar->txtTicketSpin, &bar->vtTicket,
+              nullptr);
     }
+    // The bar came on before its groups stood: it takes their landing points now.
+    if (root->activeInHierarchy()) bar->TakeLandingPoints();
     bar->OnRefreshItem();  // the labels are wired now; enabling ran before they were
     return root;
 }

@@ -39,6 +39,8 @@ public:
     static engine::GameObject* Build(engine::Transform* parent, bool withSpin);
 
 private:
+    // Tells the dialog manager where flying coins, gems, tickets and dogtags land on this bar.
+    void TakeLandingPoints();
     int itemListener_ = 0;
 };
 

@@ -1,7 +1,8 @@
 // The story campaign played from the home screen by taps, headless: the hub, the first chapter, its
-// first level, the booster dialog, the versus intro and a bot-played battle. The result popups are
-// not in the game yet, so the won fight is completed the way a win whose popup never closed is:
-// by the hub on the next start.
+// first level, the booster dialog, the versus intro and a bot-played battle. One road closes the
+// game before the win popup does, so that the hub completes the won fight on the next start; the
+// other goes through the win popup (no thanks, the hero card, the stars) and its next button into
+// the second level's battle.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,6 +19,7 @@
 #include "engine/input/input.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "engine/services/analytics.hpp"
 #include "engine/services/simulated_ads.hpp"
 #include "engine/ui/ui.hpp"
 #include "flow/battle_hud.hpp"
@@ -28,6 +30,7 @@
 #include "flow/global_gui.hpp"
 #include "flow/in_game_manager.hpp"
 #include "flow/load_main_menu.hpp"
+#include "flow/popup_win.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/current_user.hpp"
 #include "foundation/data_manager.hpp"
@@ -36,8 +39,10 @@
 #include "foundation/load_ui_view.hpp"
 #include "foundation/view_manager.hpp"
 #include "menus/menu_view.hpp"
+#include "menus/popup_show_card_hero.hpp"
 #include "menus/select_level_group.hpp"
 #include "menus/select_map_view.hpp"
+#include "progression/popup_show_reward.hpp"
 #include "services/ads_manager.hpp"
 #include "support/engine_test.hpp"
 
@@ -54,6 +59,16 @@ bool StepUntil(P pred, int maxFrames) {
         test::Step(1);
     }
     return pred();
+}
+
+// Taps a widget as a finger would; a miss names what took the tap instead.
+::testing::AssertionResult Tap(engine::GameObject* widget) {
+    if (engine::UI::Click(widget)) return ::testing::AssertionSuccess();
+    engine::GameObject* top = widget ? engine::UI::Raycast(engine::UI::ScreenCenterOf(widget)) : nullptr;
+    std::string path;
+    for (engine::Transform* t = top ? top->transform() : nullptr; t; t = t->parent())
+        path = t->gameObject()->name + (path.empty() ? "" : "/" + path);
+    return ::testing::AssertionFailure() << "the tap went to " << (top ? path : std::string("nothing"));
 }
 
 template <class V>
@@ -93,6 +108,7 @@ protected:
         SelectMapView::LevelSelected = -1;
     }
     void TearDown() override {
+        engine::Analytics::Use(nullptr);
         InGameManager::botPlaysPlayer = false;
         TutorialScene::isTutorial = false;
         Engine::I().Reset();
@@ -199,6 +215,125 @@ TEST_F(StoryRoad, FromTheHubThroughTheFirstLevelIntoABattleAndItsWinCompletedOnT
     EXPECT_EQ(map->markerLevel, 1);
     EXPECT_TRUE(map->levelNodes[1]->_unlock);
     EXPECT_TRUE(map->levelNodes[0]->starRenderers[0]->gameObject()->activeSelf());
+}
+
+// From the level map to a won fight whose popup leads on to the next level's battle.
+TEST_F(StoryRoad, AWonFirstLevelPaysThroughItsPopupAndNextLeadsIntoTheSecondLevelsBattle) {
+    auto sink = std::make_unique<engine::RecordingAnalytics>();
+    engine::RecordingAnalytics* events = sink.get();
+    engine::Analytics::Use(std::move(sink));
+    ASSERT_NO_FATAL_FAILURE(BootToHub());
+    auto& data = DataManager::I();
+    auto& gm = GameManager::I();
+    gm.SetPlayer3(14);
+    const int gold = data.gold();
+    auto fragments = [&] {
+        int n = 0;
+        for (int h = 0; h < 15; ++h) n += data.GetFragment(h);
+        return n;
+    };
+    const int fragmentsBefore = fragments();
+    const int storyToday = data.GetDailyMission(0).number;
+
+    ASSERT_TRUE(UI::Click("ViewManager/MenuView/BtnStart"));
+    ASSERT_TRUE(StepUntil([] { return ShownView<SelectMapView>(); }, 120));
+    ASSERT_TRUE(UI::Click("ViewManager/SelectMapView/Magnetic/Content/Map1"));
+    ASSERT_TRUE(StepUntil([] { return ShownView<SelectLevelView>(); }, 120));
+    auto* group = engine::FindObjectOfType<SelectLevelGroup>();
+    ASSERT_TRUE(group);
+    const SelectLevelNode* second = group->levelNodes[1].Get();
+    const std::multiset<int> secondTrio{second->charId, second->charId2, second->charId3};
+    ASSERT_TRUE(UI::Click(group->levelNodes[0].Get()->gameObject()));
+    test::Step(2);
+    const int lives = CurrentUser::main()->lifeSystem->LifeCurrent();
+    ASSERT_TRUE(UI::Click("DialogManager/BoosterDialog/Content/BtnPlay"));
+    test::Step(1);
+    EXPECT_EQ(CurrentUser::main()->lifeSystem->LifeCurrent(), lives - 5);
+    InGameManager* match = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            match = engine::FindObjectOfType<InGameManager>();
+            return engine::SceneManager::activeSceneIndex() == SceneIndex::Battle && match && match->isFighting;
+        },
+        60 * 12));
+    ASSERT_TRUE(StepUntil([&] { return match->battleEnded(); }, 60 * 60 * 5));
+    ASSERT_TRUE(match->battleWon());
+
+    // The popup pays the win as it shows.
+    PopupWin* win = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            win = engine::FindObjectOfType<PopupWin>();
+            return win && win->shown() && win->btnNoThank->interactable();
+        },
+        60 * 12));
+    const int coins = win->coinReward;
+    const int wonFragments = win->valueHero;
+    EXPECT_EQ(data.gold(), gold + coins);
+    EXPECT_GT(coins, 0);
+    ASSERT_GE(win->idHero, 0) << "a first win brings a hero card";
+    EXPECT_EQ(fragments(), fragmentsBefore + wonFragments);
+    EXPECT_EQ(data.OnGetUnlockLevel(1, 0, 0), 1);
+    EXPECT_EQ(data.LevelCurrent(), 1);
+    EXPECT_EQ(data.GetDailyMission(0).number, storyToday + 1) << "the story mission counts the win once";
+    EXPECT_EQ(events->Count("winrate"), 1);
+    ASSERT_TRUE(data.GetCacheLevelWin().isWin) << "the popup is still open";
+    const std::array<bool, 3> won = win->isStars;
+    int stars = 0;
+    for (bool s : won) stars += s ? 1 : 0;
+
+    ASSERT_TRUE(Tap(win->btnNoThank->gameObject()));
+    PopupShowCardHero* card = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            card = dynamic_cast<PopupShowCardHero*>(DialogManager::CurrentDialog());
+            return card && card->isShow && card->isReadyClose;
+        },
+        60 * 8));
+    ASSERT_TRUE(Tap(card->btnClose->gameObject()));
+    ASSERT_TRUE(StepUntil([&] { return win->starsDone(); }, 60 * 15));
+    EXPECT_EQ(data.StarReward(), stars);
+    EXPECT_EQ(data.gold(), gold + coins) << "the coins' flight only shows them";
+    EXPECT_EQ(fragments(), fragmentsBefore + wonFragments) << "the card only shows the fragments";
+    test::Step(30);
+    if (DialogManager::CurrentDialog() && DialogManager::CurrentDialog()->isShow) DialogManager::Hide();
+
+    // Next: the booster dialog for the second level, then its battle.
+    engine::Transform* next = win->transform()->Find("Content/End/BtnNext");
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(Tap(next->gameObject()));
+    test::Step(2);
+    ASSERT_TRUE(DialogManager::CurrentDialog());
+    ASSERT_EQ(DialogManager::CurrentDialog()->dialogID, DialogIndex::BoosterDialog);
+    EXPECT_EQ(SelectMapView::LevelSelected, 1);
+    const int livesNow = CurrentUser::main()->lifeSystem->LifeCurrent();
+    ASSERT_TRUE(UI::Click("DialogManager/BoosterDialog/Content/BtnPlay"));
+    test::Step(1);
+    EXPECT_EQ(CurrentUser::main()->lifeSystem->LifeCurrent(), livesNow - 5);
+    // Through the main scene's versus intro into the new battle.
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneIndex() != SceneIndex::Battle; }, 60 * 8));
+    InGameManager* rematch = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            rematch = engine::FindObjectOfType<InGameManager>();
+            return engine::SceneManager::activeSceneIndex() == SceneIndex::Battle && rematch && rematch->isFighting;
+        },
+        60 * 12));
+    auto* e = dynamic_cast<NpcControl*>(rematch->NPC().Get());
+    ASSERT_TRUE(e);
+    std::multiset<int> foes;
+    for (const auto& m : e->baseCharInfos) foes.insert(m.charId);
+    EXPECT_EQ(foes, secondTrio) << "the second level's trio fights";
+
+    // The popup went with the first battle and stored the level.
+    auto& after = DataManager::I();
+    EXPECT_TRUE(after.GetCompletedLevel(0, 0, 0));
+    for (int st = 0; st < 3; ++st) EXPECT_EQ(after.GetStarLevel(0, 0, 0, st), won[st] ? 1 : 0) << st;
+    EXPECT_EQ(after.StarReward(), stars) << "no star counted twice";
+    EXPECT_FALSE(after.GetCacheLevelWin().isWin);
+    EXPECT_EQ(after.LevelCurrent(), 1);
+    EXPECT_EQ(after.gold(), gold + coins);
+    EXPECT_EQ(fragments(), fragmentsBefore + wonFragments);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/localization/localization.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/widgets.hpp"
 #include "flow/booster_dialog.hpp"
+#include "foundation/fx_claim_star_reward.hpp"
 #include "menu_dialog_scene.hpp"
 #include "menus/popup_show_card_hero.hpp"
 #include "progression/popup_show_reward.hpp"
@@ -192,6 +195,54 @@ TEST_F(PopupWinTest, AFullBarPaysTheEpicListAndRestarts) {
     ASSERT_TRUE(w->starsDone());
     EXPECT_EQ(dm.StarReward(), 1);  // 15, the epic list, then 1
     EXPECT_GT(dm.epickey() + dm.gold(), keys);
+}
+
+TEST_F(PopupWinTest, StarsPopUpAndFallIntoTheBarAndAFullBarsChestFliesOutBeforeItsReveal) {
+    DataManager& dm = DataManager::I();
+    dm.SetStarReward(14);
+    dm.SetCompletedLevel(2, 0, 0);  // a replay: no card
+    PopupWin* w = Show(2, 0);
+    ASSERT_NE(w, nullptr);
+    w->btnNoThank->Press();
+    const engine::Vector3 bar = w->txtProgressStarReward->transform()->position();
+    const engine::Vector3 button = w->objx2Button->transform()->position();
+    float starPeak = 0;
+    engine::Vector3 starLast{};
+    bool starSeen = false, chestSeen = false, chestOpened = false;
+    float chestPeak = 0;
+    engine::Vector3 chestLast{};
+    Popup::ShowReward::PopupShowReward* reveal = nullptr;
+    for (int i = 0; i < 60 * 20 && !reveal; ++i) {
+        test::Step(1);
+        if (engine::Transform* s = w->transform()->Find("FxUpStarReward")) {
+            starSeen = true;
+            starPeak = std::max(starPeak, s->localScale().x);
+            starLast = s->position();
+        }
+        if (engine::Transform* c = w->transform()->Find("FxClaimStarReward")) {
+            chestSeen = true;
+            chestOpened = chestOpened || c->GetComponent<FxClaimStarReward>() != nullptr;
+            chestPeak = std::max(chestPeak, c->localScale().x);
+            chestLast = c->position();
+        }
+        reveal = test::ShownDialog<Popup::ShowReward::PopupShowReward>();
+    }
+    ASSERT_TRUE(starSeen);
+    EXPECT_GT(starPeak, 2.0f) << "the star overshoots as it pops up";
+    EXPECT_NEAR(starLast.x, bar.x, 40.0f) << "and lands on the bar";
+    EXPECT_NEAR(starLast.y, bar.y, 40.0f);
+    ASSERT_TRUE(chestSeen) << "a full bar sends its reward out";
+    EXPECT_TRUE(chestOpened);
+    EXPECT_GT(chestPeak, 3.0f) << "the chest grows as it flies";
+    EXPECT_NEAR(chestLast.x, button.x, 1.0f) << "it opens in the middle of the popup";
+    EXPECT_NEAR(chestLast.y, button.y, 1.0f);
+    ASSERT_NE(reveal, nullptr) << "the reveal opens after the chest";
+    EXPECT_EQ(dm.StarReward(), 0) << "the epic list is paid before it flies";
+    DialogManager::Hide(reveal);
+    RunStars(w);
+    ASSERT_TRUE(w->starsDone());
+    EXPECT_EQ(w->transform()->Find("FxClaimStarReward"), nullptr) << "finishing the claim takes the chest away";
+    EXPECT_EQ(dm.StarReward(), 1);
 }
 
 TEST_F(PopupWinTest, AStarStoredBeforeDoesNotFlyAgain) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/dialog_manager.hpp"
 #include "foundation/life_system_task.hpp"
 #include "menus/menu_icon.hpp"
 #include "story_scene.hpp"
@@ -44,6 +45,33 @@ TEST_F(TopUIMenuTest, TwoRoundsOfDisableAndEnableLeaveOneSubscription) {
     go->SetActive(false);
     DataManager::I().AddGold(5, "cheat");
     EXPECT_EQ(bar->refreshes, 1) << "a disabled bar does not listen";
+}
+
+TEST_F(TopUIMenuTest, OnlyABarWithTheSpinTicketsMovesTheirLandingPoint) {
+    MakeLayers();
+    DataManager::I().AddTicketSpin(7, "cheat");
+    DialogManager& dialogs = DialogManager::I();
+    const engine::Vector3 untouched{-999, -999, 0};
+    dialogs.vtTargetTicketSpin = untouched;
+    dialogs.vtTargetCoin = untouched;
+    auto* plain = TopUIMenu::Build(canvas->transform(), false)->GetComponent<TopUIMenu>();
+    Step(1);
+    EXPECT_EQ(plain->txtCoin->text, "0");
+    EXPECT_EQ(plain->txtGem->text, "0");
+    EXPECT_FALSE(plain->txtTicket->text.empty());
+    EXPECT_EQ(dialogs.vtTargetTicketSpin.x, untouched.x) << "a bar without spin tickets leaves their landing";
+    EXPECT_NE(dialogs.vtTargetCoin.x, untouched.x) << "coins land on the bar";
+    plain->gameObject()->SetActive(false);
+
+    auto* withSpin = TopUIMenu::Build(canvas->transform(), true)->GetComponent<TopUIMenu>();
+    Step(1);
+    ASSERT_NE(withSpin->txtTicketSpin.Get(), nullptr);
+    EXPECT_EQ(withSpin->txtTicketSpin->text, "7");
+    EXPECT_NE(dialogs.vtTargetTicketSpin.x, untouched.x);
+    // The spin tickets land on their own icon, right of the gems.
+    EXPECT_GT(dialogs.vtTargetTicketSpin.x, dialogs.vtTargetDiamond.x);
+    DataManager::I().AddTicketSpin(2, "cheat");
+    EXPECT_EQ(withSpin->txtTicketSpin->text, "9");
 }
 
 TEST(MenuIcon, SitsAcrossTheScreenInProportionToItsShape) {
