@@ -273,8 +273,7 @@ void RewardView::OnRebornDiamond() {
     AudioManager::I().PlaySound(MenuSoundIndex::CLICK);
     DataManager& dm = DataManager::I();
     if (dm.gold() < kRebornPrice) {
-        DialogManager::Show(DialogIndex::PopupIAP,
-                            std::make_shared<PopupIapParams>(PopupIapParams::TypePopup::COINS));
+        DialogManager::Show(DialogIndex::PopupIAP, std::make_shared<PopupIapParams>(PopupIapParams::TypePopup::COINS));
         auto msg = std::make_shared<MessageDialogParams>();
         msg->msg = engine::Localization::Get("Reward.NoCoins");
         DialogManager::Show(DialogIndex::MessageDialog, msg);
@@ -312,7 +311,7 @@ engine::GameObject* RewardView::Build(engine::Transform* parent) {
     using engine::GameObject;
     using engine::Vector2;
     GameObject* root = flowui::FullSizeNode("RewardView", parent);
-    auto* bg = flowui::AddColourImage(root, Color::Hex(0x141a2a));
+    auto* bg = flowui::AddColourImage(root, Color::white());
     bg->useGradient = true;
     bg->shape = engine::ImageShape::RoundedRect;
     bg->cornerRadius = 0;
@@ -377,8 +376,8 @@ engine::GameObject* RewardView::Build(engine::Transform* parent) {
     v->LBL_BONUS = row("Bonus", "Reward.Bonus", -50);
 
     // The doubling offer and the revivals, under the rewards.
-    auto button = [&](const char* name, const char* key, Vector2 pos, bool warm, void (RewardView::*fn)(),
-                      Vector2 size, const char* icon, engine::Text** label) {
+    auto button = [&](const char* name, const char* key, Vector2 pos, bool warm, void (RewardView::*fn)(), Vector2 size,
+                      const char* icon, engine::Text** label) {
         engine::Text* t = nullptr;
         engine::Button* b = flowui::MakeButton(name, tf, pos, warm, &t, size);
         t->fontSize = 26.0f;
@@ -399,19 +398,19 @@ engine::GameObject* RewardView::Build(engine::Transform* parent) {
     engine::Text* x2 = nullptr;
     v->BTN_X2 = button("BtnX2", nullptr, {0, -125}, true, &RewardView::X2, {320, 80}, "icon/video", &x2);
     v->txtX2 = x2;
-    v->BTN_REBORN =
-        button("BtnReborn", "Reward.Reborn", {-180, -125}, true, &RewardView::OnReborn, {320, 80}, "icon/video", nullptr);
+    v->BTN_REBORN = button("BtnReborn", "Reward.Reborn", {-180, -125}, true, &RewardView::OnReborn, {320, 80},
+                           "icon/video", nullptr);
     engine::Text* price = nullptr;
     v->BTN_REBORN_DIAMOND = button("BtnRebornCoin", nullptr, {180, -125}, false, &RewardView::OnRebornDiamond,
                                    {320, 80}, "icon/coin", &price);
     v->txtRebornPrice = price;
     // The ways out.
-    v->BTN_MAIN_MENU = button("BtnMainMenu", "Reward.MainMenu", {-300, -260}, false, &RewardView::OnMainMenu,
-                              {260, 84}, nullptr, nullptr);
+    v->BTN_MAIN_MENU = button("BtnMainMenu", "Reward.MainMenu", {-300, -260}, false, &RewardView::OnMainMenu, {260, 84},
+                              nullptr, nullptr);
     v->BTN_CONTINUE = button("BtnContinue", "Reward.Continue", {300, -260}, true, &RewardView::OnContinue, {260, 84},
                              nullptr, nullptr);
-    v->BTN_REMATCH = button("BtnRematch", "Reward.Rematch", {300, -260}, true, &RewardView::OnReplay, {260, 84},
-                            nullptr, nullptr);
+    v->BTN_REMATCH =
+        button("BtnRematch", "Reward.Rematch", {300, -260}, true, &RewardView::OnReplay, {260, 84}, nullptr, nullptr);
     return root;
 }
 

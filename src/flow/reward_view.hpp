@@ -26,10 +26,10 @@ public:
         bool isWin = false;
         bool perfectWin = false;
         bool survival = false;
-        bool buffGold = false;  // doubled gold
-        int goldReward = 0;     // the mode's reward (GameManager::GetGoldReward)
-        int totalBonus = 0;     // the bonus gathered in the fight
-        bool canRevive = false; // the one revival is still unused
+        bool buffGold = false;   // doubled gold
+        int goldReward = 0;      // the mode's reward (GameManager::GetGoldReward)
+        int totalBonus = 0;      // the bonus gathered in the fight
+        bool canRevive = false;  // the one revival is still unused
         int bonusWhenLose = 0;
     };
     enum class Layout { Win, Lose };

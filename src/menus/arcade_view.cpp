@@ -140,7 +140,8 @@ void ArcadeView::OnSelectDifficult(int dif) {
 }
 
 void ArcadeView::OnShowReward() {
-    if (auto* t = txtReward.Get()) t->SetText(modeui::RewardText(GameManager::I().gameMode, currentDifficult, "ArcadeView"));
+    if (auto* t = txtReward.Get())
+        t->SetText(modeui::RewardText(GameManager::I().gameMode, currentDifficult, "ArcadeView"));
 }
 
 void ArcadeView::OnChangeStage() {

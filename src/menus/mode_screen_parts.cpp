@@ -170,7 +170,8 @@ Portrait BuildPortrait(Transform* parent, const std::string& name, Vector2 pos, 
 
 bool ShowPortrait(engine::SkeletonGraphic* g, int id, const std::string& skin, bool enemy) {
     if (!g) return false;
-    g->skeletonDataAsset = engine::SkeletonLibrary::Get(std::string(enemy ? kEnemyPath : kPlayerPath) + std::to_string(id));
+    g->skeletonDataAsset =
+        engine::SkeletonLibrary::Get(std::string(enemy ? kEnemyPath : kPlayerPath) + std::to_string(id));
     g->initialSkinName = skin;
     g->startingAnimation.clear();
     if (!g->Initialize(true)) return false;
@@ -298,7 +299,7 @@ engine::Text* KeyLabel(View* view, Transform* parent, const std::string& name, c
 }
 
 void Backdrop(GameObject* root, Color top, Color bottom) {
-    auto* bg = flowui::AddColourImage(root, bottom);
+    auto* bg = flowui::AddColourImage(root, engine::Color::white());
     bg->useGradient = true;
     bg->gradientTop = top;
     bg->gradientBottom = bottom;

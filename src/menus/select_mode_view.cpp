@@ -197,18 +197,17 @@ engine::GameObject* SelectModeView::Build(engine::Transform* parent) {
     v->LBL_RULE = flowui::Label("LblRule", info->transform(), {700, 110}, {0, -30}, 24.0f);
     v->LBL_RULE->outline = true;
     engine::Text* difLabel = nullptr;
-    engine::Button* difBtn = flowui::MakeButton("BtnDifficult", tf, {400, -190}, false, &difLabel,
-                                                {200, 64});
+    engine::Button* difBtn = flowui::MakeButton("BtnDifficult", tf, {400, -190}, false, &difLabel, {200, 64});
     difLabel->fontSize = 24.0f;
     v->LBL_DIFFICULT = difLabel;
     difBtn->onClick.AddListener(call(&SelectModeView::OnDifficultChange));
-    engine::Button* go = modeui::ActionButton(v, tf, "BtnGo", "Mode.Go", {400, -280}, true,
-                                              call(&SelectModeView::OnGo), {200, 80});
+    engine::Button* go =
+        modeui::ActionButton(v, tf, "BtnGo", "Mode.Go", {400, -280}, true, call(&SelectModeView::OnGo), {200, 80});
     (void)go;
     // The guide: the story card, then go.
-    v->tutorialView = modeui::BuildGuide(root, kGuideKey,
-                                         {{v->BTN_MODES[1]->transform(), "Tutorial.SelectMode.Story"},
-                                          {go->transform(), "Tutorial.SelectMode.Go"}});
+    v->tutorialView = modeui::BuildGuide(
+        root, kGuideKey,
+        {{v->BTN_MODES[1]->transform(), "Tutorial.SelectMode.Story"}, {go->transform(), "Tutorial.SelectMode.Go"}});
     if (TutorialView1* g = v->tutorialView.Get()) g->layouts.push_back(row);
     return root;
 }

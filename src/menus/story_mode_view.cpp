@@ -53,7 +53,8 @@ int StoryModeView::GetFighter(int level) {
 void StoryModeView::Start() { StartRoutine(IEStart()); }
 
 engine::Routine StoryModeView::IEStart() {
-    if (const HeroDataRecord* h = Hero(GameManager::I().player())) ShowRankBadge(imgRank.Get(), static_cast<int>(h->getRank()));
+    if (const HeroDataRecord* h = Hero(GameManager::I().player()))
+        ShowRankBadge(imgRank.Get(), static_cast<int>(h->getRank()));
     if (engine::Button* b = btnSelectMode.Get()) {
         engine::Ref<StoryModeView> self = this;
         b->onClick.AddListener([self] {
@@ -299,15 +300,14 @@ engine::GameObject* StoryModeView::Build(engine::Transform* parent) {
     v->objSelectMode = dif.panel;
     v->txtDifs = dif.texts;
     v->tfArrow = dif.arrow;
-    engine::Button* start =
-        modeui::ActionButton(v, tf, "BtnStart", "Mode.Start", {300, -290}, true, call(&StoryModeView::StartGame),
-                             {280, 90});
+    engine::Button* start = modeui::ActionButton(v, tf, "BtnStart", "Mode.Start", {300, -290}, true,
+                                                 call(&StoryModeView::StartGame), {280, 90});
     (void)start;
 
     // The guide: the first hero of the list, then the start button.
-    v->tutorialView = modeui::BuildGuide(root, kGuideKey,
-                                         {{content->transform(), "Tutorial.StoryMode.Hero"},
-                                          {start->transform(), "Tutorial.StoryMode.Start"}});
+    v->tutorialView = modeui::BuildGuide(
+        root, kGuideKey,
+        {{content->transform(), "Tutorial.StoryMode.Hero"}, {start->transform(), "Tutorial.StoryMode.Start"}});
     GameObject* block = flowui::FullSizeNode("PanelBlock", tf);
     flowui::AddColourImage(block, Color{0, 0, 0, 0.01f});
     block->SetActive(false);

@@ -154,7 +154,8 @@ void VersusView::OnSelectDifficult(int dif) {
 }
 
 void VersusView::OnShowReward() {
-    if (auto* t = txtReward.Get()) t->SetText(modeui::RewardText(GameManager::I().gameMode, currentDifficult, "VersusView"));
+    if (auto* t = txtReward.Get())
+        t->SetText(modeui::RewardText(GameManager::I().gameMode, currentDifficult, "VersusView"));
 }
 
 void VersusView::OnP1ChooseDone() {
@@ -309,7 +310,7 @@ engine::GameObject* VersusView::Build(engine::Transform* parent) {
         const float x = -195.0f + 130.0f * static_cast<float>(i % 4);
         const float y = 70.0f - 140.0f * static_cast<float>(i / 4);
         GameObject* b = flowui::Node("Stage" + std::to_string(i), stageRow->transform(), {118, 118}, {x, y});
-        auto* img = flowui::AddColourImage(b, Color::Hex(0x2a3a5a), 12);
+        auto* img = flowui::AddColourImage(b, Color::white(), 12);
         img->useGradient = true;
         const Color hues[4] = {Color::Hex(0xb0603a), Color::Hex(0x3a8ab0), Color::Hex(0x8a5ab0), Color::Hex(0x5ab07a)};
         img->gradientTop = hues[i % 4];
@@ -352,7 +353,7 @@ engine::GameObject* VersusView::Build(engine::Transform* parent) {
     v->txtReward = flowui::Label("TxtReward", tf, {180, 44}, {230, -190}, 26.0f, true);
     v->txtReward->outline = true;
     GameObject* start = flowui::Node("BtnStart", tf, {260, 86}, {0, -280});
-    auto* startImg = flowui::AddColourImage(start, Color::Hex(0xff8a2a), 20);
+    auto* startImg = flowui::AddColourImage(start, Color::white(), 20);
     startImg->useGradient = true;
     startImg->gradientTop = Color::Hex(0xffc04a);
     startImg->gradientBottom = Color::Hex(0xd0501a);
