@@ -121,7 +121,7 @@ const char* DifficultyName(GameDifficult dif) {
 }
 
 std::string DifficultyText(GameDifficult dif) {
-    return engine::Localization::Get(std::string("Difficulty.") + DifficultyName(dif));
+    return engine::Localization::Get("Difficulty." + std::string(DifficultyName(dif)));
 }
 
 std::string RewardText(GameMode mode, GameDifficult dif, const char* who) {
@@ -222,7 +222,7 @@ DifficultyPanel BuildDifficultyPanel(View* view, Transform* parent, Vector2 pos,
         t->outline = true;
         t->raycastTarget = false;
         view->localizeMonos.push_back(
-            LocalizeMono::Key(t, std::string("Difficulty.") + DifficultyName(dif), TypeText::ABC));
+            LocalizeMono::Key(t, "Difficulty." + std::string(DifficultyName(dif)), TypeText::ABC));
         d.texts.push_back(t);
         auto* btn = entry->AddComponent<engine::Button>();
         btn->transition = engine::SelectionTransition::Scale;

@@ -23,17 +23,15 @@ TEST(RewardViewRules, WhatAResultShowsAndPays) {
         int reward, bonus;
         bool continueOn, rematch, x2, revive, loseOffer;
     } cases[] = {
-        {"perfect win, doubled gold", {true, true, false, true, 300, 0, false, 50}, L::Win, 600, 10, true, false, true,
-         false, false},
-        {"plain win", {true, false, false, false, 300, 7, false, 50}, L::Win, 300, 0, true, false, true, false, false},
-        {"survival loss without reward", {false, false, true, false, 0, 12, false, 50}, L::Lose, 0, 0, false, true,
-         true, false, true},
-        {"survival loss with reward", {false, false, true, true, 150, 12, false, 50}, L::Win, 300, 24, true, false,
-         true, false, false},
-        {"loss, revival used", {false, false, false, false, 300, 12, false, 50}, L::Lose, 0, 0, false, true, true,
-         false, true},
-        {"loss, revival open", {false, false, false, false, 300, 12, true, 50}, L::Lose, 0, 0, false, false, false,
-         true, false},
+        // clang-format off
+        //                                win    perf   surv   buff   gold bonus revive       layout  reward bonus cont  rematch x2   revive lose-offer
+        {"perfect win, doubled gold",    {true,  true,  false, true,  300, 0,  false, 50}, L::Win,  600, 10, true,  false, true,  false, false},
+        {"plain win",                    {true,  false, false, false, 300, 7,  false, 50}, L::Win,  300, 0,  true,  false, true,  false, false},
+        {"survival loss without reward", {false, false, true,  false, 0,   12, false, 50}, L::Lose, 0,   0,  false, true,  true,  false, true},
+        {"survival loss with reward",    {false, false, true,  true,  150, 12, false, 50}, L::Win,  300, 24, true,  false, true,  false, false},
+        {"loss, revival used",           {false, false, false, false, 300, 12, false, 50}, L::Lose, 0,   0,  false, true,  true,  false, true},
+        {"loss, revival open",           {false, false, false, false, 300, 12, true,  50}, L::Lose, 0,   0,  false, false, false, true,  false},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
