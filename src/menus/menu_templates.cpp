@@ -11,6 +11,8 @@
 #include "menus/select_map_view.hpp"
 #include "menus/select_mode_view.hpp"
 #include "menus/story_mode_view.hpp"
+#include "menus/tounament_view.hpp"
+#include "menus/tutorial_view.hpp"
 #include "menus/unlock_fighter_view.hpp"
 #include "menus/versus_view.hpp"
 
@@ -34,6 +36,8 @@ void MenuTemplates::EnsureRegistered() {
     Put(ViewIndex::VersusView, VersusView::Build);
     Put(ViewIndex::UnlockFighterView, UnlockFighterView::Build);
     CharacterItem::RegisterTemplate();
+    Put(ViewIndex::TutorialView, TutorialView::Build);
+    Put(ViewIndex::TournamentView, TounamentView::Build);
 }
 
 }  // namespace kf
