@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """Writes the combat data of the heroes (Hero/H<id>_<name>_r<k>.json) and of the enemy roster
 (AI_E<n>.json, AI_E<n>_T.json for the bosses' second power level). Run it from anywhere after a
-balance change; README.md explains the numbers."""
+balance change; README.md explains the numbers.
+
+`generate.py set-hero-data TABLE.json` instead copies a balancing table into the heroes' combat data
+(see set_hero_data below)."""
+import argparse
 import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -293,6 +298,90 @@ def enemies():
             write(os.path.join(HERE, f"AI_E{n}_T.json"), data2)
 
 
-if __name__ == "__main__":
+# ---- SetHeroData: a rank -> HP and hit-damage table applied to the heroes' combat data -------------
+#
+# TABLE.json: {"hitDatas": [{"rank": <ERank number>, "hp": <int>, "hits": [<damage per hit>, ...]}, ...],
+#              "characters": [<combat data asset name under Hero/>, ...]}   (characters: optional)
+# For every hero of the hero table in order: its combat data are the characters entries named by its
+# levelData (and, for a hero whose data follow its rank-up forms, by each of its levelDataWithRanks);
+# its row is the first hitDatas entry whose rank is the hero's first rank. A hero without either is
+# skipped with a line saying so. The row's hp becomes maxHP, and hit k of hitDataList takes hits[k];
+# hits beyond the row's list keep their damage, with a line saying so.
+
+
+def _log(msg):
+    print(f"[SetHeroData] {msg}", file=sys.stderr)
+
+
+def set_hero_data(table, hero_table, hero_dir, dry_run=False):
+    """Applies the table; returns the list of files it changed."""
+    rows = table.get("hitDatas")
+    if not isinstance(rows, list):
+        raise ValueError("the table has no hitDatas list")
+    names = table.get("characters")
+    if names is None:
+        names = sorted(f[:-5] for f in os.listdir(hero_dir) if f.endswith(".json"))
+    changed = []
+    for i, hero in enumerate(hero_table.get("records", [])):
+        wanted = [hero.get("levelData", "")]
+        if hero.get("useLevelDataWithRank"):
+            wanted += [n for n in hero.get("levelDataWithRanks", []) if n not in wanted]
+        assets = [n for n in wanted if n in names]
+        if not assets:
+            _log(f"hero {i} ({hero.get('name', '?')}): no combat data named {wanted[0]!r}; skipped")
+            continue
+        ranks = hero.get("ranks") or []
+        row = next((r for r in rows if ranks and r.get("rank") == ranks[0]), None)
+        if row is None:
+            _log(f"hero {i} ({hero.get('name', '?')}): no row for rank {ranks[0] if ranks else '?'}; skipped")
+            continue
+        hits = row.get("hits") or []
+        for name in assets:
+            path = os.path.join(hero_dir, name + ".json")
+            with open(path, encoding="utf-8") as f:
+                data = json.load(f)
+            data["maxHP"] = int(row["hp"])
+            hit_list = data.get("hitDataList", [])
+            for k, h in enumerate(hit_list):
+                if k < len(hits):
+                    h["dame"] = int(hits[k])
+            if len(hits) < len(hit_list):
+                _log(f"{name}: the rank {row.get('rank')} row has {len(hits)} hit values for {len(hit_list)} hits; "
+                     f"hits {len(hits)} and later keep their damage")
+            if not dry_run:
+                with open(path, "w", encoding="utf-8") as f:
+                    json.dump(data, f, indent=1)
+                    f.write("\n")
+            changed.append(path)
+    return changed
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description="Writes the fighters' combat data.")
+    sub = parser.add_subparsers(dest="mode")
+    shd = sub.add_parser("set-hero-data", help="apply a rank -> HP and hit-damage table to the heroes")
+    shd.add_argument("table", help="the balancing table (JSON)")
+    shd.add_argument("--hero-table", default=os.path.join(HERE, "..", "DataTable", "ConfigHeroData.json"))
+    shd.add_argument("--hero-dir", default=os.path.join(HERE, "Hero"))
+    shd.add_argument("--dry-run", action="store_true", help="say what would change, write nothing")
+    args = parser.parse_args(argv)
+    if args.mode == "set-hero-data":
+        try:
+            with open(args.table, encoding="utf-8") as f:
+                table = json.load(f)
+            with open(args.hero_table, encoding="utf-8") as f:
+                hero_table = json.load(f)
+            changed = set_hero_data(table, hero_table, args.hero_dir, args.dry_run)
+        except (OSError, ValueError, KeyError, TypeError) as e:
+            _log(f"cannot apply {args.table}: {e}")
+            return 2
+        for path in changed:
+            print(("would write " if args.dry_run else "wrote ") + os.path.relpath(path))
+        return 0
     heroes()
     enemies()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -26,6 +26,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/services/simulated_ads.hpp"
 #include "engine/ui/ui.hpp"
+#include "flow/reward_view.hpp"
 #include "foundation/sound_bank.hpp"
 #include "progression/progression_templates.hpp"
 #include "services/ads_manager.hpp"
@@ -150,10 +151,12 @@ int Run(const Options& opt) {
         if (!opt.battle.empty())
             if (auto teams = ParseTeams(opt.battle, nullptr)) battle = *teams;
         battle.tournament = opt.mode == "tournament";
+        battle.mode = ModeByName(opt.mode).value_or(GameMode::VERSUS);
         if (!opt.level.empty()) ParseLevel(opt.level, battle, nullptr);
         battle.bot = opt.bot || opt.demo;
         GoStraightIntoBattle(battle);
     }
+    kf::RewardView::showAfterBattle = opt.resultView;
     OpenForReview({opt.view, opt.dialog, opt.reviewSample, opt.mode, opt.level});
     // A review screen stands in for the boot scene.
     SceneManager::LoadScene(opt.gallery != Gallery::None ? RegisterGalleryScene(opt.gallery) : 0);

@@ -85,13 +85,17 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                 return ParseTeams(v, &error) ? std::string() : error;
             },
             "TEAMS"));
-    app.add_option("--mode", o.mode, "Rules of that battle: versus (story, the default) or tournament")
+    app.add_option("--mode", o.mode,
+                   "Rules of that battle, or of the screens under review: versus (story, the default), "
+                   "tournament, arcade, survival or training")
         ->check(CLI::Validator(
             [](std::string& v) -> std::string {
-                if (v == "versus" || v == "tournament") return {};
-                return "expected versus or tournament, got \"" + v + "\"";
+                if (ModeByName(v)) return {};
+                return "expected versus, tournament, arcade, survival or training, got \"" + v + "\"";
             },
-            "versus|tournament"));
+            "versus|tournament|arcade|survival|training"));
+    app.add_flag("--result-view", o.resultView,
+                 "A battle of the single fights (not the tournament) ends in the result view instead of its popups");
     app.add_option("--level", o.level, "Story level whose rules apply: CHAPTER.LEVEL[.hard] (default 0.0)")
         ->check(CLI::Validator(
             [](std::string& v) -> std::string {

@@ -22,7 +22,8 @@ struct Options {
     int galleryPage = 0;  // page of the art review screen
     // Straight into a battle: "HERO,HERO,HERO:ENEMY,ENEMY,ENEMY" (hero table and enemy roster ids).
     std::string battle;
-    std::string mode = "versus";   // versus | tournament
+    std::string mode = "versus";   // versus | tournament | arcade | survival | training
+    bool resultView = false;       // single fights end in the result view instead of their popups
     std::string level;             // CHAPTER.LEVEL[.hard]; empty: chapter 0, level 0
     bool bot = false;              // the bot plays the player's side
     std::string ads = "simulate";  // simulate | never

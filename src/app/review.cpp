@@ -161,11 +161,19 @@ void OpenDialog(const std::string& name, const std::string& sample) {
     ShowPopupByPath(name);
 }
 
+// "RewardView:win" or "RewardView:lose": the result the view shows (a perfect win for "win").
+void ApplyResultArg(std::string_view view) {
+    if (!view.starts_with("RewardView:")) return;
+    auto& gm = GameManager::I();
+    gm.isWin = view.substr(11) == "win";
+    gm.isPrefectWin = gm.isWin;
+}
+
 // The story rules of the screens under review: story or tournament, the level and its difficulty,
 // and the demo's enemy trio for the screens that show the opponents.
 void ApplyRules(const ReviewTarget& target) {
     auto& gm = GameManager::I();
-    gm.gameMode = target.mode == "tournament" ? GameMode::TOURNAMENT : GameMode::VERSUS;
+    gm.gameMode = ModeByName(target.mode).value_or(GameMode::VERSUS);
     DirectBattle rules = DemoBattle();
     if (!target.level.empty()) ParseLevel(target.level, rules, nullptr);
     SelectMapView::MapSelected = rules.chapter;
@@ -255,6 +263,7 @@ void OpenForReview(const ReviewTarget& target) {
         if (since == kViewDelayFrames && !target.view.empty()) {
             engine::log::Infof("[Review] Opening view {}", target.view);
             ApplyShopArg(target.view);
+            ApplyResultArg(target.view);
             if (auto index = ViewByName(target.view)) ViewManager::SwitchView(*index);
         }
         if (since == kViewDelayFrames + kDialogDelayFrames && !target.view.empty())

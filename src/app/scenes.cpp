@@ -67,6 +67,15 @@ std::optional<DirectBattle> ParseTeams(std::string_view text, std::string* error
     return b;
 }
 
+std::optional<GameMode> ModeByName(std::string_view name) {
+    if (name == "versus") return GameMode::VERSUS;
+    if (name == "tournament") return GameMode::TOURNAMENT;
+    if (name == "arcade") return GameMode::ARCADE;
+    if (name == "survival") return GameMode::SURVIVAL;
+    if (name == "training") return GameMode::TRANING;
+    return std::nullopt;
+}
+
 bool ParseLevel(std::string_view text, DirectBattle& battle, std::string* error) {
     int chapter = -1, level = -1;
     const char* p = text.data();
@@ -114,7 +123,7 @@ void GoStraightIntoBattle(const DirectBattle& battle) {
         gm.npc = slot(battle.enemies, 0, 0);
         gm.npc2 = slot(battle.enemies, 1, -1);
         gm.npc3 = slot(battle.enemies, 2, -1);
-        gm.gameMode = battle.tournament ? GameMode::TOURNAMENT : GameMode::VERSUS;
+        gm.gameMode = battle.tournament ? GameMode::TOURNAMENT : battle.mode;
         gm.SetDif(battle.hard ? 1 : 0);
         SelectMapView::MapSelected = battle.chapter;
         SelectMapView::LevelSelected = battle.level;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/game_enums.hpp"
+
 namespace kf::app {
 
 void RegisterScenes();
@@ -16,6 +18,7 @@ struct DirectBattle {
     std::vector<int> heroes;   // hero ids (rows of the hero table), the first opens the fight
     std::vector<int> enemies;  // enemy ids (rows of the enemy roster)
     bool tournament = false;
+    GameMode mode = GameMode::VERSUS;  // the mode when not the tournament
     int chapter = 0;
     int level = 0;
     bool hard = false;
@@ -25,6 +28,8 @@ struct DirectBattle {
 // "HERO,HERO,HERO:ENEMY,ENEMY,ENEMY" with one to three ids a side, each within its table; an
 // empty result with `error` set when the text is not that.
 std::optional<DirectBattle> ParseTeams(std::string_view text, std::string* error);
+// The mode an option names: versus, tournament, arcade, survival or training.
+std::optional<GameMode> ModeByName(std::string_view name);
 // "CHAPTER.LEVEL" or "CHAPTER.LEVEL.hard" (chapters 0-10, levels 0-14).
 bool ParseLevel(std::string_view text, DirectBattle& battle, std::string* error);
 // The demo's battle: the starting trio against the first chapter's enemies, played by the bot.

@@ -18,6 +18,7 @@
 #include "flow/game_manager.hpp"
 #include "flow/in_game_gui.hpp"
 #include "flow/in_game_manager.hpp"
+#include "flow/reward_view.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/config_data_manager.hpp"
@@ -246,6 +247,11 @@ engine::Routine BattleHud::IERoute(bool win) {
     if (gm.gameMode == GameMode::TOURNAMENT) dm.UpdateDailyMission(Mission::TOURNAMENT, 1);
     if (gm.gameMode == GameMode::VERSUS)
         dm.UpdateDailyMission(gm.dif() == 0 ? Mission::STORY_MODE_NORMAL : Mission::STORY_MODE_HARD, 1);
+    // A review run shows the single fights' result view instead of their popups.
+    if (RewardView::showAfterBattle && gm.gameMode != GameMode::TOURNAMENT) {
+        ViewManager::SwitchView(ViewIndex::RewardView);
+        co_return;
+    }
     switch (route_) {
         case EndRoute::TournamentWin:
             AnalyticsManager::winrateTournament("win");

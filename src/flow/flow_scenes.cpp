@@ -31,6 +31,7 @@
 #include "flow/popup_revive.hpp"
 #include "flow/popup_win.hpp"
 #include "flow/prepare_fight_view.hpp"
+#include "flow/reward_view.hpp"
 #include "flow/tutorial_scene.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/config_data_manager.hpp"
@@ -200,6 +201,7 @@ void FlowScenes::RegisterTemplates() {
     PopupWin::RegisterTemplate();
     PopupLose::RegisterTemplate();
     PopupRevive::RegisterTemplate();
+    RewardView::RegisterTemplate();
     PopupShowCardHero::RegisterTemplate();
     FighterTemplates::EnsureRegistered();
     art::ArenaBuilder::RegisterTemplates([](engine::GameObject* arena, int mapId) { MapInfo::AddTo(arena, mapId); });

@@ -182,20 +182,25 @@ int GameManager::GetHeroReward(int level, int mapIndex) const {
     return engine::Random::Game().Range(2, 5);
 }
 
-int GameManager::GetGoldReward() const {
+const ConfigGameModeRecord* GameManager::GameModeRow(GameMode mode, GameDifficult dif, const char* who) {
     const auto& table = ConfigDataManager::configGameMode;
-    const int id = static_cast<int>(gameMode) + 4 * static_cast<int>(gameDifficult);
-    const ConfigGameModeRecord* rec = nullptr;
+    const int id = static_cast<int>(mode) + 4 * static_cast<int>(dif);
     if (table)
         for (const auto& row : table->records)
             if (row.id == id) {
-                rec = &row;
-                break;
+                if (row.difficult == static_cast<int>(dif)) return &row;
+                engine::log::Warnf("[{}] Game-mode row {} is of difficulty {}, not {}; no mode reward", who, id,
+                                   row.difficult, static_cast<int>(dif));
+                return nullptr;
             }
-    if (!rec) {
-        engine::log::Warnf("[GameManager] No game-mode record {}; no mode reward", id);
-        return 0;
-    }
+    engine::log::Warnf("[{}] No game-mode row {} (mode {}, difficulty {}); no mode reward", who, id,
+                       static_cast<int>(mode), static_cast<int>(dif));
+    return nullptr;
+}
+
+int GameManager::GetGoldReward() const {
+    const ConfigGameModeRecord* rec = GameModeRow(gameMode, gameDifficult, "GameManager");
+    if (!rec) return 0;
     const int r = rec->reward;
     if (gameMode != GameMode::SURVIVAL) return r;
     const int c = static_cast<int>(arcadeLastEnemy.size());

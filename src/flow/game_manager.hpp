@@ -14,6 +14,8 @@
 
 namespace kf {
 
+struct ConfigGameModeRecord;
+
 // Named numbers shared by the battle and the menus.
 struct GameConfig {
     static constexpr float BASE_EFFECT_SIZE = 35.0f;
@@ -142,7 +144,12 @@ public:
     int GetCoinReward(int level, int map) const;
     int GetHeroReward(int level, int map) const;
     int GetGemReward(int, int) const { return 0; }
+    // The mode's coin reward at the chosen difficulty (0 without a row of that difficulty); in
+    // survival it grows with the enemies beaten.
     int GetGoldReward() const;
+    // The game-mode row of a mode at a difficulty (id = mode + 4 × difficulty), taken only when the
+    // row is of that difficulty; null with a log line naming `who` otherwise.
+    static const ConfigGameModeRecord* GameModeRow(GameMode mode, GameDifficult dif, const char* who);
 
     // ---- weighted pickers ----
     int RandomStoneCommon() const;

@@ -16,6 +16,7 @@ std::map<ViewIndex, std::string> ViewManager::ViewTable() {
         {ViewIndex::ArcadeView, "ArcadeView"},
         {ViewIndex::VersusView, "VersusView"},
         {ViewIndex::PrepareFightView, "PrepareFightView"},
+        {ViewIndex::UnlockFighterView, "UnlockFighterView"},
         {ViewIndex::SettingView, "SettingView"},
         {ViewIndex::CreditView, "CreditView"},
         {ViewIndex::PauseView, "PauseView"},

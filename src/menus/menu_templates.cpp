@@ -4,11 +4,17 @@
 
 #include "engine/core/templates.hpp"
 #include "foundation/view_manager.hpp"
+#include "menus/arcade_view.hpp"
+#include "menus/character_item.hpp"
 #include "menus/menu_view.hpp"
 #include "menus/select_level_view.hpp"
 #include "menus/select_map_view.hpp"
+#include "menus/select_mode_view.hpp"
+#include "menus/story_mode_view.hpp"
 #include "menus/tounament_view.hpp"
 #include "menus/tutorial_view.hpp"
+#include "menus/unlock_fighter_view.hpp"
+#include "menus/versus_view.hpp"
 
 namespace kf {
 
@@ -23,6 +29,13 @@ void MenuTemplates::EnsureRegistered() {
     Put(ViewIndex::MenuView, MenuView::Build);
     Put(ViewIndex::SelectMapView, SelectMapView::Build);
     Put(ViewIndex::SelectLevelView, SelectLevelView::Build);
+    // The single-fight set-up screens and their hero item.
+    Put(ViewIndex::StoryModeView, StoryModeView::Build);
+    Put(ViewIndex::SelectModeView, SelectModeView::Build);
+    Put(ViewIndex::ArcadeView, ArcadeView::Build);
+    Put(ViewIndex::VersusView, VersusView::Build);
+    Put(ViewIndex::UnlockFighterView, UnlockFighterView::Build);
+    CharacterItem::RegisterTemplate();
     Put(ViewIndex::TutorialView, TutorialView::Build);
     Put(ViewIndex::TournamentView, TounamentView::Build);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes.hpp"
 #include "art/gallery.hpp"
 
 namespace kf::app {
@@ -151,6 +152,29 @@ TEST(Options, ValuesReachTheOptions) {
     EXPECT_EQ(r.options.dataDir, "/tmp/kf");
     EXPECT_EQ(r.options.screenshot, "a.png");
     EXPECT_EQ(r.options.atFrame, 10);
+}
+
+TEST(Options, EveryModeOfTheSingleFightsReachesTheBattleAndTheResultViewIsAFlag) {
+    struct Case {
+        const char* name;
+        GameMode mode;
+    } cases[] = {{"versus", GameMode::VERSUS},
+                 {"tournament", GameMode::TOURNAMENT},
+                 {"arcade", GameMode::ARCADE},
+                 {"survival", GameMode::SURVIVAL},
+                 {"training", GameMode::TRANING}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParseResult r = Parse({"--battle", "0:3", "--mode", c.name, "--result-view"});
+        ASSERT_EQ(r.exitCode, -1) << r.message;
+        EXPECT_EQ(ModeByName(r.options.mode), c.mode);
+        EXPECT_TRUE(r.options.resultView);
+    }
+    EXPECT_FALSE(Parse({}).options.resultView);
+    ParseResult bad = Parse({"--mode", "story"});
+    EXPECT_EQ(bad.exitCode, 2);
+    for (const char* m : {"--mode", "story", "arcade", "survival", "training"})
+        EXPECT_NE(bad.message.find(m), std::string::npos) << bad.message;
 }
 
 TEST(Options, ReviewOpensAViewOrADialogByNameOrPopupPath) {

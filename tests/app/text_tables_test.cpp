@@ -42,6 +42,16 @@ const std::set<std::pair<std::string, std::string>> kSameAsEnglish = {
     // "Final" in Portuguese and Spanish too.
     {"BDN", "Tournament.Final"},
     {"TBN", "Tournament.Final"},
+    // Amounts are signs: "x300", "x 300", "x???".
+    {"*", "Mode.Reward"},
+    {"*", "Mode.RewardUnknown"},
+    {"*", "Reward.Amount"},
+    // The borrowed word "arcade", and "menu" in Vietnamese and Portuguese.
+    {"VietNam", "Mode.Name.ARCADE"},
+    {"BDN", "Mode.Name.ARCADE"},
+    {"TBN", "Mode.Name.ARCADE"},
+    {"VietNam", "Reward.MainMenu"},
+    {"BDN", "Reward.MainMenu"},
 };
 
 Table Load(const std::string& language) {
