@@ -11,6 +11,7 @@
 #include "foundation/dialog_manager.hpp"
 #include "foundation/localize_mono.hpp"
 #include "progression/daily_task_panel.hpp"
+#include "progression/gift_templates.hpp"
 #include "progression/popup_rankup.hpp"
 #include "progression/popup_show_reward.hpp"
 #include "progression/popup_unlock.hpp"
@@ -207,6 +208,7 @@ void ProgressionTemplates::EnsureRegistered() {
         if (!engine::Templates::Has(at)) engine::Templates::Register(at, builder);
     }
     DailyTaskPanel::RegisterTemplate();
+    GiftTemplates::EnsureRegistered();
 }
 
 }  // namespace kf
