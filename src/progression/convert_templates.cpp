@@ -199,7 +199,8 @@ void BuildGuide(PopupConvert* d, GameObject* root, Vector2 panelSize, Vector2 pa
     GameObject* liftPanel = Node("LiftContent", guideGo->transform(), panelSize, panelPos);
     GameObject* lift = flowui::FullSizeNode("Lift", liftPanel->transform());
     guide->tfParent = lift->transform();
-    for (const char* path : {"Hero0", "SlotB", "Hero1", "BtnConvertGold"}) guide->tfShowTuts.push_back(fragment->Find(path));
+    for (const char* path : {"Hero0", "SlotB", "Hero1", "BtnConvertGold"})
+        guide->tfShowTuts.push_back(fragment->Find(path));
     Transform* l = lift->transform();
     guide->objMessages.push_back(GuideMessage(l, "Msg0", {-140, 200}, "Convert.Guide1", d));
     guide->objMessages.push_back(GuideMessage(l, "Msg1", {330, -20}, "Convert.Guide2", d));

@@ -2,8 +2,8 @@
 
 #include "art/sprites.hpp"
 #include "engine/base/log.hpp"
-#include "engine/localization/unicode_case.hpp"
 #include "engine/localization/localization.hpp"
+#include "engine/localization/unicode_case.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "flow/game_manager.hpp"
 #include "foundation/audio_manager.hpp"
@@ -148,7 +148,8 @@ void AchievementDialog::Update() {
     auto* t = txtTimer.Get();
     auto user = CurrentUser::main();
     if (!t || !user || !user->_OnedaySchedule) return;
-    t->SetText(engine::unicode::ToUpper(engine::Localization::Get("Online.Warning", user->_OnedaySchedule->GetTimer())));
+    t->SetText(
+        engine::unicode::ToUpper(engine::Localization::Get("Online.Warning", user->_OnedaySchedule->GetTimer())));
 }
 
 void AchievementDialog::OnBack() {

@@ -35,16 +35,13 @@ const std::vector<PopupDailyGift::DailyItem>& GiftTemplates::Calendar() {
     // Coins rise week by week; gems and keys in between; hero 0's fragments on the second day, a new
     // hero at the end of the first and the third week.
     static const std::vector<PopupDailyGift::DailyItem> kDays = {
-        {TypeItem::COIN, 500},       {TypeItem::HERO_0, 5},       {TypeItem::GEM, 20},
-        {TypeItem::COMMON_KEY, 1},   {TypeItem::COIN, 1000},      {TypeItem::GEM, 30},
-        {TypeItem::RANDOM_HERO, 10}, {TypeItem::COIN, 1500},      {TypeItem::COMMON_KEY, 2},
-        {TypeItem::GEM, 40},         {TypeItem::COIN, 2000},      {TypeItem::EPIC_KEY, 1},
-        {TypeItem::GEM, 50},         {TypeItem::COIN, 2500},      {TypeItem::COMMON_KEY, 3},
-        {TypeItem::GEM, 60},         {TypeItem::COIN, 3000},      {TypeItem::EPIC_KEY, 1},
-        {TypeItem::GEM, 70},         {TypeItem::COIN, 3500},      {TypeItem::RANDOM_HERO, 10},
-        {TypeItem::COIN, 4000},      {TypeItem::GEM, 80},         {TypeItem::COMMON_KEY, 3},
-        {TypeItem::COIN, 4500},      {TypeItem::EPIC_KEY, 2},     {TypeItem::GEM, 100},
-        {TypeItem::COIN, 5000},
+        {TypeItem::COIN, 500},       {TypeItem::HERO_0, 5},   {TypeItem::GEM, 20},         {TypeItem::COMMON_KEY, 1},
+        {TypeItem::COIN, 1000},      {TypeItem::GEM, 30},     {TypeItem::RANDOM_HERO, 10}, {TypeItem::COIN, 1500},
+        {TypeItem::COMMON_KEY, 2},   {TypeItem::GEM, 40},     {TypeItem::COIN, 2000},      {TypeItem::EPIC_KEY, 1},
+        {TypeItem::GEM, 50},         {TypeItem::COIN, 2500},  {TypeItem::COMMON_KEY, 3},   {TypeItem::GEM, 60},
+        {TypeItem::COIN, 3000},      {TypeItem::EPIC_KEY, 1}, {TypeItem::GEM, 70},         {TypeItem::COIN, 3500},
+        {TypeItem::RANDOM_HERO, 10}, {TypeItem::COIN, 4000},  {TypeItem::GEM, 80},         {TypeItem::COMMON_KEY, 3},
+        {TypeItem::COIN, 4500},      {TypeItem::EPIC_KEY, 2}, {TypeItem::GEM, 100},        {TypeItem::COIN, 5000},
     };
     return kDays;
 }
@@ -63,9 +60,9 @@ const std::vector<GiftTemplates::FreeGift>& GiftTemplates::FreeGifts() {
 
 const std::vector<GiftTemplates::OnlineItem>& GiftTemplates::OnlineFreeRow() {
     static const std::vector<OnlineItem> kRow = {
-        {CurrencyType::GOLD, 500},  {CurrencyType::GEM, 10},       {CurrencyType::GOLD, 800},
-        {CurrencyType::KEY_COMMON, 1}, {CurrencyType::STONE, 2},   {CurrencyType::GOLD, 1000},
-        {CurrencyType::GEM, 20},    {CurrencyType::KEY_COMMON, 1}, {CurrencyType::GOLD, 1500},
+        {CurrencyType::GOLD, 500},     {CurrencyType::GEM, 10},       {CurrencyType::GOLD, 800},
+        {CurrencyType::KEY_COMMON, 1}, {CurrencyType::STONE, 2},      {CurrencyType::GOLD, 1000},
+        {CurrencyType::GEM, 20},       {CurrencyType::KEY_COMMON, 1}, {CurrencyType::GOLD, 1500},
         {CurrencyType::KEY_EPIC, 1},
     };
     return kRow;
@@ -74,7 +71,7 @@ const std::vector<GiftTemplates::OnlineItem>& GiftTemplates::OnlineFreeRow() {
 const std::vector<GiftTemplates::OnlineItem>& GiftTemplates::OnlineVideoRow() {
     // Five video items: the rollover clears the flags of positions 0 to 4.
     static const std::vector<OnlineItem> kRow = {
-        {CurrencyType::GOLD, 1000}, {CurrencyType::GEM, 20},      {CurrencyType::STONE, 3},
+        {CurrencyType::GOLD, 1000},    {CurrencyType::GEM, 20},     {CurrencyType::STONE, 3},
         {CurrencyType::KEY_COMMON, 2}, {CurrencyType::KEY_EPIC, 1},
     };
     return kRow;
@@ -140,7 +137,8 @@ DailyItemUI* BuildCell(Transform* parent, int index, Vector2 pos, const PopupDai
     std::string portrait;
     if (item.typeItem == TypeItem::HERO_0) {
         const auto& heroes = ConfigDataManager::configHeroData;
-        if (const HeroDataRecord* h = heroes ? heroes->At(0, "PopupDailyGift") : nullptr) portrait = h->getSprite2(true);
+        if (const HeroDataRecord* h = heroes ? heroes->At(0, "PopupDailyGift") : nullptr)
+            portrait = h->getSprite2(true);
     } else if (item.typeItem == TypeItem::RANDOM_HERO) {
         picture = "icon/fragment";
     }
@@ -334,13 +332,13 @@ NoelGiftDialog* FillNoel(GameObject* root) {
         d->itemOnlineRewardsVideo.push_back(BuildOnlineItem(
             t, "Video" + std::to_string(j), {-486.0f + 108.0f * static_cast<float>(j), -140}, vrow[j], true));
     for (auto& ref : d->itemOnlineRewards) {
-        engine::Text* c = Outlined(Label("Label", ref->objCollect->transform(), {88, 26}, {}, 18.0f, true),
-                                   Color::Hex(0x7dff8a));
+        engine::Text* c =
+            Outlined(Label("Label", ref->objCollect->transform(), {88, 26}, {}, 18.0f, true), Color::Hex(0x7dff8a));
         d->localizeMonos.push_back(LocalizeMono::Key(c, "Online.Collect", TypeText::ABC));
     }
     for (auto& ref : d->itemOnlineRewardsVideo) {
-        engine::Text* c = Outlined(Label("Label", ref->objCollect->transform(), {88, 26}, {}, 18.0f, true),
-                                   Color::Hex(0x7dff8a));
+        engine::Text* c =
+            Outlined(Label("Label", ref->objCollect->transform(), {88, 26}, {}, 18.0f, true), Color::Hex(0x7dff8a));
         d->localizeMonos.push_back(LocalizeMono::Key(c, "Online.Collect", TypeText::ABC));
     }
     d->btnGems = StoreButton("BtnGems", t, {-536, 232}, "icon/gem");

@@ -34,9 +34,7 @@ std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 std::string ItemOnlineReward::FlagKey(int position) { return kFlagKey + std::to_string(position); }
 
-int ItemOnlineReward::OnlineSeconds() {
-    return TrueTime::I().time_get_online_reward;
-}
+int ItemOnlineReward::OnlineSeconds() { return TrueTime::I().time_get_online_reward; }
 
 int ItemOnlineReward::_Value() const {
     const int map = DataManager::I().MapCurrent();
@@ -62,7 +60,8 @@ void ItemOnlineReward::OnShow(ItemState state) {
     SetActive(objCollect, state == State::WAIT_COLLECT);
     SetActive(objTimer, state == State::TIMER_COUNTDOWN || state == State::WAIT_COUNTDOWN);
     if (auto* t = txtValue.Get()) t->SetText(std::to_string(_Value()));
-    if (auto* sg = skeletonGraphic.Get(); sg && sg->state()) sg->state()->timeScale = state == State::TIMER_COUNTDOWN ? 1.0f : 0.0f;
+    if (auto* sg = skeletonGraphic.Get(); sg && sg->state())
+        sg->state()->timeScale = state == State::TIMER_COUNTDOWN ? 1.0f : 0.0f;
     OnUpdate();
 }
 
@@ -91,8 +90,8 @@ void ItemOnlineReward::OnCollect(int ID) {
         OnShow(itemState);
         return;
     }
-    const bool x2 = currencyType == CurrencyType::GOLD || currencyType == CurrencyType::GEM ||
-                    currencyType == CurrencyType::STONE;
+    const bool x2 =
+        currencyType == CurrencyType::GOLD || currencyType == CurrencyType::GEM || currencyType == CurrencyType::STONE;
     const int stone = currencyType == CurrencyType::STONE ? GameManager::I().RandomStoneCommon() : 0;
     GiftReward reward = GiftReward::Of(currencyType, _Value(), kLocation, x2, stone);
     {
@@ -238,8 +237,8 @@ void NoelGiftDialog::Setup(std::shared_ptr<DialogParams> dialogParams) {
 }
 
 void NoelGiftDialog::ItemRefresh() {
-    const RowStates states = StoredStates(static_cast<int>(itemOnlineRewards.size()),
-                                          static_cast<int>(itemOnlineRewardsVideo.size()));
+    const RowStates states =
+        StoredStates(static_cast<int>(itemOnlineRewards.size()), static_cast<int>(itemOnlineRewardsVideo.size()));
     for (size_t i = 0; i < itemOnlineRewards.size() && i < states.free.size(); ++i)
         if (ItemOnlineReward* item = itemOnlineRewards[i].Get()) item->OnShow(states.free[i]);
     // Past the first locked video item the row is locked too (not left as an earlier day drew it).
@@ -274,7 +273,8 @@ void NoelGiftDialog::Update() {
     auto* t = txtTimer.Get();
     auto user = CurrentUser::main();
     if (t && user && user->_OnedaySchedule)
-        t->SetText(engine::Localization::Get("Online.Warning", user->_OnedaySchedule->GetTimerMinutesAndHourAndSecond()));
+        t->SetText(
+            engine::Localization::Get("Online.Warning", user->_OnedaySchedule->GetTimerMinutesAndHourAndSecond()));
 }
 
 void NoelGiftDialog::OnBack() {

@@ -196,8 +196,8 @@ void PopupConvert::OnShowNotes() {
     if (!t) return;
     const std::string a = cardConvert1.txtName.Get() && cardConvert1.isSelected ? cardConvert1.txtName->text : "";
     const std::string b = cardConvert2.txtName.Get() && cardConvert2.isSelected ? cardConvert2.txtName->text : "";
-    t->SetText(engine::Localization::Get("Convert.Desc", std::to_string(kFragmentsIn), a,
-                                         std::to_string(kFragmentsOut), b));
+    t->SetText(
+        engine::Localization::Get("Convert.Desc", std::to_string(kFragmentsIn), a, std::to_string(kFragmentsOut), b));
 }
 
 void PopupConvert::OnShowCoinPacks() {
@@ -303,7 +303,8 @@ void PopupConvert::OnShowDialog(const std::string& note) {
 }
 
 void PopupConvert::Update() {
-    if (GuideRuns() && (engine::Input::GetKeyDown(engine::Key::Escape) || engine::Input::GetKeyDown(engine::Key::AcBack)))
+    if (GuideRuns() &&
+        (engine::Input::GetKeyDown(engine::Key::Escape) || engine::Input::GetKeyDown(engine::Key::AcBack)))
         AdvanceGuide();
 }
 

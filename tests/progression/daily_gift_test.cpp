@@ -2,14 +2,13 @@
 // it is tapped), the collected flag and the gift in one commit, days past the calendar marked
 // without pay, hero 0's two fragments, the new hero (or fragments when none is left to unlock),
 // tomorrow's label, and the small login dialog that pays once per game day.
-#include "progression/popup_daily_gift.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/localization/localization.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "progression/gift_fixture.hpp"
+#include "progression/popup_daily_gift.hpp"
 #include "progression/popup_unlock.hpp"
 
 namespace kf::test {

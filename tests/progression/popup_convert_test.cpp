@@ -48,7 +48,9 @@ protected:
         else
             d.SpendStone(kind, d.GetStone(kind) - v, "cheat");
     }
-    static int RankOf(int hero) { return static_cast<int>(ConfigDataManager::configHeroData->records[static_cast<size_t>(hero)].getRank()); }
+    static int RankOf(int hero) {
+        return static_cast<int>(ConfigDataManager::configHeroData->records[static_cast<size_t>(hero)].getRank());
+    }
     static std::string ShownMessage() {
         auto* m = dynamic_cast<MessageDialog*>(Shown());
         return m && m->msg.Get() ? m->msg->text : "";
