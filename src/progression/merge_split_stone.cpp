@@ -69,7 +69,11 @@ void ItemStone::OnClickButton() {
 
 // ---- MergeSplitStone ----
 
-std::string MergeSplitStone::MinimumWarningKey() { return std::string("Other.WarningSoul") + '\x1d' + "Minimum"; }
+std::string MergeSplitStone::MinimumWarningKey() {
+    // The key carries the information separator between its two words.
+    return "Other.WarningSoul\x1d"
+           "Minimum";
+}
 
 void MergeSplitStone::OnSelected(int id) {
     auto listeners = onSelected_;  // a listener may unsubscribe

@@ -67,7 +67,8 @@ public:
 
     // Gems for one exchange with stone kind s as the input, either way.
     int Price(int s) const { return baseGem + 10 * s; }
-    // The warning key for a split of the lowest kind: "Other.WarningSoul", U+001D, "Minimum".
+    // The warning key for a split of the lowest kind: the words Other.WarningSoul and Minimum joined
+    // by the information separator U+001D.
     static std::string MinimumWarningKey();
 
     void OnShow(bool merge);
