@@ -138,7 +138,8 @@ void PopupConvert::WalkIn() {
     bind(btnConvertVideo, [](PopupConvert& d) { d.OnConvertVideo(); });
     bind(btnSlot1, [](PopupConvert& d) { d.OnSelectCardConvert(false); });
     bind(btnSlot2, [](PopupConvert& d) { d.OnSelectCardConvert(true); });
-    if (TutorialView1* guide = tutorialView.Get()) guide->OnShow();
+    // The guide walks the conversion tab: opened on a stone tab it waits for a later opening.
+    if (TutorialView1* guide = tutorialView.Get(); guide && targetPanel == 0) guide->OnShow();
 }
 
 void PopupConvert::WalkOut() {

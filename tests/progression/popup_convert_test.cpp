@@ -165,6 +165,19 @@ TEST_F(ConvertTest, TheGuidedFirstConversionIsFreeAndCannotBeHidden) {
     EXPECT_EQ(engine::Prefs::GetInt(PopupConvert::kGuideKey, 0), TutorialView1::kDone);
 }
 
+TEST_F(ConvertTest, TheGuideWaitsWhenTheDialogOpensOnAStoneTab) {
+    PopupConvert::idTab = 1;
+    PopupConvert* d = OpenConvert(false);
+    ASSERT_NE(d, nullptr);
+    Step(30);
+    EXPECT_FALSE(d->IsTutorial());
+    DialogManager::Hide(d);
+    Step(1);
+    d = OpenConvert(false);
+    Step(30);
+    EXPECT_TRUE(d->IsTutorial()) << "the next opening on the conversion tab runs it";
+}
+
 TEST_F(ConvertTest, ACallersTabOpensOnceThenTheConversionTab) {
     PopupConvert::idTab = 2;
     PopupConvert* d = OpenConvert();
