@@ -24,6 +24,8 @@
 #include "menus/select_map_view.hpp"
 #include "progression/daily_task_panel.hpp"
 #include "progression/popup_blueprint.hpp"
+#include "progression/online_reward.hpp"
+#include "progression/popup_convert.hpp"
 #include "progression/popup_rankup.hpp"
 #include "progression/popup_talent.hpp"
 #include "progression/popup_unlock.hpp"
@@ -54,6 +56,11 @@ std::optional<DialogIndex> DialogByName(std::string_view name) {
 
 // Opens a popup that is no dialog of the dialog table by its template path, over the dialogs.
 void ShowPopupByPath(const std::string& path) {
+    if (path == ViewManager::kPopupDailyGift) {
+        // The calendar as the main menu shows it: filled for today, claiming after its second.
+        ViewManager::I().ShowPopupDailyGift(nullptr, nullptr);
+        return;
+    }
     if (!engine::Templates::Has(path)) {
         engine::log::Warnf("[Review] No popup template at {}", path);
         return;
@@ -110,6 +117,16 @@ std::shared_ptr<DialogParams> ReviewParams(DialogIndex index, std::string_view a
         p->ID = LeadingNumber(arg, GameManager::I().player());
         p->isRankup = arg.find("rankup") != std::string_view::npos;
         return p;
+    }
+    if (index == DialogIndex::PopupConvert) {
+        // "PopupConvert:1" opens on the merge tab, ":2" on the split tab.
+        PopupConvert::idTab = LeadingNumber(arg, 0);
+        return nullptr;
+    }
+    if (index == DialogIndex::OnlineAndFreeDialog) {
+        // "OnlineAndFreeDialog:free" opens on the free-gift tab.
+        OnlineAndFreeDialog::isShowFree = arg == "free";
+        return nullptr;
     }
     if (index == DialogIndex::BuyBoosterDialog) {
         auto p = std::make_shared<BuyBoosterParams>();
@@ -200,6 +217,8 @@ bool IsReviewView(std::string_view name, std::string* error) {
 // (-1 for an empty slot); nothing for the other dialogs.
 bool IsReviewArg(DialogIndex index, std::string_view arg) {
     if (index == DialogIndex::BuyBoosterDialog) return arg == "DMG" || arg == "HP" || arg == "KI";
+    if (index == DialogIndex::PopupConvert) return arg == "0" || arg == "1" || arg == "2";
+    if (index == DialogIndex::OnlineAndFreeDialog) return arg == "free";
     if (index == DialogIndex::PopupRankup || index == DialogIndex::PopupUnlock) {
         // A hero id, and for the celebration optionally ":rankup".
         int id = -1;

@@ -44,6 +44,7 @@ void CardConvert::OnReset() {
     Show(objTextName, false);
     Show(objFragment, false);
     Show(objActive, false);
+    idHero = -1;
     isSelected = false;
 }
 

@@ -33,7 +33,7 @@ struct CardConvert {
     void OnShowData(int id);
     // Shows the placed hero again; nothing for an empty slot.
     void OnRefresh();
-    // Empties the look of the slot; the hero id stays.
+    // Empties the slot: no hero (id -1) until one is placed again.
     void OnReset();
     // Shows or hides the selection mark only.
     void OnSelect(bool selected);

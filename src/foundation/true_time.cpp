@@ -45,6 +45,7 @@ void TrueTime::ResetClock() {
 
 void TrueTime::OnResetTimeGetRewardOnline() {
     time_get_online_reward = 0;
+    unsavedSeconds_ = 0;
     Prefs::SetInt(kOnlineRewardKey, 0);
 }
 
@@ -97,6 +98,11 @@ engine::Routine TrueTime::NextOneSecond() {
     while (true) {
         co_await engine::Wait::Seconds(1.0f);
         ++time_get_online_reward;
+        // Stored every few counted seconds as well, so a killed game loses at most that much.
+        if (++unsavedSeconds_ >= kOnlineSaveEvery) {
+            unsavedSeconds_ = 0;
+            Prefs::SetInt(kOnlineRewardKey, time_get_online_reward);
+        }
     }
 }
 

@@ -45,6 +45,8 @@ public:
     void OnResetTimeGetRewardOnline();
 
     static constexpr const char* kOnlineRewardKey = "time_get_online_reward";
+    // Counted seconds between two stores of the counter (besides the one at quitting).
+    static constexpr int kOnlineSaveEvery = 10;
 
 protected:
     void Awake() override;
@@ -54,6 +56,7 @@ private:
     engine::Routine Rountine();
     engine::Routine NextOneSecond();
     void Tick();
+    int unsavedSeconds_ = 0;
 
     inline static std::vector<std::shared_ptr<ScheduledTask>> tasks_;
     inline static std::vector<const ScheduledTask*> unscheduledTasks_;

@@ -28,6 +28,8 @@
 #include "foundation/timed_schedules.hpp"
 #include "foundation/view_manager.hpp"
 #include "progression/card_data.hpp"
+#include "progression/online_reward.hpp"
+#include "progression/popup_convert.hpp"
 #include "progression/reward_grant.hpp"
 
 namespace kf {
@@ -55,11 +57,7 @@ std::string Upper(const char* key) { return engine::unicode::ToUpper(Localizatio
 
 namespace daily_task_goto {
 void ShowConvert(int tab) {
-    static bool logged = false;
-    if (!logged) {
-        engine::log::Warnf("[DailyTaskPanel] Not built yet: PopupConvert.idTab (tab {})", tab);
-        logged = true;
-    }
+    PopupConvert::idTab = tab;
     DialogManager::Show(DialogIndex::PopupConvert);
 }
 }  // namespace daily_task_goto
@@ -373,15 +371,10 @@ void DailyTaskPanel::GoTo(ConfigDailyMissionRecord::EView target) {
             DialogManager::Show(DialogIndex::PopupLife);
             break;
         case EView::ONLINE_REWARD:
-        case EView::FREE_REWARD: {
-            static bool logged = false;
-            if (target == EView::FREE_REWARD && !logged) {
-                engine::log::Warnf("[DailyTaskPanel] Not built yet: OnlineAndFreeDialog.isShowFree");
-                logged = true;
-            }
+        case EView::FREE_REWARD:
+            if (target == EView::FREE_REWARD) OnlineAndFreeDialog::isShowFree = true;
             DialogManager::Show(DialogIndex::OnlineAndFreeDialog);
             break;
-        }
         case EView::CONVERT:
             daily_task_goto::ShowConvert(0);
             break;

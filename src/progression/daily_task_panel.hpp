@@ -90,7 +90,7 @@ private:
     int questListener_ = 0;
 };
 
-// The screens of the daily tasks' go-tos that other parts of the game will provide.
+// The conversion dialog as the daily tasks open it.
 namespace daily_task_goto {
 // The conversion dialog on its tab (0 conversion, 1 merge, 2 split).
 void ShowConvert(int tab);

@@ -12,6 +12,7 @@
 #include "foundation/localize_mono.hpp"
 #include "progression/daily_task_panel.hpp"
 #include "progression/popup_blueprint.hpp"
+#include "progression/gift_templates.hpp"
 #include "progression/popup_rankup.hpp"
 #include "progression/popup_show_reward.hpp"
 #include "progression/popup_talent.hpp"
@@ -217,6 +218,7 @@ void ProgressionTemplates::EnsureRegistered() {
     PopupWinTournament::RegisterTemplate();
     PopupTalent::RegisterTemplate();
     PopupBlueprint::RegisterTemplate();
+    GiftTemplates::EnsureRegistered();
 }
 
 }  // namespace kf

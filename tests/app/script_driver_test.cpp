@@ -139,6 +139,13 @@ protected:
         o.err = testing::internal::GetCapturedStderr();
         return o;
     }
+    void StoreInt(const char* key, int value) {
+        EXPECT_TRUE(engine::Prefs::UseSqlite((dir_ / "profile" / "prefs.db").string()));
+        engine::Prefs::SetInt(key, value);
+        engine::Prefs::Close();
+    }
+    // Today's calendar gift taken, so that the next launch's hub opens without the calendar over it.
+    void TakeTodaysGift() { StoreInt("isCollectDailyGift", 1); }
     int StoredInt(const char* key, int fallback) {
         EXPECT_TRUE(engine::Prefs::UseSqlite((dir_ / "profile" / "prefs.db").string()));
         const int value = engine::Prefs::GetInt(key, fallback);
@@ -156,6 +163,7 @@ TEST_F(ScriptRun, TapsFromTheBootScreenReachTheMainMenuOnTheSecondLaunch) {
     Outcome first = Play("wait-shown BtnPlay\ntap BtnPlay\nwait 30\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(StoredInt("Zerrant.first", 0), 1) << "the tap on play did not reach the boot";
+    TakeTodaysGift();
 
     Outcome second = Play(std::string("wait-shown BtnPlay\ntap BtnPlay\nwait-shown ") + kMenuButton + " 600\n");
     EXPECT_EQ(second.exitCode, 0) << second.err;
@@ -189,6 +197,7 @@ TEST_F(ScriptRun, ATapAtAPointHitsTheWidgetDrawnThere) {
 // The back key closes the dialog on top: the menu's button under it can be tapped again.
 TEST_F(ScriptRun, TheBackKeyClosesTheSettingsOverTheMenu) {
     ASSERT_EQ(Play("wait-shown BtnPlay\ntap BtnPlay\nwait 30\n").exitCode, 0);
+    TakeTodaysGift();
     const std::string toDialog = std::string("wait-shown BtnPlay\ntap BtnPlay\nwait-shown ") + kMenuButton + "\ntap " +
                                  kMenuButton + "\nwait-shown BtnLanguage\n";
     Outcome covered = Play(toDialog + "wait-shown " + kMenuButton + " 60\n");

@@ -84,6 +84,8 @@ protected:
         engine::Platform::SetUserDataDir(dir_.string());
         engine::Random::SeedAll(4242);
         engine::Prefs::SetInt("Zerrant.first", 1);
+        // Today's calendar gift is taken: the hub opens without the calendar over it.
+        engine::Prefs::SetInt("isCollectDailyGift", 1);
         engine::Prefs::SetInt("Tarvex.menu.show.first", 1);  // a returning player: the team stays whole
         AdsManager::SetMode(engine::AdsMode::Never);
         FlowScenes::bootReady = nullptr;

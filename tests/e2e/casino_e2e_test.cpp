@@ -72,6 +72,8 @@ protected:
         engine::Platform::SetUserDataDir(dir_.string());
         engine::Random::SeedAll(2626);
         engine::Prefs::SetInt("Zerrant.first", 1);
+        // Today's calendar gift is taken: the hub opens without the calendar over it.
+        engine::Prefs::SetInt("isCollectDailyGift", 1);
         AdsManager::SetMode(engine::AdsMode::Never);
         FlowScenes::bootReady = nullptr;
         CasinoView::sConfigReward.clear();

@@ -75,6 +75,8 @@ protected:
         engine::Platform::SetUserDataDir(dir_.string());
         engine::Random::SeedAll(2323);
         Prefs::SetInt("Zerrant.first", 1);
+        // Today's calendar gift is taken: the hub opens without the calendar over it.
+        Prefs::SetInt("isCollectDailyGift", 1);
         AdsManager::SetMode(engine::AdsMode::Never);
         FlowScenes::bootReady = nullptr;
         art::ArtLibrary::Install();

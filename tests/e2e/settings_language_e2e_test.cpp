@@ -52,6 +52,8 @@ protected:
         std::filesystem::create_directories(dir_);
         engine::Platform::SetUserDataDir(dir_.string());
         engine::Prefs::SetInt("Zerrant.first", 1);
+        // Today's calendar gift is taken: the hub opens without the calendar over it.
+        engine::Prefs::SetInt("isCollectDailyGift", 1);
         FlowScenes::bootReady = nullptr;
         app::RegisterScenes();
     }

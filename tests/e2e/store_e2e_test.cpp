@@ -65,6 +65,8 @@ protected:
         engine::Platform::SetUserDataDir(dir_.string());
         engine::Random::SeedAll(2212);
         engine::Prefs::SetInt("Zerrant.first", 1);
+        // Today's calendar gift is taken: the hub opens without the calendar over it.
+        engine::Prefs::SetInt("isCollectDailyGift", 1);
         FlowScenes::bootReady = nullptr;
         app::RegisterScenes();
     }

@@ -99,6 +99,8 @@ protected:
         engine::Platform::SetUserDataDir(dir_.string());
         engine::Random::SeedAll(777);
         engine::Prefs::SetInt("Zerrant.first", 1);
+        // Today's calendar gift is taken: the hub opens without the calendar over it.
+        engine::Prefs::SetInt("isCollectDailyGift", 1);
         AdsManager::SetMode(engine::AdsMode::Never);
         FlowScenes::bootReady = nullptr;
         InGameManager::botPlaysPlayer = true;

@@ -208,6 +208,8 @@ protected:
         NewPlayer::SetUp();
         engine::Prefs::SetInt("Zerrant.first", 1);
         engine::Prefs::SetInt("Tarvex.menu.show.first", 1);
+        // Today's calendar gift is taken: the hub opens without the calendar over it.
+        engine::Prefs::SetInt("isCollectDailyGift", 1);
         engine::Prefs::SetInt("campaign.target.level", 11);  // the tournament opens past ten levels
         engine::Prefs::SetInt(TounamentView::kFirstVisitKey, 1);
         InGameManager::botPlaysPlayer = true;

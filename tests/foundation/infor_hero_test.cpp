@@ -147,9 +147,11 @@ TEST_F(HeroPanelTest, CardSlotsShowResetAndSelect) {
     slot.OnReset();
     EXPECT_FALSE(slot.isSelected);
     EXPECT_FALSE(slot.objIcon->activeSelf());
-    EXPECT_EQ(slot.ID(), 2);
+    // Reset empties the slot: the old hero does not come back through a refresh.
+    EXPECT_EQ(slot.ID(), -1);
     slot.OnRefresh();
-    EXPECT_TRUE(slot.objIcon->activeSelf());
+    EXPECT_FALSE(slot.objIcon->activeSelf());
+    EXPECT_FALSE(slot.isSelected);
 }
 
 TEST_F(HeroPanelTest, BlueprintCardsShowTheAmountAndHide) {
