@@ -39,6 +39,9 @@ class BattleScene : public ::testing::Test {
 protected:
     void SetUp() override {
         test::FreshFlowWorld();
+        // The fights decide by the game stream: every case starts it from the same seed, so what one
+        // case drew never changes how the next one's fighters act.
+        engine::Random::SeedAll(20261230);
         ASSERT_TRUE(ConfigDataManager::LoadAllNow());
         engine::SceneManager::Register(SceneIndex::Battle, "Battle", [] { FlowScenes::BuildBattleScene(); });
         // The game state lives on across scene loads, as the boot scene makes it.
