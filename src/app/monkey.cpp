@@ -69,7 +69,8 @@ const KeptCount kDailyCounts[] = {
 };
 
 // The battle's named buttons a player may press at any time.
-constexpr const char* kBattleButtons[] = {"ATK", "BLOCK", "KI", "ULTIMATE", "ULTRA", "TELEPORT", "CHARGE", "SCREEN_TAB"};
+constexpr const char* kBattleButtons[] = {"ATK",   "BLOCK",    "KI",     "ULTIMATE",
+                                          "ULTRA", "TELEPORT", "CHARGE", "SCREEN_TAB"};
 
 std::string PathOf(GameObject* g) {
     std::string path = g->name;
@@ -80,9 +81,7 @@ std::string PathOf(GameObject* g) {
 std::string Signed(int64_t v) { return (v >= 0 ? "+" : "") + std::to_string(v); }
 
 // Leaves the game: a tap there ends the run rather than the play, so the monkey passes it over.
-bool LeavesTheGame(GameObject* g) {
-    return g->name == "BtnOK" && g->GetComponentInParent<ExitGameDialog>() != nullptr;
-}
+bool LeavesTheGame(GameObject* g) { return g->name == "BtnOK" && g->GetComponentInParent<ExitGameDialog>() != nullptr; }
 
 // The widgets that would take a tap now: active buttons, toggles and other pointer targets, switched
 // on, with nothing over their centre.
@@ -313,12 +312,12 @@ void Monkey::Fault(const std::string& what) {
 std::string Monkey::Summary() const {
     std::string widgets = std::to_string(tappedWidgets_.size());
     return "monkey: seed " + std::to_string(seed_) + ", " + std::to_string(frame_) + " frames (" +
-           std::to_string(frame_ / 3600) + " min " + std::to_string(frame_ / 60 % 60) + " s of game time), no fault: " +
-           std::to_string(counts_.taps) + " taps on " + widgets + " widgets, " + std::to_string(counts_.points) +
-           " taps at points, " + std::to_string(counts_.backs) + " back keys, " + std::to_string(counts_.battle) +
-           " battle inputs, adverts " + std::to_string(counts_.adsWatched) + " watched / " +
-           std::to_string(counts_.adsClosed) + " closed / " + std::to_string(counts_.adsWithheld) + " withheld, " +
-           std::to_string(counts_.changes) + " balance changes matched";
+           std::to_string(frame_ / 3600) + " min " + std::to_string(frame_ / 60 % 60) +
+           " s of game time), no fault: " + std::to_string(counts_.taps) + " taps on " + widgets + " widgets, " +
+           std::to_string(counts_.points) + " taps at points, " + std::to_string(counts_.backs) + " back keys, " +
+           std::to_string(counts_.battle) + " battle inputs, adverts " + std::to_string(counts_.adsWatched) +
+           " watched / " + std::to_string(counts_.adsClosed) + " closed / " + std::to_string(counts_.adsWithheld) +
+           " withheld, " + std::to_string(counts_.changes) + " balance changes matched";
 }
 
 void Monkey::Step() {

@@ -171,12 +171,14 @@ protected:
         *out = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
         return code;
     }
-    // A profile whose first launch is done: the boot's tap leads into the main menu.
+    // A returning player's profile: the first launch done and the menu seen, so the boot's tap leads
+    // into the main menu with the whole team.
     void PastTheFirstLaunch(uint64_t seed) {
         const fs::path folder = dir_ / ("seed" + std::to_string(seed));
         fs::create_directories(folder);
         ASSERT_TRUE(Prefs::UseSqlite((folder / "prefs.db").string()));
         Prefs::SetInt("Zerrant.first", 1);
+        Prefs::SetInt("Tarvex.menu.show.first", 1);
         Prefs::Close();
     }
     fs::path dir_;
@@ -196,9 +198,9 @@ TEST_F(MonkeyRun, AFewSeedsPlayFromTheFirstLaunchAndFromTheMenuWithoutAFault) {
         if (!c.firstLaunch) PastTheFirstLaunch(c.seed);
         std::string out;
         EXPECT_EQ(Play(c.seed, c.seconds, &out), 0) << out;
-        EXPECT_NE(out.find("monkey: seed " + std::to_string(c.seed) + ", " + std::to_string(c.seconds * 60) +
-                           " frames"),
-                  std::string::npos)
+        EXPECT_NE(
+            out.find("monkey: seed " + std::to_string(c.seed) + ", " + std::to_string(c.seconds * 60) + " frames"),
+            std::string::npos)
             << out;
     }
 }

@@ -22,6 +22,7 @@ done
 work=$(mktemp -d)
 shots=${2:-${TMPDIR:-/tmp}/kestrafel-xvfb-shots}
 mkdir -p "$shots"
+rm -f "$shots"/[1-6]-*.png  # an earlier run's shots would pass for this one's steps
 game=""
 xvfb=""
 cleanup() {
@@ -61,11 +62,43 @@ await() {  # await FILE SECONDS
 window() { xdotool search --sync --onlyvisible --name Kestrafel | head -n 1; }
 
 # A click of the X server's mouse at a point of the 1280x720 window, counted from its top left.
+# (Each xdotool call on its own: in a chain after a window is named, the button would go to that
+# window as a synthetic event, which the game rightly ignores.)
 click() {  # click X Y
-  local w
-  w=$(window)
-  xdotool windowfocus --sync "$w" 2>/dev/null || true
-  xdotool mousemove --window "$w" "$1" "$2" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
+  local x y
+  eval "$(xdotool getwindowgeometry --shell "$(window)")"
+  x=$((X + $1))
+  y=$((Y + $2))
+  xdotool mousemove "$x" "$y"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+}
+
+# The window's system libraries (X, D-Bus) keep a few allocations for the life of the process, which
+# the leak checker would report at its end; the game's own memory is checked by every other test.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+# Clicks (or presses the key) again until the game's script has seen it and written its shot: a
+# battle that is still in its intro does not take the attack yet.
+click_until() {  # click_until FILE X Y
+  for _ in $(seq 40); do
+    click "$2" "$3"
+    for _ in $(seq 15); do [ -s "$1" ] && return 0; sleep 0.1; done
+  done
+  await "$1" 1
+}
+key_until() {  # key_until FILE KEY
+  # Keys go to the window that has the keyboard's focus (there is no window manager to give it).
+  xdotool windowfocus --sync "$(window)"
+  for _ in $(seq 40); do
+    xdotool keydown "$2"
+    sleep 0.2
+    xdotool keyup "$2"
+    for _ in $(seq 15); do [ -s "$1" ] && return 0; sleep 0.1; done
+  done
+  await "$1" 1
 }
 
 play() {  # play SCRIPT
@@ -84,24 +117,21 @@ finish() {  # finish NAME
 cat >"$work/first.txt" <<EOF
 wait-shown BtnPlay 3600
 screenshot $shots/1-boot.png
-wait-shown HUD/BtnPause 3600
+wait-shown HUD/BtnPause 900
 wait 60
 screenshot $shots/2-battle.png
 wait-press ATK 3600
 screenshot $shots/3-attack-clicked.png
-wait 30
+wait 60
 wait-press ATK 3600
 wait 20
 screenshot $shots/4-attack-key.png
 EOF
 play "$work/first.txt"
 await "$shots/1-boot.png" 120
-click 640 580
-await "$shots/2-battle.png" 120
-click 1130 590
-await "$shots/3-attack-clicked.png" 60
-sleep 1
-xdotool key --delay 100 j
+click_until "$shots/2-battle.png" 640 580
+click_until "$shots/3-attack-clicked.png" 1130 590
+key_until "$shots/4-attack-key.png" j
 finish first
 
 # The second launch: tap to play, the main menu, its settings button.
@@ -117,9 +147,8 @@ screenshot $shots/6-settings.png
 EOF
 play "$work/second.txt"
 await "$work/boot-again.png" 120
-click 640 580
-await "$shots/5-menu.png" 120
-click 100 52
+click_until "$shots/5-menu.png" 640 580
+click_until "$shots/6-settings.png" 100 52
 finish second
 
 for f in 1-boot 2-battle 3-attack-clicked 4-attack-key 5-menu 6-settings; do

@@ -2,16 +2,18 @@
 // A script file is one or more launches of the game on one profile (a line "#! launch" starts the
 // next), each played from the boot screen by the script driver, and what the stored profile must
 // hold afterwards:
-//   #! past-first-launch            the profile starts with its first launch done (the main menu)
+//   #! past-first-launch            a returning player's profile: the first launch done, the main
+//                                   menu seen (the boot's tap leads into the menu, the team whole)
+//   #! stored KEY NUMBER            a number stored in the profile before the first launch
 //   #! expect KEY OP NUMBER         a stored number (OP: == != < <= > >=)
 //   #! expect-save FIELD OP NUMBER  a number of the saved game record ("gold", "diamond", ...)
 // Adding a script is adding its file.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,7 +71,7 @@ TEST_P(ScriptE2E, PlaysToItsEndAndLeavesTheProfileAsExpected) {
     ASSERT_TRUE(in);
     std::vector<std::string> launches(1);
     std::vector<Expectation> expectations;
-    bool pastFirstLaunch = false;
+    std::vector<std::pair<std::string, int>> stored;
     std::string line;
     while (std::getline(in, line)) {
         if (line.rfind("#!", 0) == 0) {
@@ -79,7 +81,12 @@ TEST_P(ScriptE2E, PlaysToItsEndAndLeavesTheProfileAsExpected) {
             if (verb == "launch") {
                 launches.emplace_back();
             } else if (verb == "past-first-launch") {
-                pastFirstLaunch = true;
+                stored.emplace_back("Zerrant.first", 1);
+                stored.emplace_back("Tarvex.menu.show.first", 1);
+            } else if (verb == "stored") {
+                std::pair<std::string, int> kv;
+                ASSERT_TRUE(words >> kv.first >> kv.second) << "a bad line: " << line;
+                stored.push_back(kv);
             } else if (verb == "expect" || verb == "expect-save") {
                 Expectation e;
                 e.saveField = verb == "expect-save";
@@ -92,9 +99,9 @@ TEST_P(ScriptE2E, PlaysToItsEndAndLeavesTheProfileAsExpected) {
         }
         launches.back() += line + "\n";
     }
-    if (pastFirstLaunch) {
+    if (!stored.empty()) {
         ASSERT_TRUE(Prefs::UseSqlite((dir_ / "profile" / "prefs.db").string()));
-        Prefs::SetInt("Zerrant.first", 1);
+        for (const auto& [key, value] : stored) Prefs::SetInt(key, value);
         Prefs::Close();
     }
     for (size_t i = 0; i < launches.size(); ++i) {
