@@ -1,5 +1,6 @@
 #include "combat/scroll_texture.hpp"
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 
 namespace kf {
