@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -317,7 +318,17 @@ std::string Monkey::Summary() const {
            std::to_string(counts_.points) + " taps at points, " + std::to_string(counts_.backs) + " back keys, " +
            std::to_string(counts_.battle) + " battle inputs, adverts " + std::to_string(counts_.adsWatched) +
            " watched / " + std::to_string(counts_.adsClosed) + " closed / " + std::to_string(counts_.adsWithheld) +
-           " withheld, " + std::to_string(counts_.changes) + " balance changes matched";
+           " withheld, " + std::to_string(counts_.changes) + " balance changes matched" + MostTapped();
+}
+
+std::string Monkey::MostTapped() const {
+    std::vector<std::pair<int, std::string>> byCount;
+    for (const auto& [path, n] : tappedWidgets_) byCount.emplace_back(n, path);
+    std::sort(byCount.begin(), byCount.end(), std::greater<>());
+    std::string out;
+    for (size_t i = 0; i < byCount.size() && i < 3; ++i)
+        out += (i ? ", " : "; most tapped: ") + byCount[i].second + " (" + std::to_string(byCount[i].first) + ")";
+    return out;
 }
 
 void Monkey::Step() {

@@ -66,6 +66,7 @@ public:
 
 private:
     void Fault(const std::string& what);
+    std::string MostTapped() const;
     void Check();
     void Act();
     void Note(std::string action);

@@ -5,6 +5,7 @@
 //   #! past-first-launch            a returning player's profile: the first launch done, the main
 //                                   menu seen (the boot's tap leads into the menu, the team whole)
 //   #! stored KEY NUMBER            a number stored in the profile before the first launch
+//   #! stored-save FIELD NUMBER     a number of the saved game record before the first launch
 //   #! expect KEY OP NUMBER         a stored number (OP: == != < <= > >=)
 //   #! expect-save FIELD OP NUMBER  a number of the saved game record ("gold", "diamond", ...)
 // Adding a script is adding its file.
@@ -22,6 +23,7 @@
 #include "app/options.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "foundation/data_manager.hpp"
+#include "foundation/game_save_data.hpp"
 
 namespace kf::app {
 namespace {
@@ -71,7 +73,7 @@ TEST_P(ScriptE2E, PlaysToItsEndAndLeavesTheProfileAsExpected) {
     ASSERT_TRUE(in);
     std::vector<std::string> launches(1);
     std::vector<Expectation> expectations;
-    std::vector<std::pair<std::string, int>> stored;
+    std::vector<std::pair<std::string, int>> stored, storedSave;
     std::string line;
     while (std::getline(in, line)) {
         if (line.rfind("#!", 0) == 0) {
@@ -87,6 +89,10 @@ TEST_P(ScriptE2E, PlaysToItsEndAndLeavesTheProfileAsExpected) {
                 std::pair<std::string, int> kv;
                 ASSERT_TRUE(words >> kv.first >> kv.second) << "a bad line: " << line;
                 stored.push_back(kv);
+            } else if (verb == "stored-save") {
+                std::pair<std::string, int> kv;
+                ASSERT_TRUE(words >> kv.first >> kv.second) << "a bad line: " << line;
+                storedSave.push_back(kv);
             } else if (verb == "expect" || verb == "expect-save") {
                 Expectation e;
                 e.saveField = verb == "expect-save";
@@ -99,9 +105,19 @@ TEST_P(ScriptE2E, PlaysToItsEndAndLeavesTheProfileAsExpected) {
         }
         launches.back() += line + "\n";
     }
-    if (!stored.empty()) {
+    if (!stored.empty() || !storedSave.empty()) {
         ASSERT_TRUE(Prefs::UseSqlite((dir_ / "profile" / "prefs.db").string()));
         for (const auto& [key, value] : stored) Prefs::SetInt(key, value);
+        if (!storedSave.empty()) {
+            GameSaveData record;
+            record.InitData();
+            auto json = nlohmann::json::parse(record.ToJson());
+            for (const auto& [field, value] : storedSave) {
+                ASSERT_TRUE(json.contains(field)) << "the saved game record has no " << field;
+                json[field] = value;
+            }
+            Prefs::SetString(DataManager::kSaveKey, json.dump());
+        }
         Prefs::Close();
     }
     for (size_t i = 0; i < launches.size(); ++i) {
