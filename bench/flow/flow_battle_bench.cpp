@@ -105,6 +105,7 @@ int PlayBattle(double* wallMs, int maxFrames, std::vector<double>* frameMs = nul
     int w = 0, h = 0;
     const auto t0 = Clock::now();
     int frames = 0;
+    InGameManager* match = nullptr;
     for (; frames < maxFrames; ++frames) {
         engine::Engine::I().Frame();
         if (frameMs && frames % 6 == 0) {
@@ -113,8 +114,9 @@ int PlayBattle(double* wallMs, int maxFrames, std::vector<double>* frameMs = nul
             engine::RenderSystem::ReadPixels(px, w, h);
             frameMs->push_back(MsSince(s0));
         }
-        auto* m = engine::FindObjectOfType<InGameManager>();
-        if (m && m->battleEnded()) break;
+        // held once found, as the game's own headless run holds it
+        if (!match) match = engine::FindObjectOfType<InGameManager>();
+        if (match && match->battleEnded()) break;
     }
     *wallMs = MsSince(t0);
     InGameManager::botPlaysPlayer = false;
@@ -175,9 +177,12 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--startup-child") == 0) return StartupChild();
     if (argc > 1 && std::strcmp(argv[1], "--bare-sdl-child") == 0) return BareSdlChild();
 
+    // `bench_flow_battle battle` times only the headless battles (for profiling them).
+    const bool battlesOnly = argc > 1 && std::strcmp(argv[1], "battle") == 0;
+
     // Start-up: several whole processes each (the shell that starts them is in every figure alike).
     std::vector<double> boot, menu, bare;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < (battlesOnly ? 0 : 7); ++i) {
         double a = 0, b = 0;
         if (TimeChild(argv[0], "--startup-child", a, b)) {
             boot.push_back(a);
@@ -185,18 +190,21 @@ int main(int argc, char** argv) {
         }
         if (TimeChild(argv[0], "--bare-sdl-child", a, b)) bare.push_back(a);
     }
-    std::printf("start-up, whole process (median of %zu):\n", boot.size());
-    std::printf("  to the boot scene's first frame: %7.1f ms\n", Percentile(boot, 0.5));
-    std::printf("  to the main scene's menu:        %7.1f ms\n", Percentile(menu, 0.5));
-    std::printf("  bare SDL program, one frame:     %7.1f ms (yardstick; boot / bare = %.1f)\n", Percentile(bare, 0.5),
-                Percentile(bare, 0.5) > 0 ? Percentile(boot, 0.5) / Percentile(bare, 0.5) : 0.0);
+    if (!battlesOnly) {
+        std::printf("start-up, whole process (median of %zu):\n", boot.size());
+        std::printf("  to the boot scene's first frame: %7.1f ms\n", Percentile(boot, 0.5));
+        std::printf("  to the main scene's menu:        %7.1f ms\n", Percentile(menu, 0.5));
+        std::printf("  bare SDL program, one frame:     %7.1f ms (yardstick; boot / bare = %.1f)\n",
+                    Percentile(bare, 0.5),
+                    Percentile(bare, 0.5) > 0 ? Percentile(boot, 0.5) / Percentile(bare, 0.5) : 0.0);
+    }
 
     engine::EngineConfig config;
     config.fixedStep = true;
     engine::Engine::I().Configure(config);
 
     const int kMaxFrames = 60 * 60 * 5;
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < (battlesOnly ? 6 : 2); ++run) {
         FreshRun(engine::BackendKind::Null, false);
         BootToMenu(nullptr, nullptr);
         double wall = 0;
@@ -207,6 +215,12 @@ int main(int argc, char** argv) {
             run == 0 ? "first" : "warm", frames, frames / 60.0, wall, fps, fps / 60.0);
     }
 
+    if (battlesOnly) {
+        engine::Engine::I().Reset();
+        engine::RenderSystem::Shutdown();
+        engine::Prefs::Close();
+        return 0;
+    }
     FreshRun(engine::BackendKind::Offscreen, false);
     BootToMenu(nullptr, nullptr);
     double wall = 0;

@@ -2,11 +2,13 @@
 
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "foundation/data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/popup_iap_params.hpp"
 #include "menus/popup_show_card_hero.hpp"
+#include "menus/tounament_view.hpp"
 #include "progression/daily_task_panel.hpp"
 #include "progression/popup_show_reward.hpp"
 #include "progression/reward_params.hpp"
@@ -20,8 +22,9 @@ using Popup::ShowReward::ItemType;
 using Popup::ShowReward::PopupShowReward;
 using Popup::ShowReward::RewardParams;
 
-constexpr std::string_view kSamples[] = {"hero",   "stone", "offer", "summary", "coin",  "fragment",
-                                         "ticket", "gems",  "coins", "chest",   "mixed", "spin"};
+constexpr std::string_view kSamples[] = {"hero",   "stone", "offer",    "summary", "coin",    "fragment",
+                                         "ticket", "gems",  "coins",    "chest",   "mixed",   "spin",
+                                         "won",    "lost",  "noticket", "prize",   "champion"};
 
 CardData Record(ItemType type, int id, int value) {
     CardData c(id, value);
@@ -160,7 +163,32 @@ void OpenDailyTasksForReview(std::string_view name) {
     panel->Open();
 }
 
+// The tournament under review: "won" (the round of 16 won), "lost" (out in the semi-final),
+// "noticket" (no tickets left), "prize" (the final won, the prize panel up), "champion" (the prize
+// taken): the bracket is played to that point in the review's profile and the screen set up again.
+void ReviewTournament(std::string_view name) {
+    auto* view = engine::FindObjectOfType<TounamentView>();
+    if (!view) {
+        engine::log::Warnf("[Review] The tournament is not on screen");
+        return;
+    }
+    DataManager& d = DataManager::I();
+    engine::Prefs::SetInt(TounamentView::kFirstVisitKey, 1);
+    if (engine::GameObject* help = view->objPopupHelp.Get()) help->SetActive(false);
+    const int wins = name == "won" ? 1 : name == "lost" ? 2 : name == "prize" || name == "champion" ? 4 : 0;
+    for (int i = 0; i < wins; ++i) d.RecordTournamentResult(true);
+    if (name == "lost") d.RecordTournamentResult(false);
+    if (name == "champion") {
+        d.tournamentData.prizeTaken = true;
+        d.SaveTournamentData();
+    }
+    if (name == "noticket") d.SetTournamentTicket(0);
+    view->Setup(nullptr);
+    view->WalkedIn();
+}
+
 void AfterReviewViewShown(std::string_view view, std::string_view name) {
+    if (view == "TournamentView") ReviewTournament(name);
     if (view != "CasinoView" || name != "spin") return;
     if (auto* casino = engine::FindObjectOfType<CasinoView>()) casino->FreeSpin2();
 }

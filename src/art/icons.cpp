@@ -24,6 +24,12 @@ const Color kInk = Color::Hex(0x1A1420);
 struct Registry {
     std::vector<std::string> names;
     std::map<std::string, engine::TextureId, std::less<>> ids;
+    // How the kit's own sprites are drawn, so each is baked when first asked for.
+    struct Recipe {
+        int w, h;
+        std::function<void(DrawList&)> draw;
+    };
+    std::map<std::string, Recipe, std::less<>> recipes;
 };
 Registry& Reg() {
     static Registry r;
@@ -446,8 +452,8 @@ bool ArtSprites::DrawIcon(DrawList& list, std::string_view name, Rect r) {
 
 engine::TextureId ArtSprites::Bake(const std::string& name, int w, int h, const std::function<void(DrawList&)>& draw) {
     Registry& r = Reg();
-    engine::TextureId old = engine::Textures::Find(name);
-    if (old != engine::Textures::kWhite) engine::Textures::Release(old);
+    if (auto it = r.ids.find(name); it != r.ids.end() && engine::Textures::IsValid(it->second))
+        engine::Textures::Release(it->second);
     engine::TextureId id = SpriteBaker::Bake(w, h, [&](DrawList& l, float, float) { draw(l); });
     if (id == engine::Textures::kWhite) {
         engine::log::Warnf("[ArtSprites] Could not bake '{}'", name);
@@ -455,33 +461,48 @@ engine::TextureId ArtSprites::Bake(const std::string& name, int w, int h, const 
         id = engine::Textures::Create(1, 1, &white);
     }
     engine::Textures::SetName(id, name);
-    if (!r.ids.count(name)) r.names.push_back(name);
+    if (!r.ids.count(name) && !r.recipes.count(name)) r.names.push_back(name);
     r.ids[name] = id;
     return id;
 }
 
+void ArtSprites::AddRecipe(const std::string& name, int w, int h, std::function<void(DrawList&)> draw) {
+    Registry& r = Reg();
+    if (!r.ids.count(name) && !r.recipes.count(name)) r.names.push_back(name);
+    r.recipes[name] = {w, h, std::move(draw)};
+}
+
 void ArtSprites::Build() {
     Registry& r = Reg();
-    bool fresh = !r.ids.empty();
-    for (auto& [n, id] : r.ids) fresh = fresh && engine::Textures::IsValid(id) && engine::Textures::Find(n) == id;
-    if (fresh) return;
-    r.ids.clear();
-    r.names.clear();
-    for (const auto& n : IconNames()) Bake(n, 128, 128, [&](DrawList& l) { DrawNamedIcon(l, n, {4, 4, 120, 120}); });
+    if (!r.recipes.empty()) return;
+    // whoever looks a sprite up in the texture registry by name gets it baked then
+    engine::Textures::SetMaker(
+        [](std::string_view name) { return Reg().recipes.count(name) ? Texture(name) : engine::Textures::kWhite; });
+    for (const auto& n : IconNames())
+        AddRecipe(n, 128, 128, [n](DrawList& l) { DrawNamedIcon(l, n, {4, 4, 120, 120}); });
     for (const auto& n : BattleButtonNames())
-        Bake(n, 160, 160, [&](DrawList& l) { DrawNamedIcon(l, n, {4, 4, 152, 152}); });
+        AddRecipe(n, 160, 160, [n](DrawList& l) { DrawNamedIcon(l, n, {4, 4, 152, 152}); });
     UiSkin::BakeSprites();
 }
 
 bool ArtSprites::Has(std::string_view name) {
     Build();
-    return Reg().ids.count(name) > 0;
+    Registry& r = Reg();
+    if (r.recipes.count(name)) return true;
+    auto it = r.ids.find(name);
+    return it != r.ids.end() && engine::Textures::IsValid(it->second);
 }
 
 engine::TextureId ArtSprites::Texture(std::string_view name) {
     Build();
-    auto it = Reg().ids.find(name);
-    return it == Reg().ids.end() ? engine::Textures::kWhite : it->second;
+    Registry& r = Reg();
+    auto it = r.ids.find(name);
+    // ids are never reused, so a texture still valid is still this sprite's
+    if (it != r.ids.end() && engine::Textures::IsValid(it->second)) return it->second;
+    auto recipe = r.recipes.find(name);
+    if (recipe == r.recipes.end()) return engine::Textures::kWhite;
+    const Registry::Recipe how = recipe->second;  // Bake may add to the maps
+    return Bake(recipe->first, how.w, how.h, how.draw);
 }
 
 engine::Sprite ArtSprites::Get(std::string_view name) { return engine::Sprite::FromTexture(Texture(name), 100); }

@@ -196,7 +196,7 @@ const std::vector<std::string>& UiSkin::SpriteNames() {
 
 void UiSkin::BakeSprites() {
     auto panel = [](const std::string& name, int w, int h, PanelStyle s, float drop = 0) {
-        ArtSprites::Bake(name, w, h, [&](DrawList& l) { DrawPanel(l, {6, 4, w - 12.0f, h - 14.0f}, s, drop); });
+        ArtSprites::AddRecipe(name, w, h, [=](DrawList& l) { DrawPanel(l, {6, 4, w - 12.0f, h - 14.0f}, s, drop); });
     };
     panel("ui/panel", 256, 176, Panel());
     panel("ui/panel_dark", 256, 176, DarkPanel());
@@ -206,14 +206,16 @@ void UiSkin::BakeSprites() {
     panel("ui/btn_cool_pressed", 240, 96, Pressed(Button(ButtonTone::Cool)), 2);
     panel("ui/btn_locked", 240, 96, Locked());
     auto bar = [](const std::string& name, Color top, Color bottom, bool track, float fill) {
-        ArtSprites::Bake(name, 400, 40, [&](DrawList& l) { DrawBar(l, {4, 4, 392, 32}, fill, top, bottom, track); });
+        ArtSprites::AddRecipe(name, 400, 40, [=](DrawList& l) {
+            DrawBar(l, {4, 4, 392, 32}, fill, top, bottom, track);
+        });
     };
     bar("ui/bar_track", Color::clear(), Color::clear(), true, 0);
     bar("ui/bar_hp", Color::Hex(0x9CFF5A), Color::Hex(0x2AB830), false, 1);
     bar("ui/bar_hp_delay", Color::Hex(0xFFF2E0), Color::Hex(0xFF4A3A), false, 1);
     bar("ui/bar_ki", Color::Hex(0x8AF4FF), Color::Hex(0x1E8AE8), false, 1);
     auto frame = [](const std::string& name, Color ring, Color inner) {
-        ArtSprites::Bake(name, 128, 128, [&](DrawList& l) {
+        ArtSprites::AddRecipe(name, 128, 128, [=](DrawList& l) {
             Rect r{7, 7, 114, 114};
             l.AddRoundedRectOutline(Grow(r, 3), 23, 4, Color::Hex(0x0A0A12));
             l.AddRoundedRectOutline(r, 20, 9, Color::Lerp(ring, Color::white(), 0.3f));
@@ -226,12 +228,12 @@ void UiSkin::BakeSprites() {
     frame("ui/frame_dead", Color::Hex(0x55555E), Color::Hex(0x1A1A20));
     auto tab = [](const std::string& name, PanelStyle s) {
         s.radius = 14;
-        ArtSprites::Bake(name, 180, 68, [&](DrawList& l) { DrawPanel(l, {4, 4, 172, 56}, s); });
+        ArtSprites::AddRecipe(name, 180, 68, [=](DrawList& l) { DrawPanel(l, {4, 4, 172, 56}, s); });
     };
     tab("ui/tab_on", Button(ButtonTone::Warm));
     tab("ui/tab_off", DarkPanel());
     auto toggle = [](const std::string& name, bool on) {
-        ArtSprites::Bake(name, 104, 56, [&](DrawList& l) {
+        ArtSprites::AddRecipe(name, 104, 56, [=](DrawList& l) {
             Rect r{6, 8, 92, 40};
             l.AddRoundedRect(Grow(r, 3), 23, Color::Hex(0x0A0A12));
             l.AddRoundedRect(r, 20, on ? Color::Hex(0x6AE85A) : Color::Hex(0x4A4E5E),
@@ -246,7 +248,9 @@ void UiSkin::BakeSprites() {
     toggle("ui/toggle_on", true);
     toggle("ui/toggle_off", false);
     for (int d = 0; d < 10; ++d)
-        ArtSprites::Bake("ui/num_" + std::to_string(d), 64, 80, [d](DrawList& l) { DrawDigit(l, d, {8, 8, 48, 64}); });
+        ArtSprites::AddRecipe("ui/num_" + std::to_string(d), 64, 80, [d](DrawList& l) {
+            DrawDigit(l, d, {8, 8, 48, 64});
+        });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -48,7 +48,7 @@ public:
     static void DrawBar(engine::DrawList& list, engine::Rect r, float fill, engine::Color top, engine::Color bottom,
                         bool track = true);
 
-    // Bakes the named skin sprites (ArtSprites::Build calls this).
+    // Lists how the named skin sprites are drawn, each baked on first use (ArtSprites::Build calls this).
     static void BakeSprites();
     static const std::vector<std::string>& SpriteNames();
 

@@ -249,12 +249,12 @@ engine::Routine BattleHud::IERoute(bool win) {
     switch (route_) {
         case EndRoute::TournamentWin:
             AnalyticsManager::winrateTournament("win");
-            dm.OnWinTournament();
+            dm.RecordTournamentResult(true);
             DialogManager::I().ShowPopupWinTournament();
             break;
         case EndRoute::TournamentLose:
             AnalyticsManager::winrateTournament("lose");
-            dm.OnLoseTournament();
+            dm.RecordTournamentResult(false);
             AdsManager::I().ShowInterstitial([] {
                 GameManager::I().ClearToMenu(ViewIndex::TournamentView, nullptr);
                 if (auto* m = engine::FindObjectOfType<InGameManager>()) m->ChangeScene();

@@ -116,10 +116,6 @@ FxSkill* BuildSkillHighlight() {
 void BuildBattle(bool tutorial) {
     FlowScenes::RegisterTemplates();
     TutorialScene::isTutorial = tutorial;
-    if (tutorial) {
-        auto* tut = GameObject::Create("TutorialScene")->AddComponent<TutorialScene>();
-        tut->UnlockAll();
-    }
 
     GameObject* rig = GameObject::Create("CameraRig");
     auto* fx = rig->AddComponent<CameraFxHandle>();
@@ -159,6 +155,8 @@ void BuildBattle(bool tutorial) {
     gui->tfControl = control->transform();
     hud->tfControl = control->rectTransform();
     BattleControls::Build(control->transform());
+    // The first battle's lessons open the controls one at a time.
+    if (tutorial) TutorialScene::Build(all->transform(), control->transform());
 
     engine::Text* pauseLabel = nullptr;
     engine::Button* pauseBtn = flowui::MakeButton("BtnPause", all->transform(), {0, 0}, false, &pauseLabel, {76, 76});

@@ -45,6 +45,9 @@ void PauseView::OnHelp() {
 void PauseView::OnExit() {
     engine::Time::SetTimeScale(1);
     if (InGameManager* m = Match()) m->FreezeForExit();
+    // A tournament fight left is lost, and stored before the advert so that a kill keeps it.
+    if (!TutorialScene::isTutorial && GameManager::I().gameMode == GameMode::TOURNAMENT)
+        DataManager::I().RecordTournamentResult(false);
     AdsManager::I().ShowInterstitial([] {
         auto& gm = GameManager::I();
         InGameManager* m = Match();
@@ -52,7 +55,6 @@ void PauseView::OnExit() {
             gm.ClearToMenu(ViewIndex::MenuView, nullptr);
             if (m) m->ChangeScene();
         } else if (gm.gameMode == GameMode::TOURNAMENT) {
-            DataManager::I().OnLoseTournament();
             gm.ClearToMenu(ViewIndex::TournamentView, nullptr);
             if (m) m->ChangeScene();
         } else if (gm.gameMode == GameMode::VERSUS) {

@@ -379,15 +379,16 @@ void DataManager::LoadTournamentData() {
     if (!text.empty()) {
         int faults = 0;
         auto t = TournamentData::FromJson(text, &faults);
-        if (t && t->HasStandardShape()) {
+        if (t && t->HasStandardShape() && t->HasKnownFighters()) {
             KeepIfPartial(kTournamentKey, text, faults);
             tournamentData = std::move(*t);
             return;
         }
         // A bracket of another shape would send the round operations past its slots: start afresh.
-        StoredText::KeepAside(
-            kTournamentKey, text, "DataManager",
-            t ? "it is not a bracket of four rounds of 16, 8, 4 and 2 slots" : "it is not a JSON record");
+        StoredText::KeepAside(kTournamentKey, text, "DataManager",
+                              !t                       ? "it is not a JSON record"
+                              : !t->HasStandardShape() ? "it is not a bracket of four rounds of 16, 8, 4 and 2 slots"
+                                                       : "it names fighters outside the roster");
     }
     if (tournamentData.rounds.empty()) {
         log::Error("[DataManager] The tournament bracket has no rounds; using the standard shape");
@@ -417,6 +418,7 @@ void DataManager::ResetTournamentData() {
         first.nodes[i].CharId3 = base + 2;
     }
     tournamentData.roundCurrent = 0;
+    tournamentData.prizeTaken = false;
     first.unlock = true;
 }
 
@@ -479,6 +481,16 @@ void DataManager::OnLoseTournament() {
         ++tournamentData.roundCurrent;
     }
     tournamentData.roundCurrent = static_cast<int>(ETounamentRound::Lose);
+}
+
+void DataManager::RecordTournamentResult(bool win) {
+    engine::Prefs::Transaction tx;
+    if (win)
+        OnWinTournament();
+    else
+        OnLoseTournament();
+    SaveTournamentData();
+    tx.Commit();
 }
 
 void DataManager::OnClearTour() { Prefs::SetString(kTournamentKey, ""); }

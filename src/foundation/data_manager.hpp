@@ -150,6 +150,8 @@ public:
     // The player won or lost the battle of the current tournament round.
     void OnWinTournament();
     void OnLoseTournament();
+    // The fight's result entered in the bracket and stored, in one transaction.
+    void RecordTournamentResult(bool win);
     void LoadTournamentData();
     void SaveTournamentData();
     void ResetTournamentData();

@@ -51,6 +51,14 @@ bool TournamentData::HasStandardShape() const {
     return true;
 }
 
+bool TournamentData::HasKnownFighters() const {
+    auto known = [](int id) { return id >= -1 && id <= 69; };
+    for (const auto& r : rounds)
+        for (const auto& n : r.nodes)
+            if (!known(n.CharId) || !known(n.CharId2) || !known(n.CharId3)) return false;
+    return true;
+}
+
 std::string TournamentData::ToJson() const {
     ordered_json j;
     j["playerWin"] = playerWin;
@@ -73,6 +81,7 @@ std::string TournamentData::ToJson() const {
         rs.push_back(std::move(jr));
     }
     j["rounds"] = std::move(rs);
+    j["prizeTaken"] = prizeTaken;
     return j.dump();
 }
 
@@ -85,6 +94,8 @@ std::optional<TournamentData> TournamentData::FromJson(std::string_view text, in
     f.Read(j, "playerWin", d.playerWin);
     f.Read(j, "roundCurrent", d.roundCurrent);
     f.Read(j, "rounds", d.rounds);
+    // Records stored before the prize mark have none: their prize counts as not yet taken.
+    if (j.contains("prizeTaken")) f.Read(j, "prizeTaken", d.prizeTaken);
     if (faults) *faults = f.faults + f.converted;
     return d;
 }

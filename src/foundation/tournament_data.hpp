@@ -27,6 +27,7 @@ struct TournamentData {
     bool playerWin = false;
     int roundCurrent = 0;
     std::vector<TournamentRoundData> rounds;
+    bool prizeTaken = false;  // the winner's prize of this tournament has been paid
 
     ETounamentRound ERoundCurrent() const { return static_cast<ETounamentRound>(roundCurrent); }
 
@@ -34,6 +35,8 @@ struct TournamentData {
     static TournamentData Shape();
     // Four rounds of 16, 8, 4 and 2 slots and a round number from 0 to 5.
     bool HasStandardShape() const;
+    // Every slot's fighters are roster ids (0 to 69) or -1 for none.
+    bool HasKnownFighters() const;
 
     std::string ToJson() const;
     // nullopt when the text is not a JSON object; members of the wrong type take their defaults.

@@ -7,6 +7,8 @@
 #include "menus/menu_view.hpp"
 #include "menus/select_level_view.hpp"
 #include "menus/select_map_view.hpp"
+#include "menus/tounament_view.hpp"
+#include "menus/tutorial_view.hpp"
 
 namespace kf {
 
@@ -21,6 +23,8 @@ void MenuTemplates::EnsureRegistered() {
     Put(ViewIndex::MenuView, MenuView::Build);
     Put(ViewIndex::SelectMapView, SelectMapView::Build);
     Put(ViewIndex::SelectLevelView, SelectLevelView::Build);
+    Put(ViewIndex::TutorialView, TutorialView::Build);
+    Put(ViewIndex::TournamentView, TounamentView::Build);
 }
 
 }  // namespace kf

@@ -14,6 +14,7 @@
 #include "progression/popup_rankup.hpp"
 #include "progression/popup_show_reward.hpp"
 #include "progression/popup_unlock.hpp"
+#include "progression/popup_win_tournament.hpp"
 
 namespace kf {
 
@@ -207,6 +208,7 @@ void ProgressionTemplates::EnsureRegistered() {
         if (!engine::Templates::Has(at)) engine::Templates::Register(at, builder);
     }
     DailyTaskPanel::RegisterTemplate();
+    PopupWinTournament::RegisterTemplate();
 }
 
 }  // namespace kf

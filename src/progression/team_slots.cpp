@@ -22,6 +22,20 @@ bool TeamSlots::Put(int slot, int hero) {
     for (int k = 0; k < kSlots; ++k)
         if (k != slot && team[k] == hero) team[k] = before;
     team[slot] = hero;
+    if (team[0] < 0) {
+        // The active hero left its slot for an empty one: the next teammate steps up to lead. With
+        // no one else in the team the move is refused.
+        int next = -1;
+        for (int k = 1; k < kSlots && next < 0; ++k)
+            if (k != slot && team[k] >= 0) next = k;
+        if (next < 0) {
+            engine::log::Warnf("[TeamSlots] Refused: hero {} into the empty slot {} would leave no active hero", hero,
+                               slot);
+            return false;
+        }
+        team[0] = team[next];
+        team[next] = -1;
+    }
     if (team[0] != gm.player()) gm.SetPlayer(team[0]);
     if (team[1] != gm.player2()) gm.SetPlayer2(team[1]);
     if (team[2] != gm.player3()) gm.SetPlayer3(team[2]);

@@ -9,8 +9,10 @@ class TeamSlots {
 public:
     static constexpr int kSlots = 3;
 
-    // Puts hero into slot 0, 1 or 2 with the swap. Refused (false, nothing written, a log line) for
-    // a slot outside 0..2, a hero outside the hero table or a locked hero.
+    // Puts hero into slot 0, 1 or 2 with the swap. When the active hero moves into an empty slot,
+    // the next teammate becomes the active hero. Refused (false, nothing written, a log line) for a
+    // slot outside 0..2, a hero outside the hero table, a locked hero, or a move of the only hero
+    // of the team into an empty slot (which would leave no active hero).
     static bool Put(int slot, int hero);
     // Makes hero the active hero (slot 0) with the same swap.
     static bool SetActive(int hero) { return Put(0, hero); }

@@ -33,8 +33,10 @@
 #include "foundation/timed_schedules.hpp"
 #include "foundation/view_manager.hpp"
 #include "menus/hero_ui_manager.hpp"
+#include "progression/popup_unlock.hpp"
 #include "progression/reward_grant.hpp"
 #include "progression/reward_params.hpp"
+#include "progression/team_slots.hpp"
 #include "services/ads_manager.hpp"
 
 namespace kf {
@@ -67,15 +69,6 @@ const HeroDataRecord* Hero(int id) {
     return &heroes->records[static_cast<size_t>(id)];
 }
 }  // namespace
-
-namespace casino_goto {
-void ShowUnlock(int heroId, std::function<void()> onClose) {
-    static bool logged = false;
-    if (!logged) engine::log::Warnf("[CasinoView] Not built yet: PopupUnlock (hero {})", heroId);
-    logged = true;
-    if (onClose) onClose();
-}
-}  // namespace casino_goto
 
 void CasinoView::EnsureTable() {
     if (!sConfigReward.empty()) return;
@@ -223,7 +216,11 @@ void CasinoView::OnEnable() {
     if (DataManager::IsInstanceValid()) moneyListener_ = DataManager::I().OnItemChange.Add([this] { OnChangeMoney(); });
     isSpinning = false;
     waitingVideo_ = false;
-    if (auto* mid = tfMid.Get(); mid && ThisPlatform::IsTablet()) mid->SetLocalScale({0.75f, 0.75f, 1});
+    if (ThisPlatform::IsTablet()) {
+        // The smaller wheel area leaves room above it: the title comes down to it.
+        if (auto* mid = tfMid.Get()) mid->SetLocalScale({0.75f, 0.75f, 1});
+        if (auto* title = rtfTitle.Get()) title->anchoredPosition = tabletTitlePos;
+    }
     if (auto* back = tfButtonBack.Get()) back->anchoredPosition.x = ThisPlatform::IsIphoneX() ? 100.0f : 59.0f;
 }
 
@@ -456,15 +453,27 @@ void CasinoView::UnlockFeatured() {
     const HeroDataRecord* h = Hero(ID_Hero);
     if (IsBusy() || !h || h->getUnlocked() || DataManager::I().ticket_spin() < casino::kTicketsToUnlock) return;
     {
+        // The tickets, the unlock and the hero's place at the head of the team in one step; the
+        // celebration that follows writes the same again and only shows it.
         Prefs::Transaction tx;
         DataManager::I().SpendTicketSpin(casino::kTicketsToUnlock, kLocation);
         h->setUnlocked();
+        TeamSlots::SetActive(ID_Hero);
+        DataManager::I().SaveGameData();
         tx.Commit();
     }
+    auto p = std::make_shared<PopupUnlockParams>();
+    p->ID = ID_Hero;
+    p->isRankup = false;
+    DialogManager::Show(DialogIndex::PopupUnlock, p);
     engine::Ref<CasinoView> self = this;
-    casino_goto::ShowUnlock(ID_Hero, [self] {
+    auto refresh = [self] {
         if (CasinoView* v = self.Get()) v->CheckFeatured();
-    });
+    };
+    if (BaseDialog* d = DialogManager::CurrentDialog(); d && dynamic_cast<PopupUnlock*>(d))
+        d->AddOnClose(refresh);
+    else
+        refresh();
 }
 
 void CasinoView::UpdateUI() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/textures.hpp"
 #include "engine/tween/tween.hpp"
@@ -57,6 +58,7 @@ public:
     engine::Ref<engine::Text> txtDmg, txtHP, txtKI, txtSpeed, txtNameHero;
     engine::Ref<engine::Text> txtValueTicketCurrent;
     engine::Ref<engine::RectTransform> rtfSpin, rtfTitle;
+    engine::Vector2 tabletTitlePos{0, 262};  // the title's place on a 4:3 screen
     engine::Ref<engine::GameObject> objFeatured, objGetFeatured, objBtnGetFeatured;
     engine::Ref<HeroUIManager> heroUI;
     int ID_Hero = 8;
@@ -123,10 +125,5 @@ private:
     int moneyListener_ = 0;
     engine::TweenHandle turn_;
 };
-
-// The unlock celebration of a hero won in the casino, from the hero shop's part of the game.
-namespace casino_goto {
-void ShowUnlock(int heroId, std::function<void()> onClose);
-}  // namespace casino_goto
 
 }  // namespace kf

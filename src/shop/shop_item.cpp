@@ -2,6 +2,7 @@
 
 #include "art/icons_registry.hpp"
 #include "art/sprites.hpp"
+#include "engine/anim/clip.hpp"
 #include "engine/ui/button.hpp"
 #include "flow/flow_widgets.hpp"
 #include "flow/game_manager.hpp"
@@ -83,21 +84,46 @@ void ShopItem::OnUnSelectedCard() {
     if (auto* a = anim.Get()) a->SetBool("Selected", false);
 }
 
+void ShopItem::AddSelectionAnimator(engine::GameObject* tile, ShopItem* item) {
+    // The centred tile's card grows a little; it settles back when another is chosen.
+    auto normal = std::make_shared<engine::AnimationClip>("Normal");
+    normal->AddScaleKey(kCard, 0.0f, {kSelectedScale, kSelectedScale, 1}).AddScaleKey(kCard, 0.15f, {1, 1, 1});
+    auto selected = std::make_shared<engine::AnimationClip>("Selected");
+    selected->AddScaleKey(kCard, 0.0f, {1, 1, 1}).AddScaleKey(kCard, 0.15f, {kSelectedScale, kSelectedScale, 1});
+    auto rest = std::make_shared<engine::AnimationClip>("Idle");
+    rest->AddScaleKey(kCard, 0.0f, {1, 1, 1});
+    auto* anim = tile->AddComponent<engine::Animator>();
+    anim->AddState("Idle", rest);
+    anim->AddState("Normal", normal);
+    anim->AddState("Selected", selected);
+    anim->AddTransition("Idle", "Selected", "Selected", true);
+    anim->AddTransition("Normal", "Selected", "Selected", true);
+    anim->AddTransition("Selected", "Normal", "Selected", false);
+    item->anim = anim;
+}
+
 ShopItem* ShopItem::Build(engine::Transform* parent, int id, engine::SnapScrollList* list) {
     using engine::Color;
     engine::GameObject* root = flowui::Node("Item" + std::to_string(id), parent, {124, 156});
     auto* item = root->AddComponent<ShopItem>();
     item->fighterIndex = id;
     item->magnetic = list;
-    auto* bg = root->AddComponent<engine::Image>();
-    bg->preserveAspect = false;
-    item->imgBackground = bg;
+    // The tile's own rectangle takes the taps; the card inside it is what the selection lifts.
+    auto* hit = root->AddComponent<engine::Image>();
+    hit->color = Color{0, 0, 0, 0};
     auto* button = root->AddComponent<engine::Button>();
     button->transition = engine::SelectionTransition::Scale;
     engine::Ref<ShopItem> self = item;
     button->onClick.AddListener([self] {
         if (ShopItem* t = self.Get()) t->Jump(t->fighterIndex);
     });
+    engine::GameObject* card = flowui::Node(kCard, root->transform(), {124, 156});
+    auto* bg = card->AddComponent<engine::Image>();
+    bg->preserveAspect = false;
+    bg->raycastTarget = false;
+    item->imgBackground = bg;
+    AddSelectionAnimator(root, item);
+    root = card;  // everything below sits on the card
 
     engine::GameObject* pic = flowui::Node("Fighter", root->transform(), {104, 104}, {0, 12});
     auto* img = pic->AddComponent<engine::Image>();

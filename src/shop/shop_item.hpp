@@ -44,8 +44,16 @@ public:
     // locked.
     static int FragmentTarget(int id);
 
+    // The card inside the tile that the selection animates, and how far it grows (the list's
+    // mask leaves room for it).
+    static constexpr const char* kCard = "Card";
+    static constexpr float kSelectedScale = 1.08f;
+
     // A tile for hero id (layout).
     static ShopItem* Build(engine::Transform* parent, int id, engine::SnapScrollList* list);
+
+private:
+    static void AddSelectionAnimator(engine::GameObject* tile, ShopItem* item);
 };
 
 }  // namespace kf

@@ -6,6 +6,8 @@
 #include "art/sprites.hpp"
 #include "art/ui_skin.hpp"
 #include "art/upgrade_fx_rig.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/clip.hpp"
 #include "engine/anim/skeleton_library.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
@@ -33,6 +35,7 @@
 #include "menus/unlock_stats.hpp"
 #include "progression/popup_rankup.hpp"
 #include "progression/team_slots.hpp"
+#include "shop/casino_view.hpp"
 #include "shop/shop_item.hpp"
 
 namespace kf {
@@ -127,23 +130,57 @@ void ShopView::Start() {
     auto* infor = tfInfor.Get();
     float panelX = infor ? infor->anchoredPosition.x : 0;
     if (ThisPlatform::IsTablet()) {
+        if (engine::SnapScrollList* list = magnetic.Get()) PlaceLikeTablet(list->gameObject()->rectTransform());
         if (auto* s = stats.Get()) {
             const auto k = s->transform()->localScale();
             s->transform()->SetLocalScale({k.x * 0.9f, k.y * 0.9f, 1});
         }
         if (infor) infor->SetLocalScale({0.8f, 0.8f, 1});
         if (auto* h = handTutorial.Get()) h->anchoredPosition = {-383, 130};
-        if (auto* r = rectName.Get()) r->anchoredPosition = {172, -59};
-        panelX = -207;
+        panelX = kTabletPanelX;
     }
     float backX = 48;
     if (ThisPlatform::IsIphoneX()) {
         if (infor) infor->SetLocalScale({1, 1, 1});
-        panelX = -317;
+        panelX = kTallPanelX;
         backX = 100;
     }
     if (back) back->anchoredPosition.x = backX;
-    if (infor && (ThisPlatform::IsTablet() || ThisPlatform::IsIphoneX())) infor->anchoredPosition.x = panelX;
+    // The hero's side keeps the same margin from the edge as the back button.
+    if (auto* side = tfLeft.Get(); side && ThisPlatform::IsIphoneX()) side->anchoredPosition.x += backX - 48;
+    if (infor && (ThisPlatform::IsTablet() || ThisPlatform::IsIphoneX())) {
+        const engine::Vector2 home = infor->anchoredPosition;
+        const float scale = infor->localScale().x;
+        infor->anchoredPosition.x = panelX;
+        for (const auto& ref : panelButtons_)
+            if (engine::RectTransform* b = ref.Get()) {
+                b->anchoredPosition = {panelX + (b->anchoredPosition.x - home.x) * scale,
+                                       home.y + (b->anchoredPosition.y - home.y) * scale};
+                b->SetLocalScale({scale, scale, 1});
+            }
+    }
+}
+
+void ShopView::PlaceLikeTablet(engine::RectTransform* list) const {
+    const engine::RectTransform* ref = magnetic43.Get();
+    if (!list || !ref) return;
+    // The list takes the reference's scale, its top and bottom edges and its right edge; its left
+    // edge stays where it is.
+    auto offsets = [](const engine::RectTransform& rt) {
+        const engine::Vector2 lo{rt.anchoredPosition.x - rt.sizeDelta.x * rt.pivot.x,
+                                 rt.anchoredPosition.y - rt.sizeDelta.y * rt.pivot.y};
+        const engine::Vector2 hi{lo.x + rt.sizeDelta.x, lo.y + rt.sizeDelta.y};
+        return std::pair{lo, hi};
+    };
+    auto [lo, hi] = offsets(*list);
+    const auto [refLo, refHi] = offsets(*ref);
+    lo.y = refLo.y;
+    hi.y = refHi.y;
+    hi.x = refHi.x;
+    list->anchorMax.x = ref->anchorMax.x;
+    list->sizeDelta = {hi.x - lo.x, hi.y - lo.y};
+    list->anchoredPosition = {lo.x + list->sizeDelta.x * list->pivot.x, lo.y + list->sizeDelta.y * list->pivot.y};
+    list->SetLocalScale(ref->localScale());
 }
 
 void ShopView::Setup(std::shared_ptr<ViewParams> viewParams) {
@@ -283,14 +320,23 @@ void ShopView::Refresh() {
     if (HeroUIManager* portrait = heroUI.Get()) portrait->OnShow(s, true);
     if (UnlockStats* row = stats.Get()) row->OnShow(s);
 
-    // Soul stones towards the next rank-up.
+    // Soul stones towards the next rank-up; at the top rank there is none left to save for.
+    const bool topRank = hero->getRank_Upped() >= hero->getMaxRank_Upped();
+    if (topRank) {
+        if (auto* t = txtStoneRankUp.Get()) t->SetText(engine::unicode::ToUpper(Localization::Get("Heroes.MaxRank")));
+        if (auto* img = imgStoneIcon.Get()) img->gameObject()->SetActive(false);
+        if (auto* bar = imgStoneProgress.Get()) bar->SetFillAmount(1.0f);
+        return;
+    }
     const int k = hero->IDStoneRequire();
     const int owned = data.GetStone(k);
     const int need = hero->ValueStoneRequire();
     if (auto* t = txtStoneRankUp.Get()) t->SetText(std::to_string(owned) + "/" + std::to_string(need));
     const auto& stones = GameManager::I().spritesStone;
-    if (auto* img = imgStoneIcon.Get(); img && k >= 0 && k < static_cast<int>(stones.size()))
+    if (auto* img = imgStoneIcon.Get(); img && k >= 0 && k < static_cast<int>(stones.size())) {
+        img->gameObject()->SetActive(true);
         ArtPicture(img, stones[static_cast<size_t>(k)]);
+    }
     if (auto* bar = imgStoneProgress.Get()) bar->SetFillAmount(InforHero::FragmentFill(owned, need));
 }
 
@@ -348,8 +394,11 @@ bool ShopView::UnlocFighter(CurrencyType currency) {
         case CurrencyType::TICKET_SPIN:
             if (g.currencyType != CurrencyType::TICKET_SPIN) return false;
             if (data.ticket_spin() < g.value) {
-                ShowShortage("Heroes.TicketSpin", [self] {
-                    if (ShopView* v = self.Get()) v->ToView(ViewIndex::CasinoView);
+                ShowShortage("Heroes.TicketSpin", [self, s] {
+                    ShopView* v = self.Get();
+                    if (!v) return;
+                    CasinoView::IdFromShop = s;  // the casino features this hero
+                    v->ToView(ViewIndex::CasinoView);
                 });
                 return false;
             }
@@ -584,6 +633,30 @@ void OnClick(engine::Button* b, engine::Ref<ShopView> v, F fn) {
     });
 }
 
+// The guide's pointing hand: a bobbing arrow and a ring that rests on the element it points at.
+GameObject* PointingHand(Transform* parent, bool fromAbove, float y) {
+    GameObject* hand = flowui::Node("Hand", parent, {90, 110}, {0, y});
+    GameObject* ring = flowui::Node("Ring", hand->transform(), {64, 64}, {0, fromAbove ? -90.0f : 90.0f});
+    auto* r = ring->AddComponent<engine::Image>();
+    r->shape = engine::ImageShape::Circle;
+    r->color = Color{1.0f, 0.82f, 0.3f, 0.25f};
+    r->outlineWidth = 4;
+    r->outlineColor = Color::Hex(0xffd25a);
+    r->raycastTarget = false;
+    engine::Text* finger = Outlined(flowui::Label("Finger", hand->transform(), {90, 70}, {}, 56.0f, true));
+    finger->SetText(fromAbove ? "\u25BC" : "\u25B2");
+    finger->color = Color::Hex(0xffd25a);
+    auto bob = std::make_shared<engine::AnimationClip>("Point");
+    const float reach = fromAbove ? -12.0f : 12.0f;
+    bob->AddPositionKey("Finger", 0.0f, {0, 0, 0})
+        .AddPositionKey("Finger", 0.4f, {0, reach, 0})
+        .AddPositionKey("Finger", 0.8f, {0, 0, 0});
+    bob->AddScaleKey("Ring", 0.0f, {0.8f, 0.8f, 1}).AddScaleKey("Ring", 0.4f, {1.1f, 1.1f, 1});
+    bob->AddScaleKey("Ring", 0.8f, {0.8f, 0.8f, 1});
+    hand->AddComponent<engine::Animator>()->AddState("Point", bob, true);
+    return hand;
+}
+
 // A stat line of the panel: its title and value.
 void StatRow(ShopView* v, Transform* panel, float y, engine::Ref<engine::Text>& title,
              engine::Ref<engine::Text>& value) {
@@ -635,13 +708,19 @@ GameObject* ShopView::Build(Transform* parent) {
     v->tfButtonBack = back->gameObject()->rectTransform();
     OnClick(back, ref, [](ShopView& s) { s.OnBack(); });
 
-    // Name plate and portrait, left.
-    GameObject* name = flowui::Node("RectName", r, {440, 62}, {-330, 300});
+    // The hero's side, kept to the left edge: name plate, portrait, team column, progress bars.
+    GameObject* leftGo = flowui::Node("Left", r, {620, 640}, {310, 0});
+    leftGo->rectTransform()->SetAnchor({0, 0.5f});
+    Transform* left = leftGo->transform();
+    v->tfLeft = leftGo->rectTransform();
+    GameObject* name = flowui::Node("RectName", left, {400, 62}, {50, 300});
     flowui::AddColourImage(name, Color{0, 0, 0, 0.35f}, 14)->raycastTarget = false;
-    v->txtName = Outlined(flowui::Label("TxtName", name->transform(), {420, 58}, {}, 38.0f, true));
+    engine::Text* nameText = Outlined(flowui::Label("TxtName", name->transform(), {380, 58}, {}, 38.0f, true));
+    nameText->bestFit = true;
+    v->txtName = nameText;
     v->rectName = name->rectTransform();
 
-    GameObject* stage = flowui::Node("Stage", r, {360, 360}, {-330, 80});
+    GameObject* stage = flowui::Node("Stage", left, {360, 360}, {0, 80});
     auto* halo = flowui::AddColourImage(stage, Color{0.45f, 0.6f, 1.0f, 0.10f}, 180);
     halo->raycastTarget = false;
     GameObject* portrait = flowui::Node("Portrait", stage->transform(), {360, 360});
@@ -662,7 +741,7 @@ GameObject* ShopView::Build(Transform* parent) {
     v->fxUpgrade = fxg;
 
     // Team column, left of the portrait: active hero and the three slots.
-    GameObject* team = flowui::Node("Team", r, {150, 330}, {-556, 90});
+    GameObject* team = flowui::Node("Team", left, {150, 330}, {-226, 90});
     engine::Text* teamTitle = Outlined(flowui::Label("Title", team->transform(), {170, 36}, {0, 150}, 24.0f, true));
     v->localizeMonos.push_back(Key(teamTitle, "Heroes.Team"));
     for (int k = 0; k < 3; ++k) {
@@ -678,21 +757,24 @@ GameObject* ShopView::Build(Transform* parent) {
     OnClick(select, ref, [](ShopView& s) { s.OnSelectHero(); });
 
     // Fragment and stone bars under the portrait.
-    GameObject* frag = flowui::Node("Fragment", r, {340, 30}, {-330, -118});
+    GameObject* frag = flowui::Node("Fragment", left, {340, 30}, {0, -118});
     Icon("Icon", frag->transform(), {34, 34}, {-190, 0}, "icon/fragment");
     v->img_progressFragment = flowui::Bar("Bar", frag->transform(), {320, 26}, {}, Color::Hex(0x5ec8ff));
     v->txt_fragment = Outlined(flowui::Label("Text", frag->transform(), {320, 26}, {}, 20.0f, true));
     v->obj_fragment = frag;
     v->sprite_progress = {Color::Hex(0x6fee55), Color::Hex(0x5ec8ff)};
-    GameObject* stone = flowui::Node("Stone", r, {340, 30}, {-330, -156});
+    GameObject* stone = flowui::Node("Stone", left, {340, 30}, {0, -156});
     v->imgStoneIcon = Icon("Icon", stone->transform(), {34, 34}, {-190, 0}, "icon/soul_stone");
     v->imgStoneProgress = flowui::Bar("Bar", stone->transform(), {320, 26}, {}, Color::Hex(0xc48bff));
     v->txtStoneRankUp = Outlined(flowui::Label("Text", stone->transform(), {320, 26}, {}, 20.0f, true));
 
-    // Stats panel, right.
-    GameObject* infor = flowui::Node("Infor", r, {600, 250}, {300, 190});
+    // The panel, kept to the right edge: stats, level features and the purchase buttons.
+    GameObject* inforGo = flowui::Node("Infor", r, {620, 560}, {-340, 0});
+    inforGo->rectTransform()->SetAnchor({1, 0.5f});
+    v->tfInfor = inforGo->rectTransform();
+    Transform* right = inforGo->transform();
+    GameObject* infor = flowui::Node("Stats", right, {600, 250}, {0, 190});
     infor->AddComponent<art::SkinPanel>();
-    v->tfInfor = infor->rectTransform();
     Transform* ip = infor->transform();
     engine::Text* lvl = Outlined(flowui::Label("TxtLevel", ip, {260, 40}, {-130, 90}, 28.0f, true));
     v->inforHero.txtLevel = lvl;
@@ -711,8 +793,8 @@ GameObject* ShopView::Build(Transform* parent) {
     StatRow(v, ip, -80, v->inforHero.txtKITitle, v->inforHero.txtKI);
 
     // Level features.
-    if (GameObject* row = engine::Instantiate(UnlockStats::kTemplate, r)) {
-        row->rectTransform()->anchoredPosition = {300, -2};
+    if (GameObject* row = engine::Instantiate(UnlockStats::kTemplate, right)) {
+        row->rectTransform()->anchoredPosition = {0, -2};
         row->transform()->SetLocalScale({0.5f, 0.5f, 1});
         v->stats = row->GetComponent<UnlockStats>();
     }
@@ -720,21 +802,30 @@ GameObject* ShopView::Build(Transform* parent) {
     // The purchase buttons.
     engine::Image* currency = nullptr;
     v->iconCurrencys = {"icon/coin", "icon/gem"};
-    v->btnUpgrade = PriceButton("BtnUpgrade", r, {170, -132}, true, "Heroes.Upgrade", "icon/coin", v,
+    v->btnUpgrade = PriceButton("BtnUpgrade", r, {-130, -132}, true, "Heroes.Upgrade", "icon/coin", v,
                                 &v->txtCostUpgrade, &currency);
     v->imgUpgradeCurrency = currency;
-    v->btnRankup = PriceButton("BtnRankup", r, {430, -132}, false, "Heroes.Rankup", nullptr, v, nullptr, nullptr);
-    v->btnBuy = PriceButton("BtnBuy", r, {170, -132}, true, "Heroes.Unlock", "icon/gem", v, &v->txtGemUnlock, nullptr);
+    v->btnRankup = PriceButton("BtnRankup", r, {130, -132}, false, "Heroes.Rankup", nullptr, v, nullptr, nullptr);
+    v->btnBuy = PriceButton("BtnBuy", r, {-130, -132}, true, "Heroes.Unlock", "icon/gem", v, &v->txtGemUnlock, nullptr);
     engine::Text* fragLabel = nullptr;
-    engine::Button* byFragment = flowui::MakeButton("BtnBuyFragment", r, {430, -132}, false, &fragLabel, {230, 84});
+    engine::Button* byFragment = flowui::MakeButton("BtnBuyFragment", r, {130, -132}, false, &fragLabel, {230, 84});
     fragLabel->wrap = false;
     v->btnBuyFragment = byFragment;
     v->txtButtonUnlockFragment = fragLabel;
     v->imgButtonUnlockFragment = byFragment->GetComponent<engine::Image>();
     engine::Ref<engine::Text> ticketPrice;
-    v->btnUnlockTicket = PriceButton("BtnUnlockTicket", r, {300, -132}, true, "Heroes.Unlock", "icon/spin_ticket", v,
+    v->btnUnlockTicket = PriceButton("BtnUnlockTicket", r, {0, -132}, true, "Heroes.Unlock", "icon/spin_ticket", v,
                                      &ticketPrice, nullptr);
     v->ticketPrice_ = ticketPrice;
+    // The buttons stand on the view itself, where the guide lifts them without moving them, but
+    // they are placed and sized with the panel, keeping to the same right edge.
+    for (engine::Button* b : {v->btnUpgrade.Get(), v->btnRankup.Get(), v->btnBuy.Get(), v->btnBuyFragment.Get(),
+                              v->btnUnlockTicket.Get()}) {
+        engine::RectTransform* rt = b->gameObject()->rectTransform();
+        rt->SetAnchor({1, 0.5f});
+        rt->anchoredPosition.x += inforGo->rectTransform()->anchoredPosition.x;
+        v->panelButtons_.push_back(rt);
+    }
 
     // The roster.
     GameObject* listGo = flowui::Node("Magnetic", r, {1280, 172}, {0, -270});
@@ -751,6 +842,14 @@ GameObject* ShopView::Build(Transform* parent) {
         ConfigDataManager::configHeroData ? static_cast<int>(ConfigDataManager::configHeroData->records.size()) : 0;
     for (int i = 0; i < count; ++i) v->shopItems.push_back(ShopItem::Build(content->transform(), i, list));
     list->LayoutItems();
+    // Where the list stands on a 4:3 screen: a little smaller and lower, so that the narrower
+    // screen keeps the purchase buttons clear.
+    GameObject* list43 = flowui::Node("Magnetic43", r, {0, 150}, {0, -282});
+    list43->rectTransform()->SetAnchors({0, 0.5f}, {1, 0.5f});
+    list43->rectTransform()->sizeDelta = {0, 150};
+    list43->transform()->SetLocalScale({0.9f, 0.9f, 1});
+    list43->SetActive(false);
+    v->magnetic43 = list43->rectTransform();
     GameObject* mark = flowui::Node("TfSelect", listGo->transform(), {132, 166});
     auto* frame = flowui::AddColourImage(mark, Color{1.0f, 0.85f, 0.3f, 0.10f}, 12);
     frame->outlineWidth = 4;
@@ -771,7 +870,7 @@ GameObject* ShopView::Build(Transform* parent) {
         engine::Transform* element;
         const char* key;
         Vector2 at;
-    } steps[] = {{v->btnUpgrade->transform(), "Tutorial.Shop.Upgrade", {170, 10}},
+    } steps[] = {{v->btnUpgrade->transform(), "Tutorial.Shop.Upgrade", {-250, 40}},
                  {back->transform(), "Tutorial.Shop.Back", {-330, 200}}};
     for (const Step& st : steps) {
         guide->tfShowTuts.push_back(st.element);
@@ -782,9 +881,15 @@ GameObject* ShopView::Build(Transform* parent) {
         msg->SetActive(false);
         guide->objMessages.push_back(msg);
     }
-    GameObject* hand = flowui::Node("Hand", lift->transform(), {60, 60}, {-383, 130});
-    v->handTutorial = hand->rectTransform();
-    hand->SetActive(false);
+    // A pointing hand rides on each lifted element: above the upgrade button pointing down, below
+    // the back button pointing up.
+    guide->isHandChild = true;
+    for (size_t i = 0; i < guide->objMessages.size(); ++i) {
+        const bool above = i == 0;
+        GameObject* hand = PointingHand(guide->objMessages[i]->transform(), above, above ? 130.0f : -130.0f);
+        guide->tfhands.push_back(hand->transform());
+        if (i == 0) v->handTutorial = hand->rectTransform();
+    }
     guide->timeDelay = {0.3f, 0.1f, 0.1f};
     guide->RememberHomes();
     guideGo->SetActive(false);

@@ -31,6 +31,9 @@ class UnlockStats;
 class ShopView : public View {
 public:
     static constexpr const char* kGuideKey = "ShopView";
+    // The right-hand panel's distance from the right edge on a 4:3 screen and on a tall phone.
+    static constexpr float kTabletPanelX = -252;
+    static constexpr float kTallPanelX = -317;
 
     engine::Ref<engine::RectTransform> tfButtonBack;
     engine::Ref<engine::RectTransform> tfInfor;
@@ -68,6 +71,7 @@ public:
     engine::Ref<engine::RectTransform> magnetic43;
     engine::Ref<engine::RectTransform> handTutorial;
     engine::Ref<engine::RectTransform> rectName;
+    engine::Ref<engine::RectTransform> tfLeft;  // the hero's side: name, portrait, team, bars
 
     void Start() override;
     void Setup(std::shared_ptr<ViewParams> viewParams) override;
@@ -105,6 +109,8 @@ public:
 
 private:
     const HeroDataRecord* SelectedHero() const;
+    // Puts the roster list where magnetic43 stands (4:3 screens).
+    void PlaceLikeTablet(engine::RectTransform* list) const;
     void OnCheckFeature(int id, int level);
     void PlayFx(const char* animation);
     void ShowShortage(const std::string& nameKey, std::function<void()> option);
@@ -112,7 +118,9 @@ private:
     void ToView(ViewIndex view);
     void Unsubscribe();
 
-    engine::Ref<engine::Text> ticketPrice_;  // the ticket button's price (the same unlock price)
+    engine::Ref<engine::Text> ticketPrice_;
+    std::vector<engine::Ref<engine::RectTransform>>
+        panelButtons_;  // placed with tfInfor  // the ticket button's price (the same unlock price)
     int selectListener_ = 0;
     int itemListener_ = 0;
     int fxCompleteListener_ = 0;

@@ -174,6 +174,22 @@ TEST_F(BattleHudScene, LeavingFromPauseFreezesTheFightAndNoKnockOutOpensAPopup) 
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+TEST_F(BattleHudScene, LeavingATournamentFightFromPauseStoresTheLossAtOnce) {
+    GameManager::I().gameMode = GameMode::TOURNAMENT;
+    DataManager::I().LoadTournamentData();
+    b.match->isFighting = true;
+    PressBack();
+    test::Step(6);
+    auto* pause = engine::FindObjectOfType<PauseView>();
+    ASSERT_TRUE(pause);
+    pause->OnExit();
+    // Stored as the player leaves, before any advert: a kill now keeps the loss.
+    auto stored = TournamentData::FromJson(engine::Prefs::GetString(DataManager::kTournamentKey, ""));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->ERoundCurrent(), ETounamentRound::Lose);
+    EXPECT_TRUE(stored->rounds[0].nodes[1].isWin);
+}
+
 TEST_F(BattleHudScene, AWonStoryFightOpensTheWinPopupAfterTheEndShots) {
     GameManager::I().gameMode = GameMode::VERSUS;
     b.match->isFighting = true;

@@ -41,6 +41,8 @@ inline void FreshFlowWorld() {
     engine::EventSystem::Reset();
     engine::Time::SetTimeScale(1);
     TutorialScene::isTutorial = false;
+    TutorialScene::isTutorialUI = false;
+    TutorialScene::isChangeHero = false;
     // The first story level, as the chapter map or the quick battle sets it.
     SelectMapView::MapSelected = 0;
     SelectMapView::LevelSelected = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 
 #include "engine/base/log.hpp"
@@ -14,6 +15,13 @@ using engine::Prefs;
 
 class TournamentBracketTest : public test::FoundationTest {
 protected:
+    // text with the number after the first `at` replaced by `with`'s digits.
+    static std::string Replaced(std::string text, const std::string& at, const std::string& with) {
+        const size_t from = text.find(at);
+        size_t end = from + at.size();
+        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '-')) ++end;
+        return text.replace(from, end - from, with);
+    }
     DataManager& Store() {
         engine::Random::SeedAll(7);
         auto& d = DataManager::I();
@@ -140,6 +148,8 @@ TEST_F(TournamentBracketTest, TheStoredBracketRoundTripsAndADamagedOneGivesAFres
         "{\"roundCurrent\":9,\"rounds\":[]}",
         fewerSlots,
         "{\"roundCurrent\":1,\"rounds\":[{\"unlock\":true,\"nodes\":[{}]}]}",
+        Replaced(stored, "\"CharId\":", "\"CharId\":700"),   // a fighter the roster has not
+        Replaced(stored, "\"CharId3\":", "\"CharId3\":-7"),  // nor this
     };
     for (const auto& text : cases) {
         Prefs::SetString("tournament.data", text);
@@ -153,6 +163,35 @@ TEST_F(TournamentBracketTest, TheStoredBracketRoundTripsAndADamagedOneGivesAFres
         EXPECT_EQ(StoredText::KeptAside("tournament.data").front(), text);
         EXPECT_TRUE(cap.Contains("[DataManager]")) << text;
     }
+}
+
+TEST_F(TournamentBracketTest, ThePrizeMarkIsStoredWithTheResultAndANewTournamentClearsIt) {
+    auto& d = Store();
+    // A record stored before the mark existed reads as a prize not yet taken.
+    d.SaveTournamentData();
+    std::string old = Prefs::GetString("tournament.data");
+    old.erase(old.find(",\"prizeTaken\""));
+    old += "}";
+    Prefs::SetString("tournament.data", old);
+    d.LoadTournamentData();
+    EXPECT_FALSE(d.tournamentData.prizeTaken);
+    EXPECT_TRUE(StoredText::KeptAside("tournament.data").empty());
+    // Each result is stored as it is recorded, so a kill right after it keeps it.
+    for (int i = 0; i < 4; ++i) d.RecordTournamentResult(true);
+    auto stored = TournamentData::FromJson(Prefs::GetString("tournament.data"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->ERoundCurrent(), ETounamentRound::Completed);
+    d.tournamentData.prizeTaken = true;
+    d.SaveTournamentData();
+    d.tournamentData = TournamentData::Shape();
+    d.LoadTournamentData();
+    EXPECT_TRUE(d.tournamentData.prizeTaken);
+    d.OnClearTour();
+    d.LoadTournamentData();
+    EXPECT_FALSE(d.tournamentData.prizeTaken);
+    EXPECT_EQ(d.tournamentData.roundCurrent, 0);
+    d.RecordTournamentResult(false);
+    EXPECT_EQ(TournamentData::FromJson(Prefs::GetString("tournament.data"))->ERoundCurrent(), ETounamentRound::Lose);
 }
 
 }  // namespace

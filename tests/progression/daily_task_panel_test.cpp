@@ -9,7 +9,10 @@
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/widgets.hpp"
 #include "flow/game_manager.hpp"
+#include "foundation/current_user.hpp"
 #include "foundation/foundation_templates.hpp"
+#include "foundation/message_with_option_dialog.hpp"
+#include "foundation/true_time.hpp"
 #include "progression/reward_fixture.hpp"
 
 namespace kf::test {
@@ -179,7 +182,51 @@ TEST_F(DailyTaskPanelTest, TheTournamentGoToBelowLevelTenExplainsTheLock) {
     BaseDialog* d = DialogManager::CurrentDialog();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->dialogID, DialogIndex::MessageWithOptionDialog);
+    auto* message = dynamic_cast<MessageWithOptionDialog*>(d);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->optionText->text, "GO");
     EXPECT_FALSE(DataManager::I().GetDailyMission(static_cast<int>(Mission::TOURNAMENT)).isClaimed);
+}
+
+TEST_F(DailyTaskPanelTest, TheDayRolloverStartsEveryMissionAndChestAgain) {
+    StartClock();
+    Step(2);
+    Finish(Mission::LOGIN);
+    panel->OnClaim(RowOf(Mission::LOGIN));
+    DialogManager::Hide();
+    Step(30);
+    Finish(Mission::VIDEOADS);
+    Prefs::SetInt("mission.all", 2);
+    panel->OnShowProgressToday();
+    panel->OnGetRewardProgress(0);
+    DialogManager::Hide();
+    Step(30);
+    ASSERT_TRUE(DailyTaskPanel::ChestClaimed(0));
+    ASSERT_EQ(ButtonText(Mission::LOGIN), "COMPLETED");
+
+    // The day runs out; the menu's next set-up resets the day and redraws the panel.
+    auto day = CurrentUser::main()->_OnedaySchedule;
+    day->ExpiredTime = engine::DateTime{TrueTime::Now().ticks - engine::DateTime::kTicksPerSecond};
+    DataManager::I().CheckResetNewDay();
+    EXPECT_FALSE(panel->ReCheckDailyTask());  // nothing to collect on a fresh day
+    EXPECT_EQ(panel->txtProgress->text, "0/10");
+    for (int i = 0; i < DailyTaskPanel::kChests; ++i) {
+        EXPECT_FALSE(DailyTaskPanel::ChestClaimed(i)) << i;
+        EXPECT_FALSE(panel->objProgressComplete[static_cast<size_t>(i)]->activeSelf()) << i;
+    }
+    for (const auto& r : DailyTaskPanel::Records()) {
+        EXPECT_EQ(Item(r.idMission)->LBL_TASK_PROGRESS->text, "0/" + std::to_string(r.target)) << r.desciption;
+        EXPECT_EQ(ButtonText(r.idMission), "GO") << r.desciption;
+    }
+    // Yesterday's chest cannot be opened again before today's bar reaches it.
+    const Wallet start = Wallet::Now();
+    panel->OnGetRewardProgress(0);
+    EXPECT_EQ(Wallet::Now(), start);
+    // And the login mission can be finished and collected once more.
+    Finish(Mission::LOGIN);
+    panel->OnClaim(RowOf(Mission::LOGIN));
+    EXPECT_GT(Wallet::Now().gold, start.gold);
+    EXPECT_EQ(Prefs::GetInt("mission.all"), 1);
 }
 
 TEST_F(DailyTaskPanelTest, ClaimedRowsAndIndicesOutsideTheTableDoNothing) {

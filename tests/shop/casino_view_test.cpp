@@ -8,9 +8,13 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/widgets.hpp"
+#include "flow/game_manager.hpp"
 #include "foundation/config_data_manager.hpp"
+#include "foundation/current_user.hpp"
+#include "progression/popup_unlock.hpp"
 #include "progression/reward_fixture.hpp"
 
 namespace kf::test {
@@ -221,6 +225,15 @@ TEST_F(CasinoViewTest, TooFewGemsOrCoinsSpinNothing) {
 
 TEST_F(CasinoViewTest, TheFeaturedHeroIsTheShopsPickOrALockedCandidate) {
     EXPECT_EQ(casino::FeaturedHero(5, 0.0f), 5);
+    // Sent by the hero shop with hero 5, which is no candidate of the draw; leaving forgets it.
+    CasinoView::IdFromShop = 5;
+    view->Setup(nullptr);
+    EXPECT_EQ(view->ID_Hero, 5);
+    view->WalkedOut();
+    EXPECT_EQ(CasinoView::IdFromShop, -1);
+    view->Setup(nullptr);
+    EXPECT_TRUE(view->ID_Hero == 2 || view->ID_Hero == 8 || view->ID_Hero == 11 || view->ID_Hero == 13)
+        << view->ID_Hero;
     const auto& heroes = ConfigDataManager::configHeroData->records;
     for (int id : {2, 8, 11, 13}) heroes[static_cast<size_t>(id)].setUnlocked();
     EXPECT_EQ(casino::FeaturedHero(-1, 0.3f), 13);
@@ -241,11 +254,79 @@ TEST_F(CasinoViewTest, TenTicketsUnlockTheFeaturedHeroInOneStep) {
     EXPECT_EQ(DataManager::I().ticket_spin(), 9);
     DataManager::I().AddTicketSpin(1, "test");
     EXPECT_TRUE(view->objBtnGetFeatured->activeSelf());
+    const int team[3] = {GameManager::I().player(), GameManager::I().player2(), GameManager::I().player3()};
     view->UnlockFeatured();
     EXPECT_TRUE(hero.getUnlocked());
     EXPECT_EQ(DataManager::I().ticket_spin(), 0);
+    // The hero heads the team with the slot swap (it stood in none, so only the first slot moves).
+    EXPECT_EQ(GameManager::I().player(), 8);
+    EXPECT_EQ(GameManager::I().player2(), team[1]);
+    EXPECT_EQ(GameManager::I().player3(), team[2]);
+    auto* celebration = dynamic_cast<PopupUnlock*>(DialogManager::CurrentDialog());
+    ASSERT_NE(celebration, nullptr);
+    EXPECT_EQ(celebration->ID, 8);
+    EXPECT_FALSE(celebration->isRankup);
     view->UnlockFeatured();  // already unlocked: no second spend
     EXPECT_EQ(DataManager::I().ticket_spin(), 0);
+    // Once the celebration closes, the featured area, now done with, gives way to the wheel.
+    EXPECT_TRUE(view->objFeatured->activeSelf());
+    Step(60 * 5);
+    celebration->OnBack();
+    Step(30);
+    EXPECT_FALSE(view->objFeatured->activeSelf());
+    EXPECT_EQ(view->rtfSpin->anchoredPosition.x, -160.0f);
+}
+
+TEST_F(CasinoViewTest, AVideoSpinWaitsAMinuteForTheNextAndTheDaysLastWaitsForTomorrow) {
+    StartClock();
+    Step(2);
+    struct Phase {
+        int usedBefore;
+        bool dayTimer;  // the countdown shows the time to the day change instead of the minute
+    };
+    for (const Phase& phase : {Phase{3, false}, Phase{4, true}}) {
+        Prefs::SetInt("remaining.spin", phase.usedBefore);
+        const size_t asked = placements.size();
+        view->AdsSpin();
+        ASSERT_EQ(placements.size(), asked + 1);
+        ASSERT_TRUE(FinishVideo(true));
+        FinishTurn();
+        DialogManager::Hide();
+        Step(30);
+        EXPECT_TRUE(view->videoNotReaddy->activeSelf());
+        EXPECT_FALSE(view->videoReaddy->activeSelf());
+        const std::string shown = view->txtTimeCountdown->text;
+        if (phase.dayTimer)
+            EXPECT_EQ(shown, CurrentUser::main()->_OnedaySchedule->GetTimerMinutesAndHourAndSecond());
+        else
+            EXPECT_EQ(shown.substr(0, 6), "00:00:") << shown;  // under a minute left
+        view->AdsSpin();                                       // during the wait: nothing is asked
+        EXPECT_EQ(placements.size(), asked + 1);
+        EXPECT_FALSE(view->IsBusy());
+        Step(60 * 60);  // the minute has passed
+        EXPECT_EQ(view->videoReaddy->activeSelf(), !phase.dayTimer);
+        EXPECT_EQ(view->videoNotReaddy->activeSelf(), phase.dayTimer);
+    }
+    // With the minute passed and spins left, the button asks for a video again.
+    Prefs::SetInt("remaining.spin", 0);
+    const size_t asked = placements.size();
+    view->AdsSpin();
+    EXPECT_EQ(placements.size(), asked + 1);
+}
+
+TEST_F(CasinoViewTest, OnAFourByThreeScreenTheWheelAreaShrinksAndTheTitleComesDown) {
+    const engine::Vector2 wide = view->rtfTitle->anchoredPosition;
+    EXPECT_FLOAT_EQ(view->tfMid->localScale().x, 1.0f);
+    engine::Platform::SetScreenSize(960, 720);
+    root->SetActive(false);
+    root->SetActive(true);
+    engine::Platform::SetScreenSize(1280, 720);
+    EXPECT_FLOAT_EQ(view->tfMid->localScale().x, 0.75f);
+    EXPECT_FLOAT_EQ(view->tfMid->localScale().y, 0.75f);
+    EXPECT_EQ(view->rtfTitle->anchoredPosition.x, view->tabletTitlePos.x);
+    EXPECT_EQ(view->rtfTitle->anchoredPosition.y, view->tabletTitlePos.y);
+    EXPECT_NE(view->rtfTitle->anchoredPosition.y, wide.y);
+    EXPECT_EQ(view->tfButtonBack->anchoredPosition.x, 59.0f);
 }
 
 TEST_F(CasinoViewTest, TheTicketCounterReadsItsText) {

@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/localization/localization.hpp"
+#include "engine/localization/unicode_case.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/prefs/prefs.hpp"
+#include "engine/ui/ui.hpp"
+#include "flow/tutorial_view1.hpp"
 #include "menus/message_shop_view_dialog.hpp"
 #include "menus/unlock_stats.hpp"
 #include "progression/popup_rankup.hpp"
+#include "shop/casino_view.hpp"
 #include "shop/hero_shop_fixture.hpp"
+#include "shop/shop_item.hpp"
 
 namespace kf::test {
 namespace {
@@ -144,6 +151,20 @@ TEST_F(ShopViewTest, ATicketHeroIsUnlockedWithTicketsOnly) {
     ShopView* shop = OpenShop(6);
     ASSERT_NE(shop, nullptr);
     DataManager::I().AddDiamond(5000, "test");
+    // Short of tickets: the message's option leads to the casino, which is to feature this hero.
+    CasinoView::IdFromShop = -1;
+    EXPECT_FALSE(shop->UnlocFighter(CurrencyType::TICKET_SPIN));
+    ASSERT_NE(Top<MessageWithOptionDialog>(), nullptr);
+    EXPECT_EQ(Message(), ShopView::NotiValue("Heroes.TicketSpin"));
+    ASSERT_TRUE(Top<MessageWithOptionDialog>()->optionButton->Press());
+    EXPECT_EQ(CasinoView::IdFromShop, 6);
+    Step(40);
+    EXPECT_NE(dynamic_cast<CasinoView*>(ViewManager::I().currentView.Get()), nullptr);
+    CloseDialogs();
+    CasinoView::IdFromShop = -1;
+    shop = OpenShop(6);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(Hero(6).getUnlocked());
     DataManager::I().AddTicketSpin(60, "test");
     EXPECT_FALSE(shop->UnlocFighter(CurrencyType::GEM));
     EXPECT_EQ(DataManager::I().diamond(), 5000);
@@ -257,6 +278,87 @@ TEST_F(ShopViewTest, TheActiveHeroAndTheSlotsTakeUnlockedHeroesOnly) {
     Step(3);
     EXPECT_TRUE(shop->OnSelectSlot(2));
     EXPECT_EQ(gm.player3(), 14);
+}
+
+TEST_F(ShopViewTest, TheMiddleTileIsLiftedAndLetGoWhenAnotherIsChosen) {
+    ShopView* shop = OpenShop(3);
+    ASSERT_NE(shop, nullptr);
+    Step(20);
+    auto card = [&](int id) { return shop->shopItems[static_cast<size_t>(id)]->transform()->Find(ShopItem::kCard); };
+    ASSERT_NE(card(3), nullptr);
+    EXPECT_NEAR(card(3)->localScale().x, ShopItem::kSelectedScale, 1e-3);
+    EXPECT_NEAR(card(4)->localScale().x, 1.0f, 1e-3);
+    shop->magnetic->ScrollToIndex(4, false);
+    Step(20);
+    EXPECT_NEAR(card(4)->localScale().x, ShopItem::kSelectedScale, 1e-3);
+    EXPECT_NEAR(card(3)->localScale().x, 1.0f, 1e-3);
+    EXPECT_TRUE(shop->shopItems[4]->anim->IsInState("Selected"));
+    EXPECT_TRUE(shop->shopItems[3]->anim->IsInState("Normal"));
+}
+
+TEST_F(ShopViewTest, AHeroAtTheTopRankShowsAFullStoneBarAndNoPrice) {
+    const HeroDataRecord& hero = Hero(7);  // first rank 4: one past the last stone kind at its top
+    hero.setUnlocked();
+    engine::Prefs::SetInt(hero.RankUpedKey(), hero.getMaxRank_Upped());
+    ShopView* shop = OpenShop(7);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(Shown(shop->btnRankup));
+    EXPECT_EQ(shop->txtStoneRankUp->text, engine::unicode::ToUpper(engine::Localization::Get("Heroes.MaxRank")));
+    EXPECT_FLOAT_EQ(shop->imgStoneProgress->fillAmount(), 1.0f);
+    EXPECT_FALSE(shop->imgStoneIcon->gameObject()->activeSelf());
+    // One rank below the top: the stones of the next rank-up again.
+    engine::Prefs::SetInt(hero.RankUpedKey(), hero.getMaxRank_Upped() - 1);
+    shop->Refresh();
+    EXPECT_EQ(shop->txtStoneRankUp->text, "0/" + std::to_string(hero.ValueStoneRequire()));
+    EXPECT_TRUE(shop->imgStoneIcon->gameObject()->activeSelf());
+}
+
+TEST_F(ShopViewTest, TheGuidePointsAtTheUpgradeThenAtTheWayBack) {
+    // The first hero can be raised a level: the guide is armed and starts as the shop opens.
+    DataManager::I().AddFragment(0, Costs().GetFragmentUpgrade(0), "test");
+    DataManager::I().AddGold(Costs().GetCostUpgrade(0).GetCoin().value, "test");
+    ShopView* shop = OpenShop(0);
+    ASSERT_NE(shop, nullptr);
+    TutorialView1* guide = shop->tutorialView.Get();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isTutorialRunning);
+    Step(30);
+    ASSERT_EQ(guide->tfhands.size(), 2u);
+    engine::Transform* hand = guide->tfhands[0].Get();
+    EXPECT_EQ(hand, shop->handTutorial.Get());
+    EXPECT_EQ(hand->parent(), shop->btnUpgrade->transform());
+    EXPECT_TRUE(hand->gameObject()->activeInHierarchy());
+    EXPECT_EQ(shop->handTutorial->anchoredPosition.x, 0.0f);
+    // Lifted in front of the dimming, the button stays where it stood: beside the rank-up button.
+    const engine::Vector2 lifted = engine::UI::ScreenCenterOf(shop->btnUpgrade->gameObject());
+    const engine::Vector2 beside = engine::UI::ScreenCenterOf(shop->btnRankup->gameObject());
+    EXPECT_NEAR(lifted.y, beside.y, 0.5f);
+    EXPECT_NEAR(beside.x - lifted.x, 260.0f, 0.5f);
+    EXPECT_TRUE(shop->OnUpgradeHero());
+    Step(30);
+    EXPECT_FALSE(hand->gameObject()->activeInHierarchy());
+    engine::Transform* back = guide->tfhands[1].Get();
+    EXPECT_EQ(back->parent(), shop->tfButtonBack.Get());
+    EXPECT_TRUE(back->gameObject()->activeInHierarchy());
+}
+
+TEST_F(ShopViewTest, OnAFourByThreeScreenTheListTakesItsReferencePlace) {
+    engine::Platform::SetScreenSize(960, 720);
+    ShopView* shop = OpenShop(0);
+    engine::Platform::SetScreenSize(1280, 720);
+    ASSERT_NE(shop, nullptr);
+    const engine::RectTransform* list = shop->magnetic->gameObject()->rectTransform();
+    const engine::RectTransform* ref = shop->magnetic43.Get();
+    ASSERT_NE(ref, nullptr);
+    EXPECT_FLOAT_EQ(list->localScale().x, ref->localScale().x);
+    EXPECT_FLOAT_EQ(list->anchoredPosition.y, ref->anchoredPosition.y);
+    EXPECT_FLOAT_EQ(list->sizeDelta.y, ref->sizeDelta.y);
+    EXPECT_FLOAT_EQ(list->anchorMax.x, ref->anchorMax.x);
+    EXPECT_FLOAT_EQ(list->anchorMin.x, 0.0f);  // its left edge stays
+    // The right-hand panel is smaller and nearer the edge; the back button keeps its margin.
+    EXPECT_FLOAT_EQ(shop->tfInfor->localScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(shop->tfInfor->anchoredPosition.x, ShopView::kTabletPanelX);
+    EXPECT_FLOAT_EQ(shop->tfButtonBack->anchoredPosition.x, 48.0f);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -144,12 +146,26 @@ GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
 // Destroys an object or a component at the end of this frame, or after delay scaled seconds.
 void Destroy(Object* object, float delay = 0.0f);
 
+namespace detail {
+// Whether components of one concrete class are a T, remembered per class: the searches below run
+// every frame over every component, and a failed dynamic_cast compares type names all the way up.
+template <class T>
+bool IsA(Component* c) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(*c);
+    if (auto it = known.find(type); it != known.end()) return it->second;
+    const bool is = dynamic_cast<T*>(c) != nullptr;
+    known.emplace(type, is);
+    return is;
+}
+}  // namespace detail
+
 // First component of type T on an active object, in creation order.
 template <class T>
 T* FindObjectOfType() {
     T* found = nullptr;
     Engine::I().ForEachComponent([&](Component* c) {
-        if (found) return;
+        if (found || !detail::IsA<T>(c)) return;
         if (auto* t = dynamic_cast<T*>(c); t && c->gameObject()->activeInHierarchy()) found = t;
     });
     return found;
@@ -158,6 +174,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
     Engine::I().ForEachComponent([&](Component* c) {
+        if (!detail::IsA<T>(c)) return;
         if (auto* t = dynamic_cast<T*>(c); t && c->gameObject()->activeInHierarchy()) out.push_back(t);
     });
     return out;

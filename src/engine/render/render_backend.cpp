@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/log.hpp"
 
@@ -155,7 +156,10 @@ private:
             if (prev >= 0 && RectPair(idx + prev, idx + cur)) {
                 FlushPending();
                 const int pair[6] = {idx[prev], idx[prev + 1], idx[prev + 2], idx[cur], idx[cur + 1], idx[cur + 2]};
-                SDL_SetRenderDrawBlendMode(renderer_, mode);
+                // An opaque rectangle blended comes out as its own colour: SDL fills it plainly
+                // instead of blending every pixel (the backdrop under a whole frame is one).
+                const bool opaque = mode == SDL_BLENDMODE_BLEND && scratch_[idx[prev]].color.a == 255;
+                SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : mode);
                 SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), pair, 6);
                 SDL_RenderFlush(renderer_);
                 prev = -1;
@@ -264,17 +268,28 @@ private:
         const bool uniform = c0.r == c1.r && c0.g == c1.g && c0.b == c1.b && c0.a == c1.a && c1.r == c2.r &&
                              c1.g == c2.g && c1.b == c2.b && c1.a == c2.a;
         const Uint32 flat = SDL_MapRGBA(dst->format, c0.r, c0.g, c0.b, c0.a);
+        const Uint8 cs[4][3] = {{c0.r, c1.r, c2.r}, {c0.g, c1.g, c2.g}, {c0.b, c1.b, c2.b}, {c0.a, c1.a, c2.a}};
         const bool argb = dst->format->format == SDL_PIXELFORMAT_ARGB8888;
+        // A pixel is inside an edge when w + bias >= 0, w = row + x sx: from x >= -(row + bias) / sx
+        // on (sx > 0) or up to x <= (row + bias) / -sx (sx < 0). The quotient floor((row + bias) / |sx|)
+        // is carried from row to row with its remainder, as row grows by sy.
+        int64_t edgeQ[3], edgeR[3], edgeStepQ[3], edgeStepR[3];
+        for (int e = 0; e < 3; ++e) {
+            const int64_t den = sx[e] < 0 ? -sx[e] : sx[e];
+            if (den == 0) continue;
+            edgeQ[e] = FloorDiv(row[e] + bias[e], den);
+            edgeR[e] = row[e] + bias[e] - edgeQ[e] * den;
+            edgeStepQ[e] = FloorDiv(sy[e], den);
+            edgeStepR[e] = sy[e] - edgeStepQ[e] * den;
+        }
         for (int y = 0; y < r.h; ++y) {
             int64_t lo = 0, hi = r.w - 1;
-            for (int e = 0; e < 3 && lo <= hi; ++e) {
-                // w + bias >= 0 with w = row + x * sx
-                const int64_t need = -bias[e] - row[e];
+            for (int e = 0; e < 3; ++e) {
                 if (sx[e] > 0)
-                    lo = std::max(lo, -FloorDiv(-need, sx[e]));
+                    lo = std::max(lo, -edgeQ[e]);
                 else if (sx[e] < 0)
-                    hi = std::min(hi, FloorDiv(-need, -sx[e]));
-                else if (need > 0)
+                    hi = std::min(hi, edgeQ[e]);
+                else if (row[e] + bias[e] < 0)
                     hi = -1;
             }
             if (lo <= hi) {
@@ -283,12 +298,10 @@ private:
                             r.x;
                 if (uniform) {
                     std::fill(out + lo, out + hi + 1, flat);
-                } else {
+                } else if (!FillRuns(out, lo, hi, row, sx, cs, area, dst->format, argb)) {
                     // Each channel is (w0 c0 + w1 c1 + w2 c2) / area cut towards zero, as SDL works
                     // it out per pixel; the numerator grows by a fixed step along the span, so the
                     // quotient is carried along with its remainder instead of divided anew.
-                    const Uint8 cs[4][3] = {
-                        {c0.r, c1.r, c2.r}, {c0.g, c1.g, c2.g}, {c0.b, c1.b, c2.b}, {c0.a, c1.a, c2.a}};
                     int64_t q[4], rem[4], stepQ[4], stepR[4];
                     for (int c = 0; c < 4; ++c) {
                         const int64_t n = (row[0] + lo * sx[0]) * cs[c][0] + (row[1] + lo * sx[1]) * cs[c][1] +
@@ -316,8 +329,64 @@ private:
                     }
                 }
             }
-            for (int e = 0; e < 3; ++e) row[e] += sy[e];
+            for (int e = 0; e < 3; ++e) {
+                row[e] += sy[e];
+                if (sx[e] == 0) continue;
+                const int64_t den = sx[e] < 0 ? -sx[e] : sx[e];
+                edgeQ[e] += edgeStepQ[e];
+                edgeR[e] += edgeStepR[e];
+                if (edgeR[e] >= den) {
+                    edgeR[e] -= den;
+                    ++edgeQ[e];
+                }
+            }
         }
+    }
+
+    static Uint32 Pack(const Uint8 v[4], const SDL_PixelFormat* format, bool argb) {
+        return argb ? (Uint32(v[3]) << 24) | (Uint32(v[0]) << 16) | (Uint32(v[1]) << 8) | v[2]
+                    : SDL_MapRGBA(format, v[0], v[1], v[2], v[3]);
+    }
+
+    // A span of a shaded triangle whose colours change seldom along it (a gradient seen nearly
+    // upright, a wide soft glow): filled run by run, each run one colour, the pixel where a channel
+    // changes found by division. Exactly the pixels of the per-pixel walk; declines (false) when the
+    // colours change too often along the span for runs to pay.
+    static bool FillRuns(Uint32* out, int64_t lo, int64_t hi, const int64_t row[3], const int64_t sx[3],
+                         const Uint8 cs[4][3], int64_t area, const SDL_PixelFormat* format, bool argb) {
+        const int64_t len = hi - lo + 1;
+        if (len < 16) return false;
+        int64_t n[4], d[4], v[4];
+        int64_t changes = 0;
+        for (int c = 0; c < 4; ++c) {
+            n[c] =
+                (row[0] + lo * sx[0]) * cs[c][0] + (row[1] + lo * sx[1]) * cs[c][1] + (row[2] + lo * sx[2]) * cs[c][2];
+            d[c] = sx[0] * cs[c][0] + sx[1] * cs[c][1] + sx[2] * cs[c][2];
+            const int64_t last = n[c] + (len - 1) * d[c];
+            if (n[c] < 0 || last < 0) return false;  // only inside the triangle's own weights
+            v[c] = n[c] / area;
+            changes += std::abs(last / area - v[c]);
+        }
+        if (changes * 8 > len) return false;
+        for (int64_t x = lo; x <= hi;) {
+            int64_t run = hi - x + 1;
+            for (int c = 0; c < 4; ++c) {
+                // pixels until the quotient leaves v: n + k d reaches (v + 1) area, or falls below v area
+                if (d[c] > 0)
+                    run = std::min(run, ((v[c] + 1) * area - n[c] + d[c] - 1) / d[c]);
+                else if (d[c] < 0)
+                    run = std::min(run, (n[c] - v[c] * area + 1 - d[c] - 1) / -d[c]);
+            }
+            Uint8 b[4];
+            for (int c = 0; c < 4; ++c) b[c] = static_cast<Uint8>(v[c]);
+            std::fill(out + x, out + x + run, Pack(b, format, argb));
+            x += run;
+            for (int c = 0; c < 4; ++c) {
+                n[c] += run * d[c];
+                v[c] = n[c] / area;
+            }
+        }
+        return true;
     }
 
     // Two triangles over four corners of one colour, two distinct x and two distinct y.
@@ -363,15 +432,110 @@ private:
         SDL_Rect targetClip;
         SDL_GetClipRect(target_, &targetClip);
         SDL_SetClipRect(target_, nullptr);
-        SDL_SetSurfaceBlendMode(scratchSurface_, mode_);
-        for (SDL_Rect r : pending_) {
-            SDL_Rect dst = r;
-            SDL_BlitSurface(scratchSurface_, &r, target_, &dst);
+        if (OwnBlend(mode_)) {
+            for (const SDL_Rect& r : pending_) BlendAndClear(r, mode_);
+        } else {
+            SDL_SetSurfaceBlendMode(scratchSurface_, mode_);
+            for (SDL_Rect r : pending_) {
+                SDL_Rect dst = r;
+                SDL_BlitSurface(scratchSurface_, &r, target_, &dst);
+            }
+            for (const SDL_Rect& r : pending_) SDL_FillRect(scratchSurface_, &r, 0);
         }
-        for (const SDL_Rect& r : pending_) SDL_FillRect(scratchSurface_, &r, 0);
         SDL_SetClipRect(target_, &targetClip);
         pending_.clear();
         pendingArea_ = shapeArea_ = {};
+    }
+
+    // SDL's own blends of an ARGB8888 surface onto another, worked out the way its blitters round:
+    // each channel (s a >> 8) + (d (255 - a) >> 8) for a blend (alpha as if s were 255), and
+    // min(255, d + s a / 255) for an additive one (alpha kept); two channels at a time.
+    static Uint32 Blend(Uint32 s, Uint32 d) {
+        const Uint32 a = s >> 24;
+        if (a == 0) return d;
+        if (a == 255) return s;
+        const Uint32 ia = 255 - a;
+        const Uint32 rb = ((((s & 0xff00ffu) * a) >> 8) & 0xff00ffu) + ((((d & 0xff00ffu) * ia) >> 8) & 0xff00ffu);
+        const Uint32 ag = (((((s >> 8) & 0xffu) | 0xff0000u) * a >> 8) & 0xff00ffu) +
+                          (((((d >> 8) & 0xff00ffu) * ia) >> 8) & 0xff00ffu);
+        return rb | (ag << 8);
+    }
+    static Uint32 Add(Uint32 s, Uint32 d) {
+        const Uint32 a = s >> 24;
+        const Uint32 x = (s & 0xff00ffu) * a, y = ((s >> 8) & 0xffu) * a;
+        const Uint32 rb = ((x + 0x10001u + ((x >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;  // each lane / 255
+        const Uint32 g = (y + 1 + (y >> 8)) >> 8;
+        const Uint32 r = std::min<Uint32>(((d >> 16) & 255) + (rb >> 16), 255);
+        const Uint32 gg = std::min<Uint32>(((d >> 8) & 255) + g, 255);
+        const Uint32 b = std::min<Uint32>((d & 255) + (rb & 255), 255);
+        return (d & 0xff000000u) | (r << 16) | (gg << 8) | b;
+    }
+
+    // Whether the scratch surface's blend onto the target may be done here, in one pass that also
+    // clears the scratch behind it: both surfaces ARGB8888, and SDL's blitter on this machine
+    // found to give the very pixels worked out above (checked once on a spread of values).
+    bool OwnBlend(SDL_BlendMode mode) {
+        if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) return false;
+        if (target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+            scratchSurface_->format->format != SDL_PIXELFORMAT_ARGB8888)
+            return false;
+        int& known = mode == SDL_BLENDMODE_BLEND ? ownBlend_ : ownAdd_;
+        if (known < 0) known = SameAsSdl(mode) ? 1 : 0;
+        return known == 1;
+    }
+
+    static bool SameAsSdl(SDL_BlendMode mode) {
+        constexpr int kW = 256, kH = 16;
+        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        bool same = src && dst;
+        if (same) {
+            std::vector<Uint32> s(kW * kH), d(kW * kH);
+            for (int i = 0; i < kW * kH; ++i) {
+                const Uint32 x = static_cast<Uint32>(i % kW), y = static_cast<Uint32>(i / kW) * 17;
+                s[i] = (x << 24) | (((x * 7 + y) & 255) << 16) | (((x ^ y) & 255) << 8) | ((255 - x + y) & 255);
+                d[i] = (((y * 3 + x) & 255) << 24) | (((x * 5) & 255) << 16) | (((x + y * 2) & 255) << 8) | (y & 255);
+            }
+            for (int y = 0; y < kH; ++y) {
+                std::memcpy(static_cast<Uint8*>(src->pixels) + y * src->pitch, &s[y * kW], kW * 4);
+                std::memcpy(static_cast<Uint8*>(dst->pixels) + y * dst->pitch, &d[y * kW], kW * 4);
+            }
+            SDL_SetSurfaceBlendMode(src, mode);
+            same = SDL_BlitSurface(src, nullptr, dst, nullptr) == 0;
+            for (int i = 0; same && i < kW * kH; ++i) {
+                const Uint32 got =
+                    reinterpret_cast<const Uint32*>(static_cast<Uint8*>(dst->pixels) + (i / kW) * dst->pitch)[i % kW];
+                same = got == (mode == SDL_BLENDMODE_BLEND ? Blend(s[i], d[i]) : Add(s[i], d[i]));
+            }
+        }
+        if (src) SDL_FreeSurface(src);
+        if (dst) SDL_FreeSurface(dst);
+        if (!same) log::Infof("[Render] Shapes are blended by SDL's blitter");
+        return same;
+    }
+
+    void BlendAndClear(const SDL_Rect& r, SDL_BlendMode mode) {
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            auto* s = reinterpret_cast<Uint32*>(static_cast<Uint8*>(scratchSurface_->pixels) +
+                                                static_cast<size_t>(y) * scratchSurface_->pitch) +
+                      r.x;
+            auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
+                                                static_cast<size_t>(y) * target_->pitch) +
+                      r.x;
+            if (mode == SDL_BLENDMODE_BLEND) {
+                for (int x = 0; x < r.w; ++x)
+                    if (const Uint32 p = s[x]) {
+                        d[x] = Blend(p, d[x]);
+                        s[x] = 0;
+                    }
+            } else {
+                for (int x = 0; x < r.w; ++x)
+                    if (const Uint32 p = s[x]) {
+                        d[x] = Add(p, d[x]);
+                        s[x] = 0;
+                    }
+            }
+        }
     }
 
     bool EnsureScratch() {
@@ -457,8 +621,9 @@ private:
     SDL_Rect shapeArea_{};    // the one being drawn
     SDL_Rect area_{};         // the batch's clip within the target
     SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
-    int shapeHi_ = -1;        // highest vertex of the shape being drawn
-    bool noScratch_ = false;  // the shapes road could not be set up: SDL draws them
+    int shapeHi_ = -1;                 // highest vertex of the shape being drawn
+    bool noScratch_ = false;           // the shapes road could not be set up: SDL draws them
+    int ownBlend_ = -1, ownAdd_ = -1;  // whether BlendAndClear may stand in for SDL's blitter (-1: not known yet)
     uint64_t frames_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/textures.hpp"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -177,10 +178,24 @@ TextureId Textures::Grey(TextureId id) {
 
 void Textures::SetName(TextureId id, std::string_view name) { TextureRegistry().names[std::string(name)] = id; }
 
+namespace {
+std::function<TextureId(std::string_view)>& Maker() {
+    static auto* maker = new std::function<TextureId(std::string_view)>();
+    return *maker;
+}
+bool making = false;  // a maker looking a name up while it makes it finds nothing
+}  // namespace
+
+void Textures::SetMaker(std::function<TextureId(std::string_view)> maker) { Maker() = std::move(maker); }
+
 TextureId Textures::Find(std::string_view name) {
     auto it = TextureRegistry().names.find(std::string(name));
-    if (it == TextureRegistry().names.end() || !IsValid(it->second)) return kWhite;
-    return it->second;
+    if (it != TextureRegistry().names.end() && IsValid(it->second)) return it->second;
+    if (!Maker() || making) return kWhite;
+    making = true;
+    const TextureId made = Maker()(name);
+    making = false;
+    return IsValid(made) ? made : kWhite;
 }
 
 TextureId Textures::MaxId() { return static_cast<TextureId>(TextureRegistry().entries.size() - 1); }

@@ -2,6 +2,7 @@
 // The texture registry: pixel data kept on the CPU side under small ids, uploaded by whichever
 // backend draws them. Id 0 is always a 1x1 white texture, so untextured shapes share a batch.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -41,8 +42,10 @@ public:
     static TextureId Grey(TextureId id);
     // Optional names, so procedural art made at start-up can be found by the code that draws it.
     static void SetName(TextureId id, std::string_view name);
-    // kWhite when no live texture has the name.
+    // kWhite when no live texture has the name and the maker (if any) makes none.
     static TextureId Find(std::string_view name);
+    // Makes a named texture Find does not know yet (art baked on first use), or returns kWhite.
+    static void SetMaker(std::function<TextureId(std::string_view)> maker);
 
     // Highest id handed out so far (backends size their caches with it).
     static TextureId MaxId();

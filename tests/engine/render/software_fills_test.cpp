@@ -1,0 +1,152 @@
+// The offscreen target fills and blends untextured shapes itself (span by span, its own blend of
+// the translucent ones): its pixels must be those SDL's software renderer gives for the same
+// triangles, drawn one batch at a time with SDL_RenderGeometry. SDL's own fill leaves the odd stray
+// pixel on the tip of a sliver of a glow (a white speck in a pale blue one); the fast road does not
+// copy that, so a handful of pixels out of the 64,000 may differ.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/render_backend.hpp"
+
+namespace kf::engine {
+namespace {
+
+constexpr int kW = 320, kH = 200;
+const Color kClear{0.08f, 0.1f, 0.16f, 1};
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// SDL's own drawing of the list on a surface like the offscreen target's.
+std::vector<uint32_t> DrawnBySdl(const DrawList& list) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    EXPECT_NE(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, Byte(kClear.r), Byte(kClear.g), Byte(kClear.b), 255);
+    SDL_RenderClear(r);
+    std::vector<SDL_Vertex> v;
+    for (const DrawBatch& b : list.batches()) {
+        if (b.clip) {
+            const SDL_Rect c{static_cast<int>(std::floor(b.clip->x)), static_cast<int>(std::floor(b.clip->y)),
+                             static_cast<int>(std::ceil(b.clip->x + b.clip->width) - std::floor(b.clip->x)),
+                             static_cast<int>(std::ceil(b.clip->y + b.clip->height) - std::floor(b.clip->y))};
+            SDL_RenderSetClipRect(r, &c);
+        } else {
+            SDL_RenderSetClipRect(r, nullptr);
+        }
+        v.clear();
+        for (uint32_t i = 0; i < b.vertexCount; ++i) {
+            const Vertex& s = list.vertices()[b.firstVertex + i];
+            v.push_back({{s.pos.x, s.pos.y}, {Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)}, {}});
+        }
+        SDL_SetRenderDrawBlendMode(r, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()),
+                           reinterpret_cast<const int*>(list.indices().data() + b.firstIndex),
+                           static_cast<int>(b.indexCount));
+        SDL_RenderFlush(r);
+    }
+    std::vector<uint32_t> px(static_cast<size_t>(kW) * kH);
+    EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA8888, px.data(), kW * 4), 0);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+    return px;
+}
+
+std::vector<uint32_t> DrawnOffscreen(const DrawList& list) {
+    auto backend = RenderBackend::Make(BackendKind::Offscreen, kW, kH, "test");
+    EXPECT_NE(backend, nullptr);
+    backend->Begin(kClear);
+    backend->Submit(list);
+    backend->Present();
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    EXPECT_TRUE(backend->ReadPixels(px, w, h));
+    EXPECT_EQ(w, kW);
+    EXPECT_EQ(h, kH);
+    return px;
+}
+
+size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    EXPECT_EQ(a.size(), b.size());
+    size_t n = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += a[i] != b[i];
+    return n;
+}
+
+// Gradient bands under a slight tilt (as a shaking camera shows the sky), seen upright, and small.
+void Gradients(DrawList& l, float tilt) {
+    const float c = std::cos(tilt), s = std::sin(tilt);
+    l.PushTransform({c, s, -s, c, 160 - 160 * c + 100 * s, 100 - 160 * s - 100 * c});
+    const Color stops[] = {Color::Hex(0xE9A15E), Color::Hex(0xC76B55), Color::Hex(0x6E4A72), Color::Hex(0x2B2A52)};
+    for (int i = 0; i < 3; ++i) {
+        const float y0 = -300 + 250.0f * i, y1 = y0 + 250;
+        const Vertex v[4] = {{{-2000, y1}, stops[i], {}},
+                             {{2000, y1}, stops[i], {}},
+                             {{2000, y0}, stops[i + 1], {}},
+                             {{-2000, y0}, stops[i + 1], {}}};
+        const uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+        l.AddTriangles(v, 4, idx, 6);
+    }
+    // a translucent haze band over the sky, and one that lights it up
+    const Vertex haze[4] = {{{-2000, 140}, Color{0.94f, 0.69f, 0.45f, 0.5f}, {}},
+                            {{2000, 140}, Color{0.94f, 0.69f, 0.45f, 0.5f}, {}},
+                            {{2000, 60}, Color{0.94f, 0.69f, 0.45f, 0}, {}},
+                            {{-2000, 60}, Color{0.94f, 0.69f, 0.45f, 0}, {}}};
+    const uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+    l.AddTriangles(haze, 4, idx, 6);
+    l.AddTriangles(haze, 4, idx, 6, Textures::kWhite, BlendMode::Additive);
+    l.PopTransform();
+    l.AddRoundedRect({10, 150, 60, 40}, 8, Color::Hex(0x2F7BFF), Color::Hex(0x0E2A66));
+}
+
+void Glows(DrawList& l) {
+    l.AddRadialGlow({220, 60}, 140, Color{1, 0.8f, 0.5f, 0.35f}, Color{1, 0.8f, 0.5f, 0}, BlendMode::Alpha);
+    l.AddRadialGlow({90, 120}, 70, Color{0.5f, 0.8f, 1, 0.9f}, Color{0.5f, 0.8f, 1, 0});
+    l.AddCircle({150, 100}, 30, Color{1, 0.4f, 0.2f, 0.6f});
+    l.AddCircle({250, 150}, 25, Color::Hex(0xFFE2A6));
+    l.PushClip({200, 120, 60, 30});
+    l.AddCircle({230, 135}, 30, Color{0.1f, 0.9f, 0.3f, 0.7f});
+    l.PopClip();
+}
+
+void Rects(DrawList& l) {
+    l.AddRect({0, 0, kW, kH}, Color::Hex(0x102022));  // an opaque backdrop under everything
+    l.AddRect({20, 20, 100, 40}, Color{0, 0, 0, 0.55f});
+    l.AddRect({60, 30, 80, 80}, Color{1, 1, 1, 1});
+    l.PushBlend(BlendMode::Additive);
+    l.AddRect({100, 50, 120, 60}, Color{0.3f, 0.2f, 0.1f, 0.8f});
+    l.PopBlend();
+}
+
+TEST(SoftwareFills, ShapesComeOutAsSdlDrawsThem) {
+    struct Case {
+        const char* what;
+        void (*draw)(DrawList&);
+    };
+    const Case cases[] = {
+        {"gradients seen upright", [](DrawList& l) { Gradients(l, 0); }},
+        {"gradients under a slight tilt", [](DrawList& l) { Gradients(l, 0.0015f); }},
+        {"gradients turned further", [](DrawList& l) { Gradients(l, 0.2f); }},
+        {"glows and translucent circles", Glows},
+        {"opaque, translucent and additive rectangles", Rects},
+        {"all of them over each other",
+         [](DrawList& l) {
+             Rects(l);
+             Gradients(l, 0.0015f);
+             Glows(l);
+         }},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        c.draw(list);
+        EXPECT_LE(Differing(DrawnOffscreen(list), DrawnBySdl(list)), 4u) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace kf::engine
