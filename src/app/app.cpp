@@ -5,6 +5,7 @@
 
 #include "app/battle_result.hpp"
 #include "app/gallery.hpp"
+#include "app/monkey.hpp"
 #include "app/review.hpp"
 #include "app/saving_failed_notice.hpp"
 #include "app/scenes.hpp"
@@ -66,7 +67,9 @@ bool CanWrite(const std::string& path) {
 
 BackendKind PickBackend(const Options& opt, bool scriptShoots) {
     if (!opt.headless) return BackendKind::Window;
-    return opt.screenshot.empty() && !scriptShoots ? BackendKind::Null : BackendKind::Offscreen;
+    // The monkey's report comes with a shot of the screen it stopped on.
+    return opt.screenshot.empty() && !scriptShoots && opt.monkeySeconds < 0 ? BackendKind::Null
+                                                                            : BackendKind::Offscreen;
 }
 
 }  // namespace
@@ -98,6 +101,17 @@ int Run(const Options& opt) {
     config.fixedStep = opt.headless;
     Engine::I().Configure(config);
     SetUpDataFolder(opt);
+
+    // Random play checks first that an earlier run's credits survived its stop.
+    std::optional<Monkey> monkey;
+    if (opt.monkeySeconds >= 0) {
+        monkey.emplace(seed, MonkeyFrames(opt), Platform::UserDataDir(), opt.screenshot);
+        if (!monkey->CheckEarlierRun()) {
+            std::fprintf(stderr, "%s", monkey->report().c_str());
+            Prefs::Close();
+            return 1;
+        }
+    }
 
     RenderSystem::Init(PickBackend(opt, script && script->takesScreenshots()), opt.width, opt.height);
     // The screen-shape tests of the layouts (tablet, notched phone) read this size.
@@ -161,6 +175,7 @@ int Run(const Options& opt) {
     // A review screen stands in for the boot scene.
     SceneManager::LoadScene(opt.gallery != Gallery::None ? RegisterGalleryScene(opt.gallery) : 0);
 
+    if (monkey) monkey->Install();
     // The script starts on the boot screen, as a player does.
     std::optional<ScriptDriver> driver;
     if (script) {
@@ -227,6 +242,17 @@ int Run(const Options& opt) {
             scriptExit = 1;
         }
     }
+    int monkeyExit = 0;
+    if (monkey) {
+        monkey->Remove();
+        if (monkey->faulted()) {
+            std::fprintf(stderr, "%s", monkey->report().c_str());
+            monkeyExit = 1;
+        } else {
+            std::printf("%s\n", monkey->Summary().c_str());
+            std::fflush(stdout);
+        }
+    }
     Engine::I().RemoveHook(notifyHook);
     Engine::I().BroadcastApplicationQuit();
     log::Infof("[App] Stopped after {} frames", Time::frameCount());
@@ -238,7 +264,7 @@ int Run(const Options& opt) {
         std::fprintf(stderr, "kestrafel: the screenshot %s was not written (see the log)\n", opt.screenshot.c_str());
         return 1;
     }
-    return scriptExit;
+    return scriptExit ? scriptExit : monkeyExit;
 }
 
 }  // namespace kf::app

@@ -1,6 +1,7 @@
 #include "app/options.hpp"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -150,6 +151,10 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
                 return LoadScript(v, &error) ? std::string() : error;
             },
             "FILE"));
+    app.add_option("--monkey", o.monkeySeconds,
+                   "Play at random for this many seconds of game time, headless, checking the game after every "
+                   "frame (see the README); goes with --seed")
+        ->check(wholeNumber);
     std::string size;
     auto* sizeOpt =
         app.add_option("--size", size, "Screen size WxH in pixels (default 1280x720; 2340x1080, 1024x768 ...)")
@@ -185,8 +190,21 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             "kestrafel: --script plays the game from its boot screen; it goes with no battle, gallery, view or "
             "dialog\nRun with --help for the options.";
         r.exitCode = 2;
+    } else if (o.monkeySeconds >= 0 && (o.demo || !o.battle.empty() || o.gallery != Gallery::None || !o.view.empty() ||
+                                        !o.dialog.empty() || !o.script.empty())) {
+        r.message =
+            "kestrafel: --monkey plays the game from its boot screen; it goes with no battle, gallery, view, "
+            "dialog or script\nRun with --help for the options.";
+        r.exitCode = 2;
     }
+    // Random play runs headless at the fixed step.
+    if (o.monkeySeconds >= 0) o.headless = true;
     return r;
+}
+
+int MonkeyFrames(const Options& o) {
+    if (o.frames >= 0) return o.frames;
+    return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(std::max(o.monkeySeconds, 0)) * 60, INT32_MAX - 1));
 }
 
 bool ParseSize(std::string_view text, int& width, int& height) {
@@ -206,6 +224,8 @@ bool ParseSize(std::string_view text, int& width, int& height) {
 int FramesToRun(const Options& o) {
     if (o.frames >= 0) return o.frames;
     if (!o.headless) return -1;
+    // The monkey ends the run itself after its seconds; this leaves it a frame to spare.
+    if (o.monkeySeconds >= 0) return MonkeyFrames(o) + 1;
     // A script ends the run itself with its last line; this is only the longest it may take.
     if (!o.script.empty()) return kScriptFrameCap;
     // A headless battle runs to its end (it stops itself); this is only the longest it may take.

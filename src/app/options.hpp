@@ -33,6 +33,7 @@ struct Options {
     std::string dialog;            // review: a dialog (or popup template path) opened after it
     std::string reviewSample;      // review: sample records for the reward dialog of --dialog
     std::string script;            // scripted play from the boot screen on (see script_driver.hpp)
+    int monkeySeconds = -1;        // random play for this many seconds of game time (see monkey.hpp)
     int width = 1280;              // size of the window or of the headless screenshot, in pixels
     int height = 720;
 };
@@ -55,5 +56,7 @@ bool ParseSize(std::string_view text, int& width, int& height);
 // Frames a run lasts: the option when given; headless runs stop after a default length (a short one
 // for a review screen, which only needs to settle before its screenshot); -1 runs until closed.
 int FramesToRun(const Options& options);
+// Frames the monkey plays: --frames when given, else its seconds at 60 frames a second.
+int MonkeyFrames(const Options& options);
 
 }  // namespace kf::app

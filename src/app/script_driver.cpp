@@ -116,6 +116,18 @@ bool ParseLine(const std::vector<std::string_view>& w, ScriptCommand& c, std::st
               (args == 2 ? ", got " + Quote(w[2]) : std::string());
         return false;
     }
+    if (verb == "wait-press") {
+        c.kind = Kind::WaitPress;
+        c.frames = kDefaultShownWait;
+        if (args == 1 || (args == 2 && ReadInt(w[2], c.frames) && c.frames >= 0))
+            for (std::string_view b : kButtons)
+                if (w[1] == b) {
+                    c.text = w[1];
+                    return true;
+                }
+        why = "wait-press expects one of " + ButtonNames() + " and at most a number of frames (0 or more)";
+        return false;
+    }
     if (verb == "screenshot") {
         c.kind = Kind::Screenshot;
         if (args == 1) {
@@ -125,7 +137,7 @@ bool ParseLine(const std::vector<std::string_view>& w, ScriptCommand& c, std::st
         why = "screenshot expects one file name";
         return false;
     }
-    why = "expected tap, press, back, wait, wait-shown or screenshot, got " + Quote(verb);
+    why = "expected tap, press, back, wait, wait-shown, wait-press or screenshot, got " + Quote(verb);
     return false;
 }
 
@@ -284,6 +296,14 @@ bool ScriptDriver::Run(const ScriptCommand& c) {
             ++waited_;
             return false;
         }
+        case Kind::WaitPress:
+            if (engine::Input::GetButtonDown(c.text) || engine::Input::GetButton(c.text)) return true;
+            if (waited_ >= c.frames) {
+                Fail(c, "the button " + c.text + " was not pressed within " + std::to_string(c.frames) + " frames");
+                return true;
+            }
+            ++waited_;
+            return false;
         case Kind::Screenshot:
             if (engine::RenderSystem::Screenshot(c.text))
                 engine::log::Infof("[Script] Screenshot written to {}", c.text);

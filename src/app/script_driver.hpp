@@ -12,6 +12,8 @@
 //   wait <frames>              frames at 60 a second
 //   wait-shown <UI path> [max] until the widget is shown and can be tapped (at most max frames,
 //                              600 when not given)
+//   wait-press <button> [max]  until the named button goes down, from whatever device (a key, a
+//                              pad, the on-screen control; at most max frames, 600 when not given)
 //   screenshot <file>          a PNG of the screen as it is
 //
 // A widget that is not there, does not take its tap or never shows stops the run with an error
@@ -24,12 +26,12 @@
 namespace kf::app {
 
 struct ScriptCommand {
-    enum class Kind { TapPath, TapPoint, Press, Back, Wait, WaitShown, Screenshot };
+    enum class Kind { TapPath, TapPoint, Press, Back, Wait, WaitShown, WaitPress, Screenshot };
     Kind kind = Kind::Wait;
     int line = 0;      // line in the file, from 1
     std::string text;  // the UI path, the button or the file
     float x = 0, y = 0;
-    int frames = 0;  // wait: frames; wait-shown: the most frames it waits
+    int frames = 0;  // wait: frames; wait-shown, wait-press: the most frames it waits
 };
 
 struct Script {

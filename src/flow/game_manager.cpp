@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/battle_links.hpp"
+#include "combat/hero_character_info.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/core/game_object.hpp"
@@ -14,6 +15,7 @@
 #include "flow/tutorial_scene.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "foundation/data_manager.hpp"
+#include "foundation/infor_hero.hpp"
 #include "foundation/story_progress.hpp"
 #include "foundation/view_manager.hpp"
 #include "services/analytics_manager.hpp"
@@ -21,6 +23,25 @@
 namespace kf {
 
 using engine::Prefs;
+
+namespace {
+// The hero panels read the heroes' combat numbers and the ranks' looks through these, registered
+// with the game manager's own code so that every build holding the game manager has them.
+[[maybe_unused]] const bool kHeroPanelSourcesRegistered = [] {
+    HeroPanelSources& sources = HeroPanelSources::I();
+    sources.numbers = [](int id, int level) -> std::optional<HeroNumbers> {
+        std::optional<CharacterInfo> info = HeroCharacterInfo(id);
+        if (!info) return std::nullopt;
+        return HeroNumbers{info->getMaxHP(level), info->totalDamage(level), info->totalMoveSpeed(level),
+                           info->getMaxKI()};
+    };
+    sources.rankLooks = [] {
+        const GameManager& gm = GameManager::I();
+        return RankLooks{gm.color_Rank, gm.spriteRanks, gm.spriteBluprintCardBg};
+    };
+    return true;
+}();
+}  // namespace
 
 GameManager::GameManager() {
     // Rank colours from the dull dd up to the blazing SSS.

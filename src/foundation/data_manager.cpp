@@ -101,8 +101,9 @@ void DataManager::ChangeBalance(int* balance, int delta, bool earn, const std::s
         *balance = static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
     }
     SaveGameData();
-    OnItemChange.Invoke();
+    // The event goes out as soon as the change is stored, before the screens redraw for it.
     SendEvent(earn, itemsID, amount, location);
+    OnItemChange.Invoke();
 }
 
 void DataManager::SpendGold(int v, const std::string& l) { ChangeBalance(&saveData.gold, -v, false, "coin", v, l); }
@@ -152,11 +153,10 @@ int DataManager::GetFragment(int index_hero) const { return Prefs::GetInt("hero_
 void DataManager::AddFragment(int index_hero, int value, const std::string& location) {
     int64_t v = static_cast<int64_t>(GetFragment(index_hero)) + value;
     Prefs::SetInt("hero_" + std::to_string(index_hero), static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
-    OnItemChange.Invoke();
-    if (location == "cheat") return;
     int amount = value == INT32_MIN ? INT32_MAX : std::abs(value);
-    if (currencyEventSink)
+    if (location != "cheat" && currencyEventSink)
         currencyEventSink(value > 0, "hero_" + std::to_string(index_hero), std::to_string(amount), "", location);
+    OnItemChange.Invoke();
 }
 
 void DataManager::UnlockNewCharacter(CurrencyType, int, const std::string&, int) {}

@@ -4,6 +4,7 @@
 #include "engine/base/random.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/templates.hpp"
 #include "foundation/audio_manager.hpp"
 #include "foundation/current_user.hpp"
 #include "foundation/data_manager.hpp"
@@ -167,7 +168,11 @@ void DialogManager::_Show(DialogIndex dialogID, std::shared_ptr<DialogParams> pa
     if (it != dialogDictionary.end() && pool)
         if (engine::Transform* t = pool->Spawn(it->second)) dialog = t->gameObject()->GetComponent<BaseDialog>();
     if (!dialog) {
-        engine::log::Error("View prefab not found " + ToString(dialogID));
+        // A dialog of the table whose screen is not built yet is no fault of the game's state.
+        if (it != dialogDictionary.end() && pool && !engine::Templates::Has(pool->strRoot + "/" + it->second))
+            engine::log::Warn("View prefab not found " + ToString(dialogID) + " (not built yet)");
+        else
+            engine::log::Error("View prefab not found " + ToString(dialogID));
         return;
     }
     engine::Transform* t = dialog->transform();

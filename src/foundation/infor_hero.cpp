@@ -4,19 +4,45 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
-#include "combat/character_info.hpp"
-#include "engine/assets/assets.hpp"
 #include "engine/base/log.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/render/textures.hpp"
-#include "flow/game_manager.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "foundation/data_manager.hpp"
 
 namespace kf {
 
 using engine::Localization;
+
+HeroPanelSources& HeroPanelSources::I() {
+    static HeroPanelSources sources;
+    return sources;
+}
+
+namespace {
+// Says once per kind that the game registered no reader for it.
+void MissingSource(const char* what) {
+    static bool numbers = false, looks = false;
+    bool& said = std::string_view(what) == "numbers" ? numbers : looks;
+    if (said) return;
+    said = true;
+    engine::log::Warnf("[InforHero] No source of the heroes' {} is registered; the panels show none", what);
+}
+
+RankLooks Looks() {
+    if (auto& source = HeroPanelSources::I().rankLooks) return source();
+    MissingSource("rank looks");
+    return {};
+}
+
+std::optional<HeroNumbers> Numbers(int id, int level) {
+    if (auto& source = HeroPanelSources::I().numbers) return source(id, level);
+    MissingSource("numbers");
+    return std::nullopt;
+}
+}  // namespace
 
 namespace hero_looks {
 std::string RankName(int rank) {
@@ -42,9 +68,9 @@ T PerRank(const std::vector<T>& v, int rank, const char* what) {
 }
 }  // namespace
 
-engine::Color RankColor(int rank) { return PerRank(GameManager::I().color_Rank, rank, "colour"); }
-std::string RankBadge(int rank) { return PerRank(GameManager::I().spriteRanks, rank, "badge"); }
-std::string CardBackground(int rank) { return PerRank(GameManager::I().spriteBluprintCardBg, rank, "card background"); }
+engine::Color RankColor(int rank) { return PerRank(Looks().colors, rank, "colour"); }
+std::string RankBadge(int rank) { return PerRank(Looks().badges, rank, "badge"); }
+std::string CardBackground(int rank) { return PerRank(Looks().cardBackgrounds, rank, "card background"); }
 
 void ShowSprite(engine::Image* image, const std::string& name) {
     if (!image) return;
@@ -82,27 +108,11 @@ float InforHero::FragmentFill(int have, int need) {
     return static_cast<float>(have) / static_cast<float>(need);
 }
 
-std::optional<CharacterInfo> InforHero::GetCharacterInfor(int id) {
-    if (!ConfigDataManager::configHeroData) return std::nullopt;
-    const HeroDataRecord* hero = ConfigDataManager::configHeroData->At(id, "InforHero");
-    if (!hero) return std::nullopt;
-    const std::string path = "CharacterInfo/Hero/" + hero->levelData;
-    // Heroes authored with one asset per rank form may have no asset of the plain name: the first
-    // form carries the base numbers the panel's formulas start from.
-    if (!engine::Assets::Exists(path) && !hero->levelDataWithRanks.empty()) {
-        engine::log::Debugf("[InforHero] {} has no combat data \"{}\"; using its first rank form", hero->name,
-                            hero->levelData);
-        return CharacterInfo::Load("CharacterInfo/Hero/" + hero->levelDataWithRanks.front());
-    }
-    return CharacterInfo::Load(path);
-}
-
 void InforHero::OnShowInfor(int id) {
     if (!ConfigDataManager::configHeroData) return;
     const HeroDataRecord* hero = ConfigDataManager::configHeroData->At(id, "InforHero");
     if (!hero) return;
-    std::optional<CharacterInfo> info = GetCharacterInfor(id);
-    if (!info) return;
+    if (!Numbers(id, 0)) return;
 
     const bool unlocked = hero->getUnlocked();
     auto setEffects = [&](bool on) {
@@ -132,17 +142,19 @@ void InforHero::OnShowInfor(int id) {
         Put(txtAttackTitle, Localization::Get("Heroes.Damage"));
         Put(txtKITitle, "ENERGY");
 
-        const int hpNow = info->getMaxHP(L), dmgNow = info->totalDamage(L), spdNow = info->totalMoveSpeed(L);
+        const HeroNumbers now = Numbers(id, L).value_or(HeroNumbers{});
+        const int hpNow = now.maxHP, dmgNow = now.damage, spdNow = now.moveSpeed;
         std::string hpGain, dmgGain, spdGain;
         if (hero->MaxLevel >= L + 1) {
-            hpGain = Gain(info->getMaxHP(L + 1), hpNow);
-            dmgGain = Gain(info->totalDamage(L + 1), dmgNow);
-            spdGain = Gain(info->totalMoveSpeed(L + 1), spdNow);
+            const HeroNumbers next = Numbers(id, L + 1).value_or(now);
+            hpGain = Gain(next.maxHP, hpNow);
+            dmgGain = Gain(next.damage, dmgNow);
+            spdGain = Gain(next.moveSpeed, spdNow);
         }
         hp = StatText(hpNow, hpGain);
         damage = StatText(dmgNow, dmgGain);
         speed = StatText(spdNow, spdGain);
-        ki = hero_looks::ShortNumber(info->getMaxKI());
+        ki = hero_looks::ShortNumber(now.maxKI);
 
         const int rank = static_cast<int>(hero->getRank());
         const engine::Color color = hero_looks::RankColor(rank);
@@ -158,9 +170,10 @@ void InforHero::OnShowInfor(int id) {
         Put(txtAttackTitle, Localization::Get("Heroes.MaxDamage"));
         Put(txtKITitle, Localization::Get("Heroes.MaxKI"));
 
-        hp = StatText(info->getMaxHP(M), "");
-        damage = StatText(info->totalDamage(M), "");
-        speed = StatText(info->totalMoveSpeed(M), "");
+        const HeroNumbers top = Numbers(id, M).value_or(HeroNumbers{});
+        hp = StatText(top.maxHP, "");
+        damage = StatText(top.damage, "");
+        speed = StatText(top.moveSpeed, "");
         ki = std::to_string(hero->rankup.MAX_KI.empty() ? 0 : hero->rankup.MAX_KI[0]);
 
         const int rank = static_cast<int>(hero->getMaxRank());

@@ -2,6 +2,7 @@
 // The stats panel of the hero shop: HP, speed, damage and KI with the gain of the next level, rank,
 // level and fragment progress of one hero. A plain record embedded in the shop, its widgets wired
 // by the screen that holds it.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,29 @@
 
 namespace kf {
 
-class CharacterInfo;
+// A hero's combat numbers at one level (counted from 0), as the panel shows them.
+struct HeroNumbers {
+    int maxHP = 0;
+    int damage = 0;
+    int moveSpeed = 0;
+    float maxKI = 0;
+};
+
+// The ranks' looks, indexed by rank: colour, badge picture and card background.
+struct RankLooks {
+    std::vector<engine::Color> colors;
+    std::vector<std::string> badges;
+    std::vector<std::string> cardBackgrounds;
+};
+
+// What the panels read from the game above them: the heroes' combat numbers (from the combat data)
+// and the ranks' looks (kept by the game manager). The game registers both before any screen runs;
+// while one is missing the panel says so once in the log and shows nothing new.
+struct HeroPanelSources {
+    std::function<std::optional<HeroNumbers>(int id, int level)> numbers;
+    std::function<RankLooks()> rankLooks;
+    static HeroPanelSources& I();
+};
 
 struct InforHero {
     engine::Ref<engine::Text> txtPower;  // not written here
@@ -35,9 +58,6 @@ struct InforHero {
 
     // Fills the panel for hero id; keeps what it showed when the hero or its combat data is missing.
     void OnShowInfor(int id);
-    // The hero's combat data, from "CharacterInfo/Hero/" and the hero's levelData (its first rank
-    // form when no asset has that name); none when absent.
-    static std::optional<CharacterInfo> GetCharacterInfor(int id);
 
     // "<color=#00e4fe>value</color> <color=#75FA59>gain</color>".
     static std::string StatText(int value, const std::string& gain);

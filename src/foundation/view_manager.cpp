@@ -3,6 +3,7 @@
 #include "engine/base/log.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/templates.hpp"
 #include "engine/ui/event_system.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/foundation_templates.hpp"
@@ -113,6 +114,12 @@ void ViewManager::_RefreshView() {
 
 void ViewManager::_SwitchView(ViewIndex viewID, std::shared_ptr<ViewParams> viewParams,
                               std::function<void()> _switchAction) {
+    // A screen not built yet is not walked to: the shown view stays, with its ways on.
+    if (auto it = viewDictionary.find(viewID); currentView.Get() && it != viewDictionary.end() && view_Pool.Get() &&
+                                               !engine::Templates::Has(view_Pool.Get()->strRoot + "/" + it->second)) {
+        engine::log::Warn("[ViewManager] Not found " + ToString(viewID) + " (not built yet)");
+        return;
+    }
     if (IsRoutineRunning(walkIn_)) StopRoutine(walkIn_);
     if (IsRoutineRunning(walkOut_)) StopRoutine(walkOut_);
     walkIn_ = {};
@@ -165,7 +172,11 @@ void ViewManager::LoadNextView() {
     if (it != viewDictionary.end() && pool)
         if (engine::Transform* t = pool->Spawn(it->second)) view = t->gameObject()->GetComponent<View>();
     if (!view) {
-        engine::log::Error("[ViewManager] Not found " + ToString(currentViewIndex));
+        // A view of the table whose screen is not built yet is no fault of the game's state.
+        if (it != viewDictionary.end() && pool && !engine::Templates::Has(pool->strRoot + "/" + it->second))
+            engine::log::Warn("[ViewManager] Not found " + ToString(currentViewIndex) + " (not built yet)");
+        else
+            engine::log::Error("[ViewManager] Not found " + ToString(currentViewIndex));
         return;
     }
     nextView = view;

@@ -3,6 +3,7 @@
 #include "art/icons_registry.hpp"
 #include "art/sprites.hpp"
 #include "art/ui_skin.hpp"
+#include "combat/hero_character_info.hpp"
 #include "engine/anim/skeleton_graphic.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/game_object.hpp"
@@ -51,7 +52,7 @@ void PopupRankup::Setup(std::shared_ptr<DialogParams> dialogParams) {
         engine::log::Warnf("[PopupRankup] No hero {}", IDHero);
         return;
     }
-    characterInfo = InforHero::GetCharacterInfor(IDHero);
+    characterInfo = HeroCharacterInfo(IDHero);
     if (characterInfo) {
         heroCurrent.OnShow(IDHero, *hero, *characterInfo);
         heroNext.OnShow(IDHero, *hero, *characterInfo);

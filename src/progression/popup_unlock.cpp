@@ -4,6 +4,7 @@
 #include "art/ui_skin.hpp"
 #include "art/upgrade_fx_rig.hpp"
 #include "combat/character_info.hpp"
+#include "combat/hero_character_info.hpp"
 #include "engine/anim/skeleton_library.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/game_object.hpp"
@@ -110,7 +111,7 @@ void PopupUnlock::WalkIn() {
         tf->anchoredPosition = {1179, 8};
     }
     const int level = hero->getLevel();
-    if (auto info = InforHero::GetCharacterInfor(ID)) {
+    if (auto info = HeroCharacterInfo(ID)) {
         if (auto* t = txtDmg.Get()) t->SetText(std::to_string(info->totalDamage(level)));
         if (auto* t = txtHp.Get()) t->SetText(std::to_string(info->getMaxHP(level)));
         if (auto* t = txtSpeed.Get()) t->SetText(std::to_string(info->totalMoveSpeed(level)));

@@ -6,6 +6,7 @@
 #include "art/sprites.hpp"
 #include "art/ui_skin.hpp"
 #include "combat/character_info.hpp"
+#include "combat/hero_character_info.hpp"
 #include "engine/anim/skeleton_graphic.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
@@ -47,8 +48,8 @@ using Popup::ShowReward::ItemType;
 using Mission = ConfigDailyMissionRecord::TypeMission;
 
 namespace {
-constexpr const char* kFreeToday = "casinoview.free.today";
-constexpr const char* kRemainingSpin = "remaining.spin";
+constexpr const char* kFreeToday = CasinoView::kFreeTodayKey;
+constexpr const char* kRemainingSpin = CasinoView::kVideoSpinsTodayKey;
 
 LoadUIView* Curtain() { return GlobalGUI::IsInstanceValid() ? GlobalGUI::I().loadUIView.Get() : nullptr; }
 
@@ -273,7 +274,7 @@ void CasinoView::WalkedIn() {
         if (auto* t = txtNameHero.Get()) t->SetText(h->name);
         if (auto* t = txtKI.Get(); t && !h->rankup.MAX_KI.empty()) t->SetText(std::to_string(h->rankup.MAX_KI[0]));
         // The hero's figures at the top level of its current rank.
-        if (std::optional<CharacterInfo> info = InforHero::GetCharacterInfor(ID_Hero)) {
+        if (std::optional<CharacterInfo> info = HeroCharacterInfo(ID_Hero)) {
             const int level = h->getMaxLevel_RankCurrent();
             if (auto* t = txtHP.Get()) t->SetText(std::to_string(info->getMaxHP(level)));
             if (auto* t = txtDmg.Get()) t->SetText(std::to_string(info->totalDamage(level)));

@@ -36,6 +36,9 @@ class CasinoView : public View {
 public:
     enum class SpinType { FreeSpin = 0, DiamondSpin = 1, VideoSpin = 2, GoldSpin = 3 };
     static constexpr const char* kLocation = "CasinoView";
+    // Today's free spin (1 once taken) and today's video spins, reset at the day's rollover.
+    static constexpr const char* kFreeTodayKey = "casinoview.free.today";
+    static constexpr const char* kVideoSpinsTodayKey = "remaining.spin";
 
     engine::Ref<engine::RectTransform> tfMid;
     std::array<engine::Sprite, 5> RewardImageSprites;

@@ -44,6 +44,8 @@ TEST(ScriptParse, EachLineReadsAsItsCommand) {
         {"wait-shown BtnPlay", Kind::WaitShown, "BtnPlay", 0, 0, kDefaultShownWait},
         {"wait-shown BtnPlay 30", Kind::WaitShown, "BtnPlay", 0, 0, 30},
         {"screenshot /tmp/menu.png", Kind::Screenshot, "/tmp/menu.png", 0, 0, 0},
+        {"wait-press ATK", Kind::WaitPress, "ATK", 0, 0, kDefaultShownWait},
+        {"wait-press Back 90", Kind::WaitPress, "Back", 0, 0, 90},
         {"tap BtnPlay # the boot's play button", Kind::TapPath, "BtnPlay", 0, 0, 0},
         {"wait\t5\r", Kind::Wait, "", 0, 0, 5},
     };
@@ -84,7 +86,10 @@ TEST(ScriptParse, ABadLineIsRefusedWithItsNumberAndTheReason) {
         {"wait-shown", "line 1: wait-shown expects a UI path"},
         {"wait-shown BtnPlay soon", "line 1: wait-shown expects a UI path and at most a number of frames"},
         {"screenshot", "line 1: screenshot expects one file name"},
-        {"click BtnPlay", "line 1: expected tap, press, back, wait, wait-shown or screenshot, got \"click\""},
+        {"click BtnPlay",
+         "line 1: expected tap, press, back, wait, wait-shown, wait-press or screenshot, got \"click\""},
+        {"wait-press JUMP", "line 1: wait-press expects one of ATK"},
+        {"wait-press ATK soon", "line 1: wait-press expects one of ATK"},
         {"# boot\n\ntap BtnPlay\nwiat 5\n", "line 4: expected tap"},
     };
     for (const Case& c : cases) {
@@ -184,6 +189,12 @@ TEST_F(ScriptRun, ATapOnAWidgetThatIsNotThereStopsTheRun) {
     Outcome o = Play("wait-shown BtnPlay\ntap Nowhere/BtnPlay\n");
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_NE(o.err.find("line 2: no widget at 'Nowhere/BtnPlay'"), std::string::npos) << o.err;
+}
+
+TEST_F(ScriptRun, AButtonNeverPressedStopsTheRunNamingTheLine) {
+    Outcome o = Play("wait-shown BtnPlay\nwait-press ATK 30\n");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.err.find("line 2: the button ATK was not pressed within 30 frames"), std::string::npos) << o.err;
 }
 
 // A tap at a point lands where the screen shows it: the play button sits 220 units below the

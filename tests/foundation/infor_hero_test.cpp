@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/character_info.hpp"
+#include "combat/hero_character_info.hpp"
 #include "engine/base/log.hpp"
 #include "flow/game_manager.hpp"
 #include "foundation/blueprint_card.hpp"
@@ -40,7 +41,7 @@ TEST_F(HeroPanelTest, AnUnlockedHeroShowsItsStatsWithTheNextLevelsGain) {
     ASSERT_TRUE(h.getUnlocked());
     InforHero p = Panel();
     p.OnShowInfor(0);
-    auto info = InforHero::GetCharacterInfor(0);
+    auto info = HeroCharacterInfo(0);
     ASSERT_TRUE(info);
     EXPECT_EQ(p.txtHpTitle->text, "HP");
     EXPECT_EQ(p.txtSpeedTitle->text, "Speed");
@@ -75,7 +76,7 @@ TEST_F(HeroPanelTest, ALockedHeroShowsTheMaximumsOfItsCurrentCap) {
     InforHero p = Panel();
     p.txt_progress->SetText("kept");
     p.OnShowInfor(1);
-    auto info = InforHero::GetCharacterInfor(1);
+    auto info = HeroCharacterInfo(1);
     ASSERT_TRUE(info);
     const int M = h.getMaxLevel_RankCurrent();
     EXPECT_EQ(p.txtHpTitle->text, "Max HP");

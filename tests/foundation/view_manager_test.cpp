@@ -185,24 +185,29 @@ TEST_F(ScreenTest, BackEmptyWithViewLeavesOnlyTheViewThatWasShown) {
     EXPECT_EQ(ShownName(vm), "ShopView");
 }
 
+// A view that is not in the table is a fault: it is logged and nothing is shown. A view of the
+// table whose screen is not built yet is logged as such, and the shown view stays with its ways on
+// (a blank screen would leave the player nothing to tap).
 TEST_F(ScreenTest, AViewThatCannotBeFoundIsLoggedByNameAndNothingIsShown) {
     struct Case {
         ViewIndex index;
         const char* logged;
+        bool shownViewStays;
     };
     const Case cases[] = {
-        {ViewIndex::UnlockFighterView, "[ViewManager] Not found UnlockFighterView"},  // not in the table
-        {ViewIndex::None, "[ViewManager] Not found None"},
-        {ViewIndex::TournamentView, "[ViewManager] Not found TournamentView"},  // no template
+        {ViewIndex::UnlockFighterView, "[ViewManager] Not found UnlockFighterView", false},  // not in the table
+        {ViewIndex::None, "[ViewManager] Not found None", false},
+        {ViewIndex::TournamentView, "[ViewManager] Not found TournamentView (not built yet)", true},  // no template
     };
     for (const auto& c : cases) {
         ViewManager* vm = MakeViewManager();
         Settle();
+        View* shown = vm->currentView.Get();
         engine::log::Capture log;
         ViewManager::SwitchView(c.index);
         Settle();
         EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
-        EXPECT_EQ(vm->currentView.Get(), nullptr);
+        EXPECT_EQ(vm->currentView.Get(), c.shownViewStays ? shown : nullptr) << c.logged;
         // the next switch works again
         ViewManager::SwitchView(ViewIndex::ArcadeView);
         Settle();

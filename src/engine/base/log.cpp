@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/base/log_errors.hpp"
+
 namespace kf::engine::log {
 namespace {
 
@@ -14,6 +16,8 @@ struct State {
     std::shared_ptr<spdlog::logger> console;
     std::shared_ptr<spdlog::logger> file;
     std::vector<Capture*> captures;
+    int errors = 0;
+    std::string lastError;
 };
 
 State& LogState() {
@@ -48,7 +52,14 @@ void Write(Level level, std::string_view message) {
     s.console->log(ToSpd(level), "{}", message);
     if (s.file) s.file->log(ToSpd(level), "{}", message);
     for (Capture* c : s.captures) c->lines_.emplace_back(message);
+    if (level == Level::Error) {
+        ++s.errors;
+        s.lastError = message;
+    }
 }
+
+int ErrorCount() { return LogState().errors; }
+std::string LastError() { return LogState().lastError; }
 
 void SetConsoleLevel(Level level) { LogState().console->set_level(ToSpd(level)); }
 

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The game in a real window on a virtual X display, played through the X server's own mouse and
+# keyboard (xdotool): a click on the boot's tap-to-play leads the first launch into its battle, where
+# a click on the attack button and the J key reach the fight; the next launch's click leads into the
+# main menu, where a click on the settings button opens the settings. A script in the game waits for
+# each input and writes a screenshot of every step.
+#
+#   tests/app/xvfb_window_test.sh KESTRAFEL [SHOTS_DIR]
+#
+# SHOTS_DIR defaults to $TMPDIR/kestrafel-xvfb-shots. Exits 77 (CTest's skip) with a message where Xvfb or xdotool is not installed (scripts/setup
+# installs both).
+set -euo pipefail
+
+exe=${1:?usage: xvfb_window_test.sh KESTRAFEL [SHOTS_DIR]}
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "xvfb_window_test: skipped: $tool is not installed (scripts/setup installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+shots=${2:-${TMPDIR:-/tmp}/kestrafel-xvfb-shots}
+mkdir -p "$shots"
+rm -f "$shots"/[1-6]-*.png  # an earlier run's shots would pass for this one's steps
+game=""
+xvfb=""
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number nobody uses.
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getmouselocation >/dev/null 2>&1 || { echo "xvfb_window_test: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+fail() {
+  echo "xvfb_window_test: $*"
+  echo "--- the game's output:"
+  tail -n 40 "$work/game.txt" || true
+  exit 1
+}
+
+# Waits for a file the game's script writes (its screenshot of a step).
+await() {  # await FILE SECONDS
+  for _ in $(seq $(($2 * 10))); do
+    [ -s "$1" ] && return 0
+    kill -0 "$game" 2>/dev/null || fail "the game stopped before writing $(basename "$1")"
+    sleep 0.1
+  done
+  fail "no $(basename "$1") within $2 s"
+}
+
+window() { xdotool search --sync --onlyvisible --name Kestrafel | head -n 1; }
+
+# A click of the X server's mouse at a point of the 1280x720 window, counted from its top left.
+# (Each xdotool call on its own: in a chain after a window is named, the button would go to that
+# window as a synthetic event, which the game rightly ignores.)
+click() {  # click X Y
+  local x y
+  eval "$(xdotool getwindowgeometry --shell "$(window)")"
+  x=$((X + $1))
+  y=$((Y + $2))
+  xdotool mousemove "$x" "$y"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+}
+
+# The window's system libraries (X, D-Bus) keep a few allocations for the life of the process, which
+# the leak checker would report at its end; the game's own memory is checked by every other test.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+# Clicks (or presses the key) again until the game's script has seen it and written its shot: a
+# battle that is still in its intro does not take the attack yet.
+click_until() {  # click_until FILE X Y
+  for _ in $(seq 40); do
+    click "$2" "$3"
+    for _ in $(seq 15); do [ -s "$1" ] && return 0; sleep 0.1; done
+  done
+  await "$1" 1
+}
+key_until() {  # key_until FILE KEY
+  # Keys go to the window that has the keyboard's focus (there is no window manager to give it).
+  xdotool windowfocus --sync "$(window)"
+  for _ in $(seq 40); do
+    xdotool keydown "$2"
+    sleep 0.2
+    xdotool keyup "$2"
+    for _ in $(seq 15); do [ -s "$1" ] && return 0; sleep 0.1; done
+  done
+  await "$1" 1
+}
+
+play() {  # play SCRIPT
+  "$exe" --data-dir "$work/profile" --size 1280x720 --script "$1" >"$work/game.txt" 2>&1 &
+  game=$!
+}
+
+finish() {  # finish NAME
+  local status=0
+  wait "$game" || status=$?
+  game=""
+  [ "$status" = 0 ] || fail "the $1 launch's script ended with code $status"
+}
+
+# The first launch: tap to play, then the first battle.
+cat >"$work/first.txt" <<EOF
+wait-shown BtnPlay 3600
+screenshot $shots/1-boot.png
+wait-shown HUD/BtnPause 900
+wait 60
+screenshot $shots/2-battle.png
+wait-press ATK 3600
+screenshot $shots/3-attack-clicked.png
+wait 60
+wait-press ATK 3600
+wait 20
+screenshot $shots/4-attack-key.png
+EOF
+play "$work/first.txt"
+await "$shots/1-boot.png" 120
+click_until "$shots/2-battle.png" 640 580
+click_until "$shots/3-attack-clicked.png" 1130 590
+key_until "$shots/4-attack-key.png" j
+finish first
+
+# The second launch: tap to play, the main menu, its settings button.
+cat >"$work/second.txt" <<EOF
+wait-shown BtnPlay 3600
+screenshot $work/boot-again.png
+wait-shown ViewManager/MenuView/BtnSetting 3600
+wait 30
+screenshot $shots/5-menu.png
+wait-shown DialogManager/SettingView/Content/BtnLanguage 3600
+wait 30
+screenshot $shots/6-settings.png
+EOF
+play "$work/second.txt"
+await "$work/boot-again.png" 120
+click_until "$shots/5-menu.png" 640 580
+click_until "$shots/6-settings.png" 100 52
+finish second
+
+for f in 1-boot 2-battle 3-attack-clicked 4-attack-key 5-menu 6-settings; do
+  [ -s "$shots/$f.png" ] || fail "no screenshot $f.png"
+done
+echo "xvfb_window_test: every step reached the game; screenshots in $shots"
