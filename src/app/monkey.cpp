@@ -206,6 +206,11 @@ std::string CheckAgainstJournal(const Wallet& stored, const std::string& journal
             lost += (lost.empty() ? "" : ", ") + item + " " + std::to_string(have) + " in the profile, " +
                     std::to_string(value) + " credited by frame " + std::to_string(lastFrame);
     }
+    if (lost.empty())
+        for (const auto& [item, value] : stored)
+            if (!last->count(item) && value != 0)
+                lost += (lost.empty() ? "" : ", ") + item + " " + std::to_string(value) +
+                        " in the profile, never named by the journal";
     return "the profile does not hold what the stopped run had credited: " +
            (lost.empty() ? std::string("an item the journal never named changed") : lost);
 }
@@ -278,6 +283,8 @@ void Monkey::Remove() {
     hook_ = -1;
     if (auto* sink = DataManager::currencyEventSink.target<MonkeySink>(); sink && sink->monkey == this)
         DataManager::currencyEventSink = sink->next;
+    if (auto* sink = DataManager::developerGrantSink.target<MonkeySink>(); sink && sink->monkey == this)
+        DataManager::developerGrantSink = sink->next;
     if (backHeld_) engine::Input::FeedKey(engine::Key::AcBack, false);
     backHeld_ = false;
 }
@@ -337,6 +344,9 @@ void Monkey::Step() {
     // The analytics service sets its own sink when it starts; the monkey stays in front of it.
     if (!DataManager::currencyEventSink.target<MonkeySink>())
         DataManager::currencyEventSink = MonkeySink{this, DataManager::currencyEventSink};
+    // Developer grants (the guided first conversion's fragments) are counted like the reported ones.
+    if (!DataManager::developerGrantSink.target<MonkeySink>())
+        DataManager::developerGrantSink = MonkeySink{this, DataManager::developerGrantSink};
     Check();
     if (faulted()) return;
     if (frame_ >= frames_) {

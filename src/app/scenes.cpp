@@ -182,6 +182,7 @@ void RegisterScenes() {
     });
     SceneManager::Register(SceneIndex::Tutorial, "Tutorial", [] {
         StatsAndSettingsTemplates::EnsureRegistered();
+        RegisterStoreDialogs();  // the first fight's win popup opens the store from its balances
         FlowScenes::BuildTutorialScene();
     });
 }

@@ -89,7 +89,10 @@ int DataManager::GetStone(int id) const {
 }
 
 void DataManager::SendEvent(bool earn, const std::string& itemsID, int amount, const std::string& location) const {
-    if (earn && location == "cheat") return;
+    if (earn && location == "cheat") {
+        if (developerGrantSink) developerGrantSink(earn, itemsID, std::to_string(amount), "", location);
+        return;
+    }
     if (currencyEventSink) currencyEventSink(earn, itemsID, std::to_string(amount), "", location);
 }
 
@@ -154,8 +157,12 @@ void DataManager::AddFragment(int index_hero, int value, const std::string& loca
     int64_t v = static_cast<int64_t>(GetFragment(index_hero)) + value;
     Prefs::SetInt("hero_" + std::to_string(index_hero), static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
     int amount = value == INT32_MIN ? INT32_MAX : std::abs(value);
-    if (location != "cheat" && currencyEventSink)
+    if (location == "cheat") {
+        if (developerGrantSink)
+            developerGrantSink(value > 0, "hero_" + std::to_string(index_hero), std::to_string(amount), "", location);
+    } else if (currencyEventSink) {
         currencyEventSink(value > 0, "hero_" + std::to_string(index_hero), std::to_string(amount), "", location);
+    }
     OnItemChange.Invoke();
 }
 

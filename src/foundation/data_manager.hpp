@@ -25,6 +25,9 @@ public:
     using CurrencyEventSink = std::function<void(bool earn, const std::string& itemsID, const std::string& value,
                                                  const std::string& action, const std::string& location)>;
     inline static CurrencyEventSink currencyEventSink;
+    // Receives the grants made with the location "cheat" (developer options, the guided first
+    // conversion), which analytics never hear of; random play counts them so its balance checks hold.
+    inline static CurrencyEventSink developerGrantSink;
 
     bool firstLaunch = false;
     GameSaveData saveData;

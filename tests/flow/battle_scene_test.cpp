@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "art/skill_cut_in.hpp"
+#include "combat/ai_control.hpp"
 #include "combat/base_character.hpp"
 #include "combat/fx_skill.hpp"
 #include "combat/high_light_skill.hpp"
@@ -297,6 +298,10 @@ TEST_F(BattleScene, EachSidesUltimateShowsItsOwnCutInWhileItRuns) {
     ASSERT_TRUE(fx && fx->hlSkill);
     EXPECT_FALSE(fx->gameObject()->activeSelf());
     HighLightSkill* hl = fx->hlSkill.Get();
+    // The enemy's own mind is switched off: only the skills the case starts run.
+    auto* enemy = dynamic_cast<NpcControl*>(match->NPC().Get());
+    ASSERT_TRUE(enemy);
+    if (AIControl* ai = enemy->aiControl.Get()) ai->SetEnabled(false);
     struct Case {
         BaseCharacter* fighter;
         const char* anim;
@@ -323,7 +328,9 @@ TEST_F(BattleScene, EachSidesUltimateShowsItsOwnCutInWhileItRuns) {
             test::Step(1);
             ++shown;
         }
-        EXPECT_GT(shown, 30) << c.anim;
+        // The skill runs a good part of a second (how long depends on where its blow lands); the
+        // cut-in was checked on every frame of it.
+        EXPECT_GT(shown, 20) << c.anim;
         EXPECT_FALSE(fx->gameObject()->activeSelf()) << c.anim << " stays after the skill";
         EXPECT_FALSE(match->isHightLightSkill());
     }

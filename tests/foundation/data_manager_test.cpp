@@ -91,6 +91,23 @@ TEST_F(DataManagerTest, CheatGrantsSendNoEventButCheatSpendsDo) {
     EXPECT_EQ(events.size(), 1u);
 }
 
+// Random play's balance checks hear of the unreported grants through a hook of their own.
+TEST_F(DataManagerTest, CheatGrantsReachOnlyTheDeveloperGrantHook) {
+    auto& d = Store();
+    std::vector<std::string> heard;
+    DataManager::developerGrantSink = [&](bool earn, const std::string& item, const std::string& value,
+                                          const std::string&, const std::string&) {
+        heard.push_back((earn ? "+" : "-") + item + " " + value);
+    };
+    d.AddGold(100, "cheat");
+    d.AddFragment(3, 5, "cheat");
+    d.AddGold(7, "Shop");
+    DataManager::developerGrantSink = nullptr;
+    EXPECT_EQ(heard, (std::vector<std::string>{"+coin 100", "+hero_3 5"}));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].value, "7");
+}
+
 TEST_F(DataManagerTest, StonesOutsideTheSevenKindsReadKindZero) {
     auto& d = Store();
     d.saveData.stone_0 = 11;

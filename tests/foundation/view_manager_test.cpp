@@ -195,7 +195,7 @@ TEST_F(ScreenTest, AViewThatCannotBeFoundIsLoggedByNameAndNothingIsShown) {
         bool shownViewStays;
     };
     const Case cases[] = {
-        {ViewIndex::UnlockFighterView, "[ViewManager] Not found UnlockFighterView", false},  // not in the table
+        {static_cast<ViewIndex>(13), "[ViewManager] Not found 13", false},  // a number that names no view
         {ViewIndex::None, "[ViewManager] Not found None", false},
         {ViewIndex::TournamentView, "[ViewManager] Not found TournamentView (not built yet)", true},  // no template
     };
