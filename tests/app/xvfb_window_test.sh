@@ -134,10 +134,15 @@ click_until "$shots/3-attack-clicked.png" 1130 590
 key_until "$shots/4-attack-key.png" j
 finish first
 
-# The second launch: tap to play, the main menu, its settings button.
+# The second launch: tap to play, the day's calendar closed, the main menu, its settings button.
 cat >"$work/second.txt" <<EOF
 wait-shown BtnPlay 3600
 screenshot $work/boot-again.png
+wait-shown DialogManager/BuyGoldDialog/Content/BtnExit 3600
+screenshot $work/calendar.png
+tap DialogManager/BuyGoldDialog/Content/BtnExit
+wait-shown ViewManager/PopupDailyGift/Content/Header/BtnBack 600
+tap ViewManager/PopupDailyGift/Content/Header/BtnBack
 wait-shown ViewManager/MenuView/BtnSetting 3600
 wait 30
 screenshot $shots/5-menu.png
@@ -147,7 +152,9 @@ screenshot $shots/6-settings.png
 EOF
 play "$work/second.txt"
 await "$work/boot-again.png" 120
-click_until "$shots/5-menu.png" 640 580
+# The day's first start opens the login calendar over the menu; the script closes its gift.
+click_until "$work/calendar.png" 640 580
+await "$shots/5-menu.png" 120
 click_until "$shots/6-settings.png" 100 52
 finish second
 
