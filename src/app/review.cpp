@@ -21,6 +21,7 @@
 #include "foundation/config_data_manager.hpp"
 #include "foundation/dialog_manager.hpp"
 #include "foundation/view_manager.hpp"
+#include "menus/menu_view.hpp"
 #include "menus/select_map_view.hpp"
 #include "progression/daily_task_panel.hpp"
 #include "progression/online_reward.hpp"
@@ -264,6 +265,8 @@ bool IsReviewDialog(std::string_view name, std::string* error) {
 
 void OpenForReview(const ReviewTarget& target) {
     if (!target.any()) return;
+    // The screen under review is not covered by the day's calendar (unless the calendar is it).
+    MenuView::holdDailyGiftAtSetUp = true;
     // No tap needed, and no first-launch tutorial: the boot goes on to the main menu by itself.
     FlowScenes::bootReady = [](BootGameManager& boot) {
         if (!Prefs::HasKey("Zerrant.first")) Prefs::SetInt("Zerrant.first", 1);

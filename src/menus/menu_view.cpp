@@ -230,7 +230,7 @@ void MenuView::Setup(std::shared_ptr<ViewParams> viewParams) {
     }
     if (HeroShopHasWork() && Prefs::GetInt(kShopGuideKey, 0) == 1) {
         if (TutorialView1* guide = tutorialView.Get()) guide->OnShow();
-    } else if (!data.isCollectDailyGift()) {
+    } else if (!data.isCollectDailyGift() && !holdDailyGiftAtSetUp) {
         OnDailyLoginReward();
     }
     if (data.CanUpgradeTalent() && data.GetTalentUpgradeCount() <= 0) Prefs::SetInt("PopupTalent", 1);

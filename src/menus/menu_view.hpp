@@ -27,6 +27,9 @@ public:
     static constexpr const char* kEpicKeyGuideKey = "epic_key_tutorial";
     static constexpr int kTestBalance = 99999999;
     static constexpr int kTestFragments = 99999;
+    // Set by a review run that opens a screen of its own: the day's calendar is not shown over it
+    // at the hub's set-up (nothing is stored; the next start shows it as usual).
+    inline static bool holdDailyGiftAtSetUp = false;
 
     engine::Ref<engine::Image> menuRank1, menuRank2, menuRank3;
     engine::Ref<HeroUIManager> heroUI, heroUI2, heroUI3;

@@ -65,6 +65,7 @@ protected:
         app::RegisterScenes();
     }
     void TearDown() override {
+        MenuView::holdDailyGiftAtSetUp = false;
         TutorialScene::isTutorial = false;
         Engine::I().Reset();
     }
@@ -121,6 +122,30 @@ TEST_F(DailyGiftRoad, AFreshDayClaimsTheCalendarsGiftAfterASecondAndKeepsItInThe
     EXPECT_EQ(data.gold(), gold + gift.value) << "paid once";
     EXPECT_TRUE(data.isCollectDailyGift());
     EXPECT_EQ(data.saveData.playedDay, day);
+}
+
+// A review run opens its own screen over the hub: the day's calendar stays away and today's gift
+// is still there to be taken at the next start.
+TEST_F(DailyGiftRoad, AReviewRunLeavesTheCalendarForTheNextStart) {
+    MenuView::holdDailyGiftAtSetUp = true;
+    engine::SceneManager::LoadScene(SceneIndex::BootScene);
+    BootGameManager* boot = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            boot = engine::FindObjectOfType<BootGameManager>();
+            return boot && boot->isReady();
+        },
+        60 * 8));
+    ASSERT_TRUE(engine::UI::Click("BtnPlay"));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene &&
+                   engine::FindObjectOfType<MenuView>();
+        },
+        60 * 6));
+    test::Step(120);
+    EXPECT_EQ(engine::FindObjectOfType<PopupDailyGift>(), nullptr);
+    EXPECT_FALSE(DataManager::I().isCollectDailyGift());
 }
 
 }  // namespace
