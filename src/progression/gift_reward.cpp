@@ -90,76 +90,60 @@ void GiftReward::Credit() {
     credited = GrantReward(card, location);
 }
 
-void GiftReward::Show() const {
-    std::shared_ptr<DialogParams> params;
+std::shared_ptr<DialogParams> SingleRewardDialogParams(ItemType type, int id, int value, bool isX2,
+                                                       const std::string& location, bool isCredited) {
+    // Every kind's parameters carry the same four fields; stones and fragments name their kind too.
+    auto fill = [&](auto p) {
+        p->isX2 = isX2;
+        p->location = location;
+        p->isCredited = isCredited;
+        return p;
+    };
     switch (type) {
         case ItemType::COIN: {
-            auto p = std::make_shared<BuyGoldDialogParams>();
+            auto p = fill(std::make_shared<BuyGoldDialogParams>());
             p->gold = value;
-            p->isX2 = isX2;
-            p->location = location;
-            p->isCredited = credited;
-            params = p;
-            break;
+            return p;
         }
         case ItemType::GEM: {
-            auto p = std::make_shared<GemDialogParams>();
+            auto p = fill(std::make_shared<GemDialogParams>());
             p->value = value;
-            p->isX2 = isX2;
-            p->location = location;
-            p->isCredited = credited;
-            params = p;
-            break;
+            return p;
         }
         case ItemType::EPIC_KEY: {
-            auto p = std::make_shared<EpicKeyDialogParams>();
+            auto p = fill(std::make_shared<EpicKeyDialogParams>());
             p->value = value;
-            p->isX2 = isX2;
-            p->location = location;
-            p->isCredited = credited;
-            params = p;
-            break;
+            return p;
         }
         case ItemType::COMMON_KEY: {
-            auto p = std::make_shared<CommonKeyDialogParams>();
+            auto p = fill(std::make_shared<CommonKeyDialogParams>());
             p->value = value;
-            p->isX2 = isX2;
-            p->location = location;
-            p->isCredited = credited;
-            params = p;
-            break;
+            return p;
         }
         case ItemType::STONE: {
-            auto p = std::make_shared<StoneDialogParams>();
+            auto p = fill(std::make_shared<StoneDialogParams>());
             p->value = value;
             p->id = id;
-            p->isX2 = isX2;
-            p->location = location;
-            p->isCredited = credited;
-            params = p;
-            break;
+            return p;
         }
         case ItemType::HERO: {
-            auto p = std::make_shared<HeroFragmentDialogParams>();
+            auto p = fill(std::make_shared<HeroFragmentDialogParams>());
             p->value = value;
             p->id = id;
-            p->isX2 = isX2;
-            p->location = location;
-            p->isCredited = credited;
-            params = p;
-            break;
+            return p;
         }
         case ItemType::TICKET_SPIN: {
-            auto p = std::make_shared<TicketSpinDialogParams>();
+            auto p = fill(std::make_shared<TicketSpinDialogParams>());
             p->value = value;
-            p->isX2 = isX2;
-            p->location = location;
-            p->isCredited = credited;
-            params = p;
-            break;
+            return p;
         }
     }
-    DialogManager::Show(DialogIndex::BuyGoldDialog, params);
+    return nullptr;
+}
+
+void GiftReward::Show() const {
+    DialogManager::Show(DialogIndex::BuyGoldDialog,
+                        SingleRewardDialogParams(type, id, value, isX2, location, credited));
 }
 
 namespace gift_video {

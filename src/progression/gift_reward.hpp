@@ -12,8 +12,10 @@
 //     }
 //     r.Show();
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "foundation/dialog_params.hpp"
 #include "foundation/game_enums.hpp"
 #include "progression/card_data.hpp"
 
@@ -37,6 +39,10 @@ struct GiftReward {
     // Opens the single-reward dialog for the credited amount.
     void Show() const;
 };
+
+// The single-reward dialog's parameters for one reward of any kind (`id`: stone kind or hero).
+std::shared_ptr<DialogParams> SingleRewardDialogParams(Popup::ShowReward::ItemType type, int id, int value, bool isX2,
+                                                       const std::string& location, bool isCredited);
 
 // "GOLD", "GEM", "KEY_EPIC", "KEY_COMMON", "STONE" …
 std::string CurrencyName(CurrencyType kind);

@@ -33,6 +33,7 @@
 #include "foundation/timed_schedules.hpp"
 #include "foundation/view_manager.hpp"
 #include "menus/hero_ui_manager.hpp"
+#include "progression/gift_reward.hpp"
 #include "progression/popup_unlock.hpp"
 #include "progression/reward_grant.hpp"
 #include "progression/reward_params.hpp"
@@ -111,68 +112,10 @@ CardData CasinoView::SpinCard(const CasinoRewardConfig& s) {
 }
 
 std::shared_ptr<DialogParams> CasinoView::SpinDialogParams(const CasinoRewardConfig& s, const CardData& card) {
-    switch (card.itemType) {
-        case ItemType::COIN: {
-            auto p = std::make_shared<BuyGoldDialogParams>();
-            p->gold = card.value;
-            p->isX2 = true;
-            p->location = kLocation;
-            p->isCredited = true;
-            return p;
-        }
-        case ItemType::GEM: {
-            auto p = std::make_shared<GemDialogParams>();
-            p->value = card.value;
-            p->isX2 = true;
-            p->location = kLocation;
-            p->isCredited = true;
-            return p;
-        }
-        case ItemType::TICKET_SPIN: {
-            auto p = std::make_shared<TicketSpinDialogParams>();
-            p->value = card.value;
-            p->location = kLocation;
-            p->isX2 = false;
-            p->isCredited = true;
-            return p;
-        }
-        case ItemType::EPIC_KEY: {
-            auto p = std::make_shared<EpicKeyDialogParams>();
-            p->value = card.value;
-            p->isX2 = true;
-            p->location = kLocation;
-            p->isCredited = true;
-            return p;
-        }
-        case ItemType::COMMON_KEY: {
-            auto p = std::make_shared<CommonKeyDialogParams>();
-            p->value = card.value;
-            p->isX2 = true;
-            p->location = kLocation;
-            p->isCredited = true;
-            return p;
-        }
-        case ItemType::STONE: {
-            auto p = std::make_shared<StoneDialogParams>();
-            p->value = card.value;
-            p->id = card.ID;
-            p->isX2 = true;
-            p->location = kLocation;
-            p->isCredited = true;
-            return p;
-        }
-        case ItemType::HERO: {
-            auto p = std::make_shared<HeroFragmentDialogParams>();
-            p->value = card.value;
-            p->id = card.ID;
-            p->isX2 = true;
-            p->location = kLocation;
-            p->isCredited = true;
-            return p;
-        }
-    }
     (void)s;
-    return nullptr;
+    // A spin's reward is credited before it shows; a ticket is never doubled.
+    return SingleRewardDialogParams(card.itemType, card.ID, card.value, card.itemType != ItemType::TICKET_SPIN,
+                                    kLocation, true);
 }
 
 CardData CasinoView::TenSpinCard(const CasinoRewardConfig& s) {
