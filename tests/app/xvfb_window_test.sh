@@ -138,8 +138,9 @@ finish first
 cat >"$work/second.txt" <<EOF
 wait-shown BtnPlay 3600
 screenshot $work/boot-again.png
-wait-shown DialogManager/BuyGoldDialog/Content/BtnExit 3600
+wait-shown ViewManager/PopupDailyGift 3600
 screenshot $work/calendar.png
+wait-shown DialogManager/BuyGoldDialog/Content/BtnExit 600
 tap DialogManager/BuyGoldDialog/Content/BtnExit
 wait-shown ViewManager/PopupDailyGift/Content/Header/BtnBack 600
 tap ViewManager/PopupDailyGift/Content/Header/BtnBack
