@@ -42,38 +42,68 @@ export DISPLAY=$display
 for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getmouselocation >/dev/null 2>&1 || { echo "xvfb_window_test: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 
-fail() {
-  echo "xvfb_window_test: $*"
-  echo "--- the game's output:"
-  tail -n 40 "$work/game.txt" || true
+fail() {  # (to stderr: it can be called inside a $(...) that reads stdout)
+  {
+    echo "xvfb_window_test: $*"
+    echo "--- the game's output:"
+    tail -n 60 "$work/game.txt" || true
+  } >&2
   exit 1
 }
+
+# Every wait below gives up by this deadline, well inside the test's own timeout, so a run that goes
+# wrong says where instead of being killed silently.
+deadline=$((SECONDS + ${XVFB_TEST_SECONDS:-300}))
+step() {  # step WHAT
+  echo "xvfb_window_test: [${SECONDS}s] $*"
+}
+alive() {  # fails the test where the game has stopped or the deadline has passed
+  [ -n "$game" ] && ! kill -0 "$game" 2>/dev/null && fail "the game stopped during: $1"
+  [ "$SECONDS" -lt "$deadline" ] || fail "out of time during: $1"
+  return 0
+}
+# Each X call is bounded: a window that went away must not hold the test.
+xdo() { timeout 10 xdotool "$@"; }
 
 # Waits for a file the game's script writes (its screenshot of a step).
 await() {  # await FILE SECONDS
   for _ in $(seq $(($2 * 10))); do
     [ -s "$1" ] && return 0
-    kill -0 "$game" 2>/dev/null || fail "the game stopped before writing $(basename "$1")"
+    alive "waiting for $(basename "$1")"
     sleep 0.1
   done
   fail "no $(basename "$1") within $2 s"
 }
 
-window() { xdotool search --sync --onlyvisible --name Kestrafel | head -n 1; }
+# The game's window; fails (returns 1) where the game has ended, which it does as soon as its script
+# has written the last shot, maybe while a click for that shot is under way.
+window() {
+  local id=""
+  for _ in $(seq 50); do
+    [ -n "$game" ] && ! kill -0 "$game" 2>/dev/null && return 1
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    id=$(timeout 5 xdotool search --onlyvisible --name Kestrafel 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
 
 # A click of the X server's mouse at a point of the 1280x720 window, counted from its top left.
 # (Each xdotool call on its own: in a chain after a window is named, the button would go to that
 # window as a synthetic event, which the game rightly ignores.)
 click() {  # click X Y
-  local x y
-  eval "$(xdotool getwindowgeometry --shell "$(window)")"
+  local x y id geometry
+  id=$(window) || return 1
+  geometry=$(xdo getwindowgeometry --shell "$id") || return 1
+  eval "$geometry"
   x=$((X + $1))
   y=$((Y + $2))
-  xdotool mousemove "$x" "$y"
+  xdo mousemove "$x" "$y" || true
   sleep 0.2
-  xdotool mousedown 1
+  xdo mousedown 1 || true
   sleep 0.1
-  xdotool mouseup 1
+  xdo mouseup 1 || true
 }
 
 # The window's system libraries (X, D-Bus) keep a few allocations for the life of the process, which
@@ -83,20 +113,27 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 # Clicks (or presses the key) again until the game's script has seen it and written its shot: a
 # battle that is still in its intro does not take the attack yet.
 click_until() {  # click_until FILE X Y
+  step "clicking at $2,$3 until $(basename "$1")"
   for _ in $(seq 40); do
-    click "$2" "$3"
-    for _ in $(seq 15); do [ -s "$1" ] && return 0; sleep 0.1; done
+    [ -s "$1" ] && return 0
+    click "$2" "$3" || { [ -s "$1" ] && return 0; alive "clicking for $(basename "$1")"; fail "no window to click for $(basename "$1")"; }
+    for _ in $(seq 15); do [ -s "$1" ] && return 0; alive "clicking for $(basename "$1")"; sleep 0.1; done
   done
   await "$1" 1
 }
 key_until() {  # key_until FILE KEY
   # Keys go to the window that has the keyboard's focus (there is no window manager to give it).
-  xdotool windowfocus --sync "$(window)"
+  step "pressing $2 until $(basename "$1")"
+  local id
+  id=$(window) || { alive "pressing for $(basename "$1")"; fail "no window to press keys in"; }
+  xdo windowfocus "$id" || true
+  sleep 0.2
   for _ in $(seq 40); do
-    xdotool keydown "$2"
+    [ -s "$1" ] && return 0
+    xdo keydown "$2" || true
     sleep 0.2
-    xdotool keyup "$2"
-    for _ in $(seq 15); do [ -s "$1" ] && return 0; sleep 0.1; done
+    xdo keyup "$2" || true
+    for _ in $(seq 15); do [ -s "$1" ] && return 0; alive "pressing for $(basename "$1")"; sleep 0.1; done
   done
   await "$1" 1
 }
@@ -104,10 +141,16 @@ key_until() {  # key_until FILE KEY
 play() {  # play SCRIPT
   "$exe" --data-dir "$work/profile" --size 1280x720 --script "$1" >"$work/game.txt" 2>&1 &
   game=$!
+  step "launched the game with $(basename "$1")"
 }
 
 finish() {  # finish NAME
   local status=0
+  step "waiting for the $1 launch to end"
+  while kill -0 "$game" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the $1 launch did not end in time"
+    sleep 0.1
+  done
   wait "$game" || status=$?
   game=""
   [ "$status" = 0 ] || fail "the $1 launch's script ended with code $status"
@@ -128,6 +171,7 @@ wait 20
 screenshot $shots/4-attack-key.png
 EOF
 play "$work/first.txt"
+step "waiting for the boot"
 await "$shots/1-boot.png" 120
 click_until "$shots/2-battle.png" 640 580
 click_until "$shots/3-attack-clicked.png" 1130 590
@@ -152,6 +196,7 @@ wait 30
 screenshot $shots/6-settings.png
 EOF
 play "$work/second.txt"
+step "waiting for the second boot"
 await "$work/boot-again.png" 120
 # The day's first start opens the login calendar over the menu; the script closes its gift.
 click_until "$work/calendar.png" 640 580
