@@ -34,9 +34,11 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) 
 // triangle through a temporary surface that size, which makes the thin, soft-edged triangles of
 // vector art slow. When the drawer knows the target surface (the offscreen backend), untextured
 // batches take a faster road to the same pixels: triangles are filled span by span with SDL's own
-// coverage rule, opaque ones straight onto the target, translucent ones into a scratch surface that
-// is blended onto the target once per shape (a run of triangles that share vertices) with SDL's
-// blitter, as SDL would blend each triangle. Shapes whose bounds do not overlap share one blend.
+// coverage rule, opaque ones straight onto the target, translucent ones blended onto it pixel by
+// pixel as they are filled, the way SDL's blitter blends each triangle. Where that blend cannot be
+// trusted to match SDL's, they go into a scratch surface that is blended onto the target once per
+// shape (a run of triangles that share vertices) with SDL's blitter; shapes whose bounds do not
+// overlap share one blend.
 class SdlDrawer {
 public:
     ~SdlDrawer() {
@@ -182,7 +184,16 @@ private:
         shapeHi_ = newShape ? hi : std::max(shapeHi_, hi);
         if (opaque) {
             FlushPending();
-            FillTriangle(target_, v0, v1, v2, nullptr);
+            FillTriangle(target_, v0, v1, v2, nullptr, Store{});
+            return;
+        }
+        // SDL blends each triangle onto the target by itself: where our blend is SDL's, the
+        // triangle's pixels are blended as they are worked out, with no scratch surface between.
+        if (OwnBlend(mode_)) {
+            if (mode_ == SDL_BLENDMODE_BLEND)
+                FillTriangle(target_, v0, v1, v2, nullptr, BlendOnto{});
+            else
+                FillTriangle(target_, v0, v1, v2, nullptr, AddOnto{});
             return;
         }
         if (newShape) EndShape();
@@ -190,7 +201,7 @@ private:
         if (!Bounds(v0, v1, v2, bounds)) return;
         // A shape over the ones gathered before it must wait until they are blended.
         if (pendingArea_.w > 0 && SDL_HasIntersection(&pendingArea_, &bounds)) FlushPending();
-        FillTriangle(scratchSurface_, v0, v1, v2, &bounds);
+        FillTriangle(scratchSurface_, v0, v1, v2, &bounds, Store{});
         Grow(shapeArea_, bounds);
     }
 
@@ -241,11 +252,27 @@ private:
         return SDL_IntersectRect(&r, &area_, &out) == SDL_TRUE;
     }
 
+    // How a triangle's pixels meet the surface: written as they are, or blended or added onto it as
+    // SDL's blitter would (the surface is then ARGB8888; see OwnBlend).
+    struct Store {
+        static void Run(Uint32* out, int64_t n, Uint32 c) { std::fill(out, out + n, c); }
+        static void Put(Uint32* out, Uint32 c) { *out = c; }
+    };
+    struct BlendOnto {
+        static void Run(Uint32* out, int64_t n, Uint32 c) { BlendRun(out, n, c); }
+        static void Put(Uint32* out, Uint32 c) { *out = Blend(c, *out); }
+    };
+    struct AddOnto {
+        static void Run(Uint32* out, int64_t n, Uint32 c) { AddRun(out, n, c); }
+        static void Put(Uint32* out, Uint32 c) { *out = Add(c, *out); }
+    };
+
     // SDL's triangle fill (edge functions at pixel centres, the top-left rule, colours interpolated
-    // by the edge weights), span by span instead of pixel by pixel over the bounding box; pixels are
-    // written as they are, unblended.
+    // by the edge weights), span by span instead of pixel by pixel over the bounding box; `Writer`
+    // puts the pixels on the surface.
+    template <class Writer>
     void FillTriangle(SDL_Surface* dst, const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2,
-                      const SDL_Rect* known) {
+                      const SDL_Rect* known, Writer) {
         SDL_Rect r;
         if (known)
             r = *known;
@@ -297,36 +324,9 @@ private:
                                                       static_cast<size_t>(r.y + y) * dst->pitch) +
                             r.x;
                 if (uniform) {
-                    std::fill(out + lo, out + hi + 1, flat);
-                } else if (!FillRuns(out, lo, hi, row, sx, cs, area, dst->format, argb)) {
-                    // Each channel is (w0 c0 + w1 c1 + w2 c2) / area cut towards zero, as SDL works
-                    // it out per pixel; the numerator grows by a fixed step along the span, so the
-                    // quotient is carried along with its remainder instead of divided anew.
-                    int64_t q[4], rem[4], stepQ[4], stepR[4];
-                    for (int c = 0; c < 4; ++c) {
-                        const int64_t n = (row[0] + lo * sx[0]) * cs[c][0] + (row[1] + lo * sx[1]) * cs[c][1] +
-                                          (row[2] + lo * sx[2]) * cs[c][2];
-                        const int64_t d = sx[0] * cs[c][0] + sx[1] * cs[c][1] + sx[2] * cs[c][2];
-                        q[c] = FloorDiv(n, area);
-                        rem[c] = n - q[c] * area;
-                        stepQ[c] = FloorDiv(d, area);
-                        stepR[c] = d - stepQ[c] * area;
-                    }
-                    for (int64_t x = lo; x <= hi; ++x) {
-                        Uint8 v[4];
-                        for (int c = 0; c < 4; ++c) {
-                            // floor quotient to the quotient cut towards zero
-                            v[c] = static_cast<Uint8>(q[c] + (q[c] < 0 && rem[c] != 0 ? 1 : 0));
-                            q[c] += stepQ[c];
-                            rem[c] += stepR[c];
-                            if (rem[c] >= area) {
-                                rem[c] -= area;
-                                ++q[c];
-                            }
-                        }
-                        out[x] = argb ? (Uint32(v[3]) << 24) | (Uint32(v[0]) << 16) | (Uint32(v[1]) << 8) | v[2]
-                                      : SDL_MapRGBA(dst->format, v[0], v[1], v[2], v[3]);
-                    }
+                    Writer::Run(out + lo, hi - lo + 1, flat);
+                } else if (!FillRuns<Writer>(out, lo, hi, row, sx, cs, area, dst->format, argb)) {
+                    ShadeSpan<Writer>(out, lo, hi, row, sx, cs, area, dst->format, argb);
                 }
             }
             for (int e = 0; e < 3; ++e) {
@@ -343,6 +343,56 @@ private:
         }
     }
 
+    // A span of a shaded triangle, pixel by pixel. Each channel is (w0 c0 + w1 c1 + w2 c2) / area
+    // cut towards zero, as SDL works it out per pixel; the numerator grows by a fixed step along the
+    // span, so the quotient is carried along with its remainder instead of divided anew. A channel
+    // the three corners share is that value everywhere (the weights add up to the area), so a glow
+    // that only fades out carries its alpha alone.
+    template <class Writer>
+    static void ShadeSpan(Uint32* out, int64_t lo, int64_t hi, const int64_t row[3], const int64_t sx[3],
+                          const Uint8 cs[4][3], int64_t area, const SDL_PixelFormat* format, bool argb) {
+        int64_t q[4], rem[4], stepQ[4], stepR[4];
+        for (int c = 0; c < 4; ++c) {
+            const int64_t n =
+                (row[0] + lo * sx[0]) * cs[c][0] + (row[1] + lo * sx[1]) * cs[c][1] + (row[2] + lo * sx[2]) * cs[c][2];
+            const int64_t d = sx[0] * cs[c][0] + sx[1] * cs[c][1] + sx[2] * cs[c][2];
+            q[c] = FloorDiv(n, area);
+            rem[c] = n - q[c] * area;
+            stepQ[c] = FloorDiv(d, area);
+            stepR[c] = d - stepQ[c] * area;
+        }
+        auto same = [&](int c) { return cs[c][0] == cs[c][1] && cs[c][1] == cs[c][2]; };
+        if (argb && same(0) && same(1) && same(2)) {
+            const Uint32 rgb = (Uint32(cs[0][0]) << 16) | (Uint32(cs[1][0]) << 8) | cs[2][0];
+            int64_t qa = q[3], ra = rem[3];
+            for (int64_t x = lo; x <= hi; ++x) {
+                const Uint32 a = static_cast<Uint8>(qa + (qa < 0 && ra != 0 ? 1 : 0));
+                qa += stepQ[3];
+                ra += stepR[3];
+                if (ra >= area) {
+                    ra -= area;
+                    ++qa;
+                }
+                Writer::Put(out + x, (a << 24) | rgb);
+            }
+            return;
+        }
+        for (int64_t x = lo; x <= hi; ++x) {
+            Uint8 v[4];
+            for (int c = 0; c < 4; ++c) {
+                // floor quotient to the quotient cut towards zero
+                v[c] = static_cast<Uint8>(q[c] + (q[c] < 0 && rem[c] != 0 ? 1 : 0));
+                q[c] += stepQ[c];
+                rem[c] += stepR[c];
+                if (rem[c] >= area) {
+                    rem[c] -= area;
+                    ++q[c];
+                }
+            }
+            Writer::Put(out + x, Pack(v, format, argb));
+        }
+    }
+
     static Uint32 Pack(const Uint8 v[4], const SDL_PixelFormat* format, bool argb) {
         return argb ? (Uint32(v[3]) << 24) | (Uint32(v[0]) << 16) | (Uint32(v[1]) << 8) | v[2]
                     : SDL_MapRGBA(format, v[0], v[1], v[2], v[3]);
@@ -352,6 +402,7 @@ private:
     // upright, a wide soft glow): filled run by run, each run one colour, the pixel where a channel
     // changes found by division. Exactly the pixels of the per-pixel walk; declines (false) when the
     // colours change too often along the span for runs to pay.
+    template <class Writer>
     static bool FillRuns(Uint32* out, int64_t lo, int64_t hi, const int64_t row[3], const int64_t sx[3],
                          const Uint8 cs[4][3], int64_t area, const SDL_PixelFormat* format, bool argb) {
         const int64_t len = hi - lo + 1;
@@ -379,7 +430,7 @@ private:
             }
             Uint8 b[4];
             for (int c = 0; c < 4; ++c) b[c] = static_cast<Uint8>(v[c]);
-            std::fill(out + x, out + x + run, Pack(b, format, argb));
+            Writer::Run(out + x, run, Pack(b, format, argb));
             x += run;
             for (int c = 0; c < 4; ++c) {
                 n[c] += run * d[c];
@@ -471,9 +522,44 @@ private:
         return (d & 0xff000000u) | (r << 16) | (gg << 8) | b;
     }
 
-    // Whether the scratch surface's blend onto the target may be done here, in one pass that also
-    // clears the scratch behind it: both surfaces ARGB8888, and SDL's blitter on this machine
-    // found to give the very pixels worked out above (checked once on a spread of values).
+    // A run of one colour blended (or added) onto the target: Blend and Add with the source's
+    // terms worked out once.
+    static void BlendRun(Uint32* d, int64_t n, Uint32 s) {
+        const Uint32 a = s >> 24;
+        if (a == 0) return;
+        if (a == 255) {
+            std::fill(d, d + n, s);
+            return;
+        }
+        const Uint32 ia = 255 - a;
+        const Uint32 srb = (((s & 0xff00ffu) * a) >> 8) & 0xff00ffu;
+        const Uint32 sag = (((((s >> 8) & 0xffu) | 0xff0000u) * a) >> 8) & 0xff00ffu;
+        for (int64_t x = 0; x < n; ++x) {
+            const Uint32 p = d[x];
+            const Uint32 rb = srb + ((((p & 0xff00ffu) * ia) >> 8) & 0xff00ffu);
+            const Uint32 ag = sag + (((((p >> 8) & 0xff00ffu) * ia) >> 8) & 0xff00ffu);
+            d[x] = rb | (ag << 8);
+        }
+    }
+    static void AddRun(Uint32* d, int64_t n, Uint32 s) {
+        const Uint32 a = s >> 24;
+        const Uint32 x = (s & 0xff00ffu) * a, y = ((s >> 8) & 0xffu) * a;
+        const Uint32 rb = ((x + 0x10001u + ((x >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+        const Uint32 sr = rb >> 16, sg = (y + 1 + (y >> 8)) >> 8, sb = rb & 255;
+        if (sr == 0 && sg == 0 && sb == 0) return;
+        for (int64_t i = 0; i < n; ++i) {
+            const Uint32 p = d[i];
+            const Uint32 r = std::min<Uint32>(((p >> 16) & 255) + sr, 255);
+            const Uint32 g = std::min<Uint32>(((p >> 8) & 255) + sg, 255);
+            const Uint32 b = std::min<Uint32>((p & 255) + sb, 255);
+            d[i] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+
+    // Whether translucent pixels may be blended onto the target here (as they are filled): both
+    // surfaces ARGB8888, and SDL's blitter on this machine found to give the very pixels worked out
+    // above (checked once on a spread of values). Otherwise they go through the scratch surface
+    // and SDL's blitter.
     bool OwnBlend(SDL_BlendMode mode) {
         if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) return false;
         if (target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
