@@ -158,12 +158,16 @@ private:
             if (prev >= 0 && RectPair(idx + prev, idx + cur)) {
                 FlushPending();
                 const int pair[6] = {idx[prev], idx[prev + 1], idx[prev + 2], idx[cur], idx[cur + 1], idx[cur + 2]};
-                // An opaque rectangle blended comes out as its own colour: SDL fills it plainly
-                // instead of blending every pixel (the backdrop under a whole frame is one).
-                const bool opaque = mode == SDL_BLENDMODE_BLEND && scratch_[idx[prev]].color.a == 255;
-                SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : mode);
-                SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), pair, 6);
-                SDL_RenderFlush(renderer_);
+                // An opaque rectangle blended comes out as its own colour: it is filled plainly here
+                // (the backdrop under a whole frame is one), where SDL would blend every pixel.
+                if (mode == SDL_BLENDMODE_BLEND && scratch_[idx[prev]].color.a == 255) {
+                    FillRectOf(pair);
+                } else {
+                    SDL_SetRenderDrawBlendMode(renderer_, mode);
+                    SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), pair,
+                                       6);
+                    SDL_RenderFlush(renderer_);
+                }
                 prev = -1;
                 continue;
             }
@@ -172,6 +176,29 @@ private:
         }
         if (prev >= 0) Triangle(idx + prev);
         FlushPending();
+    }
+
+    // The pixels SDL fills for an upright rectangle given as two triangles: its corners' bounds,
+    // origin and size each cut towards zero (at least one pixel), within the batch's clip.
+    void FillRectOf(const int pair[6]) {
+        float x0 = scratch_[pair[0]].position.x, x1 = x0, y0 = scratch_[pair[0]].position.y, y1 = y0;
+        for (int k = 1; k < 6; ++k) {
+            const SDL_FPoint& p = scratch_[pair[k]].position;
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), std::max(static_cast<int>(x1 - x0), 1),
+                   std::max(static_cast<int>(y1 - y0), 1)};
+        if (!SDL_IntersectRect(&r, &area_, &r)) return;
+        const SDL_Color c = scratch_[pair[0]].color;
+        const Uint32 px = SDL_MapRGBA(target_->format, c.r, c.g, c.b, c.a);
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
+                                                  static_cast<size_t>(y) * target_->pitch);
+            std::fill(row + r.x, row + r.x + r.w, px);
+        }
     }
 
     // An opaque triangle goes straight onto the target; a translucent one into the scratch surface,

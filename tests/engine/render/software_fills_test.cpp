@@ -118,6 +118,11 @@ void Rects(DrawList& l) {
     l.AddRect({0, 0, kW, kH}, Color::Hex(0x102022));  // an opaque backdrop under everything
     l.AddRect({20, 20, 100, 40}, Color{0, 0, 0, 0.55f});
     l.AddRect({60, 30, 80, 80}, Color{1, 1, 1, 1});
+    l.AddRect({150.6f, 20.3f, 50.5f, 30.7f}, Color::Hex(0x3A6FD0));  // opaque, off the pixel grid
+    l.AddRect({250.5f, 120.5f, 0.4f, 20.2f}, Color::Hex(0xE0A030));  // thinner than a pixel
+    l.PushClip({240, 125, 30, 8});
+    l.AddRect({230.2f, 110.7f, 60, 40}, Color::Hex(0x30C060));  // clipped
+    l.PopClip();
     l.PushBlend(BlendMode::Additive);
     l.AddRect({100, 50, 120, 60}, Color{0.3f, 0.2f, 0.1f, 0.8f});
     l.PopBlend();
