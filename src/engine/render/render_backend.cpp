@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/base/log.hpp"
 
@@ -279,6 +280,27 @@ private:
         return SDL_IntersectRect(&r, &area_, &out) == SDL_TRUE;
     }
 
+    // What an additive pixel of one colour adds to each channel at each alpha (the colour times
+    // alpha / 255, as Add rounds it), kept for the last colour asked for: a glow fades one colour.
+    struct AddTerms {
+        Uint32 rgb = 0xffffffffu;  // none yet
+        Uint32 terms[256];
+        const Uint32* For(Uint32 colour) {
+            if (colour != rgb) {
+                rgb = colour;
+                for (Uint32 a = 0; a < 256; ++a) terms[a] = Add((a << 24) | colour, 0) & 0xffffffu;
+            }
+            return terms;
+        }
+        // Add with its terms worked out: each channel d + t, at most 255; the target's alpha kept.
+        static Uint32 Onto(Uint32 d, Uint32 t) {
+            const Uint32 rb = (d & 0xff00ffu) + (t & 0xff00ffu);  // r and b, each up to 510
+            const Uint32 g = (d & 0xff00u) + (t & 0xff00u);
+            const Uint32 rbOver = (rb >> 8) & 0x10001u, gOver = g >> 16;
+            return (d & 0xff000000u) | ((rb | rbOver * 0xffu) & 0xff00ffu) | ((g | gOver * 0xff00u) & 0xff00u);
+        }
+    };
+
     // How a triangle's pixels meet the surface: written as they are, or blended or added onto it as
     // SDL's blitter would (the surface is then ARGB8888; see OwnBlend).
     struct Store {
@@ -353,7 +375,7 @@ private:
                 if (uniform) {
                     Writer::Run(out + lo, hi - lo + 1, flat);
                 } else if (!FillRuns<Writer>(out, lo, hi, row, sx, cs, area, dst->format, argb)) {
-                    ShadeSpan<Writer>(out, lo, hi, row, sx, cs, area, dst->format, argb);
+                    ShadeSpan<Writer>(out, lo, hi, row, sx, cs, area, dst->format, argb, addTerms_);
                 }
             }
             for (int e = 0; e < 3; ++e) {
@@ -377,7 +399,8 @@ private:
     // that only fades out carries its alpha alone.
     template <class Writer>
     static void ShadeSpan(Uint32* out, int64_t lo, int64_t hi, const int64_t row[3], const int64_t sx[3],
-                          const Uint8 cs[4][3], int64_t area, const SDL_PixelFormat* format, bool argb) {
+                          const Uint8 cs[4][3], int64_t area, const SDL_PixelFormat* format, bool argb,
+                          AddTerms& adds) {
         int64_t q[4], rem[4], stepQ[4], stepR[4];
         for (int c = 0; c < 4; ++c) {
             const int64_t n =
@@ -392,15 +415,22 @@ private:
         if (argb && same(0) && same(1) && same(2)) {
             const Uint32 rgb = (Uint32(cs[0][0]) << 16) | (Uint32(cs[1][0]) << 8) | cs[2][0];
             int64_t qa = q[3], ra = rem[3];
-            for (int64_t x = lo; x <= hi; ++x) {
+            const int64_t sq = stepQ[3], sr = stepR[3];
+            // the alpha cut towards zero, then one pixel on (the carry taken without a branch: it
+            // comes irregularly along a soft edge)
+            auto alpha = [&] {
                 const Uint32 a = static_cast<Uint8>(qa + (qa < 0 && ra != 0 ? 1 : 0));
-                qa += stepQ[3];
-                ra += stepR[3];
-                if (ra >= area) {
-                    ra -= area;
-                    ++qa;
-                }
-                Writer::Put(out + x, (a << 24) | rgb);
+                ra += sr;
+                const int64_t carry = ra >= area;
+                ra -= carry * area;
+                qa += sq + carry;
+                return a;
+            };
+            if constexpr (std::is_same_v<Writer, AddOnto>) {
+                const Uint32* terms = adds.For(rgb);
+                for (int64_t x = lo; x <= hi; ++x) out[x] = AddTerms::Onto(out[x], terms[alpha()]);
+            } else {
+                for (int64_t x = lo; x <= hi; ++x) Writer::Put(out + x, (alpha() << 24) | rgb);
             }
             return;
         }
@@ -736,6 +766,7 @@ private:
     SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
     int shapeHi_ = -1;                 // highest vertex of the shape being drawn
     bool noScratch_ = false;           // the shapes road could not be set up: SDL draws them
+    AddTerms addTerms_;
     int ownBlend_ = -1, ownAdd_ = -1;  // whether BlendAndClear may stand in for SDL's blitter (-1: not known yet)
     uint64_t frames_ = 0;
 };
