@@ -280,6 +280,31 @@ private:
         return SDL_IntersectRect(&r, &area_, &out) == SDL_TRUE;
     }
 
+    // A shaded triangle's colours: per channel the corners' values, the step of the weighted sum
+    // (w0 c0 + w1 c1 + w2 c2) from one pixel to the next along x, and that step over the area as a
+    // quotient and remainder; a channel the corners share keeps their value all over the triangle
+    // (the weights add up to the area) and is not worked out.
+    struct Shading {
+        Uint8 cs[4][3];
+        int64_t d[4] = {}, stepQ[4] = {}, stepR[4] = {};
+        bool varies[4] = {};
+        void Set(SDL_Color c0, SDL_Color c1, SDL_Color c2, const int64_t sx[3], int64_t area) {
+            const Uint8 v[4][3] = {{c0.r, c1.r, c2.r}, {c0.g, c1.g, c2.g}, {c0.b, c1.b, c2.b}, {c0.a, c1.a, c2.a}};
+            std::memcpy(cs, v, sizeof cs);
+            for (int c = 0; c < 4; ++c) {
+                varies[c] = cs[c][0] != cs[c][1] || cs[c][1] != cs[c][2];
+                if (!varies[c]) continue;
+                d[c] = sx[0] * cs[c][0] + sx[1] * cs[c][1] + sx[2] * cs[c][2];
+                stepQ[c] = FloorDiv(d[c], area);
+                stepR[c] = d[c] - stepQ[c] * area;
+            }
+        }
+        // the weighted sum at pixel `x` of the row whose edge values at its first pixel are `row`
+        int64_t Numerator(int c, const int64_t row[3], const int64_t sx[3], int64_t x) const {
+            return (row[0] + x * sx[0]) * cs[c][0] + (row[1] + x * sx[1]) * cs[c][1] + (row[2] + x * sx[2]) * cs[c][2];
+        }
+    };
+
     // What an additive pixel of one colour adds to each channel at each alpha (the colour times
     // alpha / 255, as Add rounds it), kept for the last colour asked for: a glow fades one colour.
     struct AddTerms {
@@ -344,8 +369,9 @@ private:
         const bool uniform = c0.r == c1.r && c0.g == c1.g && c0.b == c1.b && c0.a == c1.a && c1.r == c2.r &&
                              c1.g == c2.g && c1.b == c2.b && c1.a == c2.a;
         const Uint32 flat = SDL_MapRGBA(dst->format, c0.r, c0.g, c0.b, c0.a);
-        const Uint8 cs[4][3] = {{c0.r, c1.r, c2.r}, {c0.g, c1.g, c2.g}, {c0.b, c1.b, c2.b}, {c0.a, c1.a, c2.a}};
         const bool argb = dst->format->format == SDL_PIXELFORMAT_ARGB8888;
+        Shading sh;
+        if (!uniform) sh.Set(c0, c1, c2, sx, area);
         // A pixel is inside an edge when w + bias >= 0, w = row + x sx: from x >= -(row + bias) / sx
         // on (sx > 0) or up to x <= (row + bias) / -sx (sx < 0). The quotient floor((row + bias) / |sx|)
         // is carried from row to row with its remainder, as row grows by sy.
@@ -374,8 +400,8 @@ private:
                             r.x;
                 if (uniform) {
                     Writer::Run(out + lo, hi - lo + 1, flat);
-                } else if (!FillRuns<Writer>(out, lo, hi, row, sx, cs, area, dst->format, argb)) {
-                    ShadeSpan<Writer>(out, lo, hi, row, sx, cs, area, dst->format, argb, addTerms_);
+                } else if (!FillRuns<Writer>(out, lo, hi, row, sx, sh, area, dst->format, argb)) {
+                    ShadeSpan<Writer>(out, lo, hi, row, sx, sh, area, dst->format, argb, addTerms_);
                 }
             }
             for (int e = 0; e < 3; ++e) {
@@ -399,21 +425,22 @@ private:
     // that only fades out carries its alpha alone.
     template <class Writer>
     static void ShadeSpan(Uint32* out, int64_t lo, int64_t hi, const int64_t row[3], const int64_t sx[3],
-                          const Uint8 cs[4][3], int64_t area, const SDL_PixelFormat* format, bool argb,
+                          const Shading& sh, int64_t area, const SDL_PixelFormat* format, bool argb,
                           AddTerms& adds) {
-        int64_t q[4], rem[4], stepQ[4], stepR[4];
+        int64_t q[4], rem[4];
         for (int c = 0; c < 4; ++c) {
-            const int64_t n =
-                (row[0] + lo * sx[0]) * cs[c][0] + (row[1] + lo * sx[1]) * cs[c][1] + (row[2] + lo * sx[2]) * cs[c][2];
-            const int64_t d = sx[0] * cs[c][0] + sx[1] * cs[c][1] + sx[2] * cs[c][2];
-            q[c] = FloorDiv(n, area);
-            rem[c] = n - q[c] * area;
-            stepQ[c] = FloorDiv(d, area);
-            stepR[c] = d - stepQ[c] * area;
+            if (!sh.varies[c]) {
+                q[c] = sh.cs[c][0];
+                rem[c] = 0;
+                continue;
+            }
+            q[c] = FloorDiv(sh.Numerator(c, row, sx, lo), area);
+            rem[c] = sh.Numerator(c, row, sx, lo) - q[c] * area;
         }
-        auto same = [&](int c) { return cs[c][0] == cs[c][1] && cs[c][1] == cs[c][2]; };
-        if (argb && same(0) && same(1) && same(2)) {
-            const Uint32 rgb = (Uint32(cs[0][0]) << 16) | (Uint32(cs[1][0]) << 8) | cs[2][0];
+        const int64_t* stepQ = sh.stepQ;
+        const int64_t* stepR = sh.stepR;
+        if (argb && !sh.varies[0] && !sh.varies[1] && !sh.varies[2]) {
+            const Uint32 rgb = (Uint32(sh.cs[0][0]) << 16) | (Uint32(sh.cs[1][0]) << 8) | sh.cs[2][0];
             int64_t qa = q[3], ra = rem[3];
             const int64_t sq = stepQ[3], sr = stepR[3];
             // the alpha cut towards zero, then one pixel on (the carry taken without a branch: it
@@ -461,15 +488,19 @@ private:
     // colours change too often along the span for runs to pay.
     template <class Writer>
     static bool FillRuns(Uint32* out, int64_t lo, int64_t hi, const int64_t row[3], const int64_t sx[3],
-                         const Uint8 cs[4][3], int64_t area, const SDL_PixelFormat* format, bool argb) {
+                         const Shading& sh, int64_t area, const SDL_PixelFormat* format, bool argb) {
         const int64_t len = hi - lo + 1;
         if (len < 16) return false;
-        int64_t n[4], d[4], v[4];
+        int64_t n[4], v[4];
+        const int64_t* d = sh.d;
         int64_t changes = 0;
         for (int c = 0; c < 4; ++c) {
-            n[c] =
-                (row[0] + lo * sx[0]) * cs[c][0] + (row[1] + lo * sx[1]) * cs[c][1] + (row[2] + lo * sx[2]) * cs[c][2];
-            d[c] = sx[0] * cs[c][0] + sx[1] * cs[c][1] + sx[2] * cs[c][2];
+            if (!sh.varies[c]) {  // the corners' own value all along (d is 0)
+                n[c] = sh.cs[c][0] * area;
+                v[c] = sh.cs[c][0];
+                continue;
+            }
+            n[c] = sh.Numerator(c, row, sx, lo);
             const int64_t last = n[c] + (len - 1) * d[c];
             if (n[c] < 0 || last < 0) return false;  // only inside the triangle's own weights
             v[c] = n[c] / area;
@@ -490,6 +521,7 @@ private:
             Writer::Run(out + x, run, Pack(b, format, argb));
             x += run;
             for (int c = 0; c < 4; ++c) {
+                if (!sh.varies[c]) continue;
                 n[c] += run * d[c];
                 v[c] = n[c] / area;
             }
