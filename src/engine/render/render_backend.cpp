@@ -368,8 +368,10 @@ private:
         const SDL_Color c0 = v0.color, c1 = v1.color, c2 = v2.color;
         const bool uniform = c0.r == c1.r && c0.g == c1.g && c0.b == c1.b && c0.a == c1.a && c1.r == c2.r &&
                              c1.g == c2.g && c1.b == c2.b && c1.a == c2.a;
-        const Uint32 flat = SDL_MapRGBA(dst->format, c0.r, c0.g, c0.b, c0.a);
-        const bool argb = dst->format->format == SDL_PIXELFORMAT_ARGB8888;
+        // Pixels blended or added are ARGB8888 colours whatever the target keeps (see OwnBlend).
+        const bool argb = !std::is_same_v<Writer, Store> || dst->format->format == SDL_PIXELFORMAT_ARGB8888;
+        const Uint8 first[4] = {c0.r, c0.g, c0.b, c0.a};
+        const Uint32 flat = Pack(first, dst->format, argb);
         Shading sh;
         if (!uniform) sh.Set(c0, c1, c2, sx, area);
         // A pixel is inside an edge when w + bias >= 0, w = row + x sx: from x >= -(row + bias) / sx
@@ -651,18 +653,25 @@ private:
     // and SDL's blitter.
     bool OwnBlend(SDL_BlendMode mode) {
         if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD) return false;
-        if (target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        const uint32_t format = target_->format->format;
+        if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) ||
             scratchSurface_->format->format != SDL_PIXELFORMAT_ARGB8888)
             return false;
+        if (format != ownFormat_) {
+            ownFormat_ = format;
+            ownBlend_ = ownAdd_ = -1;
+        }
         int& known = mode == SDL_BLENDMODE_BLEND ? ownBlend_ : ownAdd_;
-        if (known < 0) known = SameAsSdl(mode) ? 1 : 0;
+        if (known < 0) known = SameAsSdl(mode, format) ? 1 : 0;
         return known == 1;
     }
 
-    static bool SameAsSdl(SDL_BlendMode mode) {
+    // `format` is the target's: ARGB8888, or RGB888 (a window's surface), whose top byte nobody reads.
+    static bool SameAsSdl(SDL_BlendMode mode, uint32_t format) {
         constexpr int kW = 256, kH = 16;
+        const Uint32 kept = format == SDL_PIXELFORMAT_ARGB8888 ? 0xffffffffu : 0x00ffffffu;
         SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
         bool same = src && dst;
         if (same) {
             std::vector<Uint32> s(kW * kH), d(kW * kH);
@@ -680,7 +689,7 @@ private:
             for (int i = 0; same && i < kW * kH; ++i) {
                 const Uint32 got =
                     reinterpret_cast<const Uint32*>(static_cast<Uint8*>(dst->pixels) + (i / kW) * dst->pitch)[i % kW];
-                same = got == (mode == SDL_BLENDMODE_BLEND ? Blend(s[i], d[i]) : Add(s[i], d[i]));
+                same = (got & kept) == ((mode == SDL_BLENDMODE_BLEND ? Blend(s[i], d[i]) : Add(s[i], d[i])) & kept);
             }
         }
         if (src) SDL_FreeSurface(src);
@@ -799,7 +808,8 @@ private:
     int shapeHi_ = -1;                 // highest vertex of the shape being drawn
     bool noScratch_ = false;           // the shapes road could not be set up: SDL draws them
     AddTerms addTerms_;
-    int ownBlend_ = -1, ownAdd_ = -1;  // whether BlendAndClear may stand in for SDL's blitter (-1: not known yet)
+    int ownBlend_ = -1, ownAdd_ = -1;  // whether our blend may stand in for SDL's blitter (-1: not known yet)
+    uint32_t ownFormat_ = 0;           // the target format they were found for
     uint64_t frames_ = 0;
 };
 
@@ -810,7 +820,7 @@ bool ReadRenderer(SDL_Renderer* r, int w, int h, std::vector<uint32_t>& out) {
 
 class OffscreenBackend final : public RenderBackend {
 public:
-    OffscreenBackend(int w, int h) { Make(w, h); }
+    OffscreenBackend(int w, int h, uint32_t format) : format_(format) { Make(w, h); }
     ~OffscreenBackend() override { Free(); }
     bool ok() const { return renderer_ != nullptr; }
 
@@ -850,7 +860,7 @@ public:
 
 private:
     void Make(int w, int h) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, format_);
         if (!surface_) {
             log::Errorf("[Render] Offscreen surface failed: {}", SDL_GetError());
             return;
@@ -867,6 +877,7 @@ private:
         surface_ = nullptr;
     }
 
+    uint32_t format_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SdlDrawer drawer_;
@@ -902,7 +913,12 @@ public:
             return;
         }
         SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer_, &info) == 0) log::Infof("[Render] Window renderer: {}", info.name);
+        if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+            log::Infof("[Render] Window renderer: {}", info.name);
+            // SDL may hand out its software renderer for an accelerated ask (SDL_RENDER_DRIVER, no
+            // GPU): it then draws on the window's surface, where the fast roads work.
+            if (info.flags & SDL_RENDERER_SOFTWARE) software_ = true;
+        }
         drawer_.Attach(renderer_);
     }
     ~WindowBackend() override {
@@ -980,15 +996,18 @@ private:
 
 }  // namespace
 
+std::unique_ptr<RenderBackend> RenderBackend::MakeOffscreen(int w, int h, uint32_t pixelFormat) {
+    auto b = std::make_unique<OffscreenBackend>(w, h, pixelFormat);
+    if (b->ok()) return b;
+    return nullptr;
+}
+
 std::unique_ptr<RenderBackend> RenderBackend::Make(BackendKind kind, int w, int h, const std::string& title) {
     switch (kind) {
         case BackendKind::Null:
             return std::make_unique<NullBackend>(w, h);
-        case BackendKind::Offscreen: {
-            auto b = std::make_unique<OffscreenBackend>(w, h);
-            if (b->ok()) return b;
-            return nullptr;
-        }
+        case BackendKind::Offscreen:
+            return MakeOffscreen(w, h, SDL_PIXELFORMAT_ARGB8888);
         case BackendKind::Window:
         case BackendKind::WindowSoftware: {
             auto b = std::make_unique<WindowBackend>(kind == BackendKind::WindowSoftware, w, h, title);

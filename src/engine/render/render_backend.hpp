@@ -45,6 +45,9 @@ public:
 
     // Makes a backend; null (with a log line) when it cannot be made.
     static std::unique_ptr<RenderBackend> Make(BackendKind kind, int w, int h, const std::string& title);
+    // An offscreen backend on a surface of the given SDL pixel format (the offscreen kind uses
+    // ARGB8888): a software window draws on its window's surface, often XRGB8888, the same way.
+    static std::unique_ptr<RenderBackend> MakeOffscreen(int w, int h, uint32_t pixelFormat);
 };
 
 }  // namespace kf::engine

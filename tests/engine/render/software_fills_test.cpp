@@ -22,8 +22,8 @@ const Color kClear{0.08f, 0.1f, 0.16f, 1};
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // SDL's own drawing of the list on a surface like the offscreen target's.
-std::vector<uint32_t> DrawnBySdl(const DrawList& list) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+std::vector<uint32_t> DrawnBySdl(const DrawList& list, uint32_t format = SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     EXPECT_NE(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -57,8 +57,8 @@ std::vector<uint32_t> DrawnBySdl(const DrawList& list) {
     return px;
 }
 
-std::vector<uint32_t> DrawnOffscreen(const DrawList& list) {
-    auto backend = RenderBackend::Make(BackendKind::Offscreen, kW, kH, "test");
+std::vector<uint32_t> DrawnOffscreen(const DrawList& list, uint32_t format = SDL_PIXELFORMAT_ARGB8888) {
+    auto backend = RenderBackend::MakeOffscreen(kW, kH, format);
     EXPECT_NE(backend, nullptr);
     backend->Begin(kClear);
     backend->Submit(list);
@@ -146,11 +146,14 @@ TEST(SoftwareFills, ShapesComeOutAsSdlDrawsThem) {
              Glows(l);
          }},
     };
-    for (const Case& c : cases) {
-        DrawList list;
-        c.draw(list);
-        EXPECT_LE(Differing(DrawnOffscreen(list), DrawnBySdl(list)), 4u) << c.what;
-    }
+    // on the offscreen target's surface, and on one like an X11 window's (no alpha kept)
+    for (const uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (const Case& c : cases) {
+            DrawList list;
+            c.draw(list);
+            EXPECT_LE(Differing(DrawnOffscreen(list, format), DrawnBySdl(list, format)), 4u)
+                << c.what << " on " << SDL_GetPixelFormatName(format);
+        }
 }
 
 }  // namespace
