@@ -257,7 +257,7 @@ void BaseCharacter::SwitchChar(int id) {
 
     if (old != currentChar && h) {
         const bool player = IsPlayerSide();
-        auto action = player ? std::function<void(int)>([this](int slot) { SwitchChar(slot); }) : nullptr;
+        auto action = player ? std::function<void(int)>([this](int slot) { OnMemberButton(slot); }) : nullptr;
         for (auto& ref : h->btnChars) {
             CharHub* b = ref.Get();
             if (!b) continue;
@@ -271,6 +271,16 @@ void BaseCharacter::SwitchChar(int id) {
             for (auto& ref : h->btnChars)
                 if (CharHub* b = ref.Get()) b->StartDelay(ConfigDataManager::DelayButtonChangeHero);
     }
+}
+
+// A press of a benched member's button. In the first battle's lessons the switch only answers while
+// its lesson has opened it.
+void BaseCharacter::OnMemberButton(int slot) {
+    if (TutorialScene::isTutorial) {
+        TutorialScene* tut = TutorialScene::Find();
+        if (!tut || !tut->objChangeHero.active) return;
+    }
+    SwitchChar(slot);
 }
 
 // The game state names the active member first and keeps the team a permutation.
@@ -422,7 +432,7 @@ void BaseCharacter::ShowMemberButtons() {
             continue;
         }
         const BaseCharInfo& m = baseCharInfos[slot];
-        auto action = player ? std::function<void(int)>([this](int s) { SwitchChar(s); }) : nullptr;
+        auto action = player ? std::function<void(int)>([this](int s) { OnMemberButton(s); }) : nullptr;
         b->Show(static_cast<int>(slot), m.charId,
                 m.maxHP > 0 ? static_cast<float>(m.hp) / static_cast<float>(m.maxHP) : 0.0f, player, action);
     }

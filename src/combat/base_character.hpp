@@ -91,6 +91,8 @@ public:
     virtual void AlertAI(StateID stateID);
     virtual void AlertUltimateMove();
     virtual void SwitchChar(int id);
+    // What a press of the member button for `slot` does (the switch, unless the tutorial holds it).
+    void OnMemberButton(int slot);
     virtual void RebornWithCharStart();
     virtual void RebornWithCharEnter();
     virtual void RebornWithCharComplete();

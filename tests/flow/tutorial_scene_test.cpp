@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "combat/base_character.hpp"
+#include "combat/char_hub.hpp"
+#include "combat/hub.hpp"
 #include "combat/input_manager.hpp"
 #include "combat/player_control.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/services/analytics.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/ui.hpp"
 #include "flow_test_scene.hpp"
 #include "foundation/config_data_manager.hpp"
 #include "foundation/global_data.hpp"
@@ -153,6 +157,32 @@ TEST_F(TutorialLessons, ASwitchBeforeItsLessonDoesNotCount) {
     EXPECT_TRUE(In("Tutorial.ChangeHero"));
     SwitchHero();
     EXPECT_TRUE(In("Tutorial.Ki"));
+}
+
+// The team portrait's button answers only in the switch lesson; before it a tap changes nothing.
+TEST_F(TutorialLessons, TheMemberButtonSwitchesOnlyInItsLesson) {
+    Hub* hub = player->hub.Get();
+    ASSERT_TRUE(hub && !hub->btnChars.empty());
+    auto memberButton = [&] {
+        CharHub* b = hub->btnChars[0].Get();
+        return b ? b->btnSelect.Get() : nullptr;
+    };
+    ASSERT_TRUE(memberButton());
+    const int first = GameManager::I().player();
+    EXPECT_TRUE(engine::UI::Click(memberButton()->gameObject()));
+    test::Step(2);
+    EXPECT_EQ(GameManager::I().player(), first) << "the move lesson holds the switch";
+    EXPECT_TRUE(In("Tutorial.Move"));
+
+    WalkToTheEnemy();
+    ThreeAttacks();
+    BlockTheEnemy();
+    ASSERT_TRUE(StepUntil([&] { return tut->objChangeHero.active; }, 10));
+    ASSERT_TRUE(StepUntil([&] { CharHub* b = hub->btnChars[0].Get(); return b && b->selectable(); }, 60 * 5));
+    EXPECT_TRUE(engine::UI::Click(memberButton()->gameObject()));
+    test::Step(2);
+    EXPECT_NE(GameManager::I().player(), first);
+    ASSERT_TRUE(StepUntil([&] { return In("Tutorial.Ki"); }, 60));
 }
 
 TEST_F(TutorialLessons, EnergyChargeAndSkillsThenTheHandOver) {
