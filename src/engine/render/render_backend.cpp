@@ -280,6 +280,79 @@ private:
         return SDL_IntersectRect(&r, &area_, &out) == SDL_TRUE;
     }
 
+    // A triangle's edge functions over the pixel rectangle `r` it may touch, walked row by row: on
+    // each row the span of pixels inside (edge functions at pixel centres, the top-left rule).
+    struct Edges {
+        int64_t area = 0;  // the weights' sum: twice the triangle's area, in half pixels squared
+        int64_t sx[3], sy[3], row[3], bias[3];  // steps per pixel along x and y; weights at r's first pixel
+        int h = 0, w = 0;
+        bool Set(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, const SDL_Rect& r) {
+            const FixedPoint d0 = Fixed(v0), d1 = Fixed(v1), d2 = Fixed(v2);
+            area = Cross(d0, d1, d2.x, d2.y);
+            if (area == 0) return false;
+            const bool clockwise = area > 0;
+            area = area < 0 ? -area : area;
+            const int64_t sign = clockwise ? 1 : -1;
+            const int64_t x[3] = {sign * (d1.y - d2.y) * 2, sign * (d2.y - d0.y) * 2, sign * (d0.y - d1.y) * 2};
+            const int64_t y[3] = {sign * (d2.x - d1.x) * 2, sign * (d0.x - d2.x) * 2, sign * (d1.x - d0.x) * 2};
+            const int64_t px = static_cast<int64_t>(r.x) * 2 + 1, py = static_cast<int64_t>(r.y) * 2 + 1;
+            const int64_t w0[3] = {sign * Cross(d1, d2, px, py), sign * Cross(d2, d0, px, py),
+                                   sign * Cross(d0, d1, px, py)};
+            const int64_t b[3] = {TopLeft(d1, d2, clockwise) ? 0 : -1, TopLeft(d2, d0, clockwise) ? 0 : -1,
+                                  TopLeft(d0, d1, clockwise) ? 0 : -1};
+            for (int e = 0; e < 3; ++e) {
+                sx[e] = x[e];
+                sy[e] = y[e];
+                row[e] = w0[e];
+                bias[e] = b[e];
+            }
+            w = r.w;
+            h = r.h;
+            return true;
+        }
+        // span(y, lo, hi, row) for each row y (from r's top) with pixels lo..hi inside; `row` holds
+        // the weights at the row's first pixel.
+        template <class Span>
+        void Walk(Span&& span) const {
+            int64_t rw[3] = {row[0], row[1], row[2]};
+            // A pixel is inside an edge when w + bias >= 0, w = row + x sx: from x >= -(row + bias) / sx
+            // on (sx > 0) or up to x <= (row + bias) / -sx (sx < 0). The quotient floor((row + bias) / |sx|)
+            // is carried from row to row with its remainder, as row grows by sy.
+            int64_t edgeQ[3], edgeR[3], edgeStepQ[3], edgeStepR[3];
+            for (int e = 0; e < 3; ++e) {
+                const int64_t den = sx[e] < 0 ? -sx[e] : sx[e];
+                if (den == 0) continue;
+                edgeQ[e] = FloorDiv(rw[e] + bias[e], den);
+                edgeR[e] = rw[e] + bias[e] - edgeQ[e] * den;
+                edgeStepQ[e] = FloorDiv(sy[e], den);
+                edgeStepR[e] = sy[e] - edgeStepQ[e] * den;
+            }
+            for (int y = 0; y < h; ++y) {
+                int64_t lo = 0, hi = w - 1;
+                for (int e = 0; e < 3; ++e) {
+                    if (sx[e] > 0)
+                        lo = std::max(lo, -edgeQ[e]);
+                    else if (sx[e] < 0)
+                        hi = std::min(hi, edgeQ[e]);
+                    else if (rw[e] + bias[e] < 0)
+                        hi = -1;
+                }
+                if (lo <= hi) span(y, lo, hi, rw);
+                for (int e = 0; e < 3; ++e) {
+                    rw[e] += sy[e];
+                    if (sx[e] == 0) continue;
+                    const int64_t den = sx[e] < 0 ? -sx[e] : sx[e];
+                    edgeQ[e] += edgeStepQ[e];
+                    edgeR[e] += edgeStepR[e];
+                    if (edgeR[e] >= den) {
+                        edgeR[e] -= den;
+                        ++edgeQ[e];
+                    }
+                }
+            }
+        }
+    };
+
     // A shaded triangle's colours: per channel the corners' values, the step of the weighted sum
     // (w0 c0 + w1 c1 + w2 c2) from one pixel to the next along x, and that step over the area as a
     // quotient and remainder; a channel the corners share keeps their value all over the triangle
@@ -352,19 +425,9 @@ private:
             r = *known;
         else if (!Bounds(v0, v1, v2, r))
             return;
-        const FixedPoint d0 = Fixed(v0), d1 = Fixed(v1), d2 = Fixed(v2);
-        int64_t area = Cross(d0, d1, d2.x, d2.y);
-        if (area == 0) return;
-        const bool clockwise = area > 0;
-        area = area < 0 ? -area : area;
-        const int64_t sign = clockwise ? 1 : -1;
-        // Steps per pixel along x and y, and the weights at the first pixel centre.
-        const int64_t sx[3] = {sign * (d1.y - d2.y) * 2, sign * (d2.y - d0.y) * 2, sign * (d0.y - d1.y) * 2};
-        const int64_t sy[3] = {sign * (d2.x - d1.x) * 2, sign * (d0.x - d2.x) * 2, sign * (d1.x - d0.x) * 2};
-        const int64_t px = static_cast<int64_t>(r.x) * 2 + 1, py = static_cast<int64_t>(r.y) * 2 + 1;
-        int64_t row[3] = {sign * Cross(d1, d2, px, py), sign * Cross(d2, d0, px, py), sign * Cross(d0, d1, px, py)};
-        const int64_t bias[3] = {TopLeft(d1, d2, clockwise) ? 0 : -1, TopLeft(d2, d0, clockwise) ? 0 : -1,
-                                 TopLeft(d0, d1, clockwise) ? 0 : -1};
+        Edges edges;
+        if (!edges.Set(v0, v1, v2, r)) return;
+        const int64_t area = edges.area;
         const SDL_Color c0 = v0.color, c1 = v1.color, c2 = v2.color;
         const bool uniform = c0.r == c1.r && c0.g == c1.g && c0.b == c1.b && c0.a == c1.a && c1.r == c2.r &&
                              c1.g == c2.g && c1.b == c2.b && c1.a == c2.a;
@@ -373,51 +436,18 @@ private:
         const Uint8 first[4] = {c0.r, c0.g, c0.b, c0.a};
         const Uint32 flat = Pack(first, dst->format, argb);
         Shading sh;
-        if (!uniform) sh.Set(c0, c1, c2, sx, area);
-        // A pixel is inside an edge when w + bias >= 0, w = row + x sx: from x >= -(row + bias) / sx
-        // on (sx > 0) or up to x <= (row + bias) / -sx (sx < 0). The quotient floor((row + bias) / |sx|)
-        // is carried from row to row with its remainder, as row grows by sy.
-        int64_t edgeQ[3], edgeR[3], edgeStepQ[3], edgeStepR[3];
-        for (int e = 0; e < 3; ++e) {
-            const int64_t den = sx[e] < 0 ? -sx[e] : sx[e];
-            if (den == 0) continue;
-            edgeQ[e] = FloorDiv(row[e] + bias[e], den);
-            edgeR[e] = row[e] + bias[e] - edgeQ[e] * den;
-            edgeStepQ[e] = FloorDiv(sy[e], den);
-            edgeStepR[e] = sy[e] - edgeStepQ[e] * den;
-        }
-        for (int y = 0; y < r.h; ++y) {
-            int64_t lo = 0, hi = r.w - 1;
-            for (int e = 0; e < 3; ++e) {
-                if (sx[e] > 0)
-                    lo = std::max(lo, -edgeQ[e]);
-                else if (sx[e] < 0)
-                    hi = std::min(hi, edgeQ[e]);
-                else if (row[e] + bias[e] < 0)
-                    hi = -1;
+        if (!uniform) sh.Set(c0, c1, c2, edges.sx, area);
+        const int64_t* sx = edges.sx;
+        edges.Walk([&](int y, int64_t lo, int64_t hi, const int64_t row[3]) {
+            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) +
+                                                  static_cast<size_t>(r.y + y) * dst->pitch) +
+                        r.x;
+            if (uniform) {
+                Writer::Run(out + lo, hi - lo + 1, flat);
+            } else if (!FillRuns<Writer>(out, lo, hi, row, sx, sh, area, dst->format, argb)) {
+                ShadeSpan<Writer>(out, lo, hi, row, sx, sh, area, dst->format, argb, addTerms_);
             }
-            if (lo <= hi) {
-                auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) +
-                                                      static_cast<size_t>(r.y + y) * dst->pitch) +
-                            r.x;
-                if (uniform) {
-                    Writer::Run(out + lo, hi - lo + 1, flat);
-                } else if (!FillRuns<Writer>(out, lo, hi, row, sx, sh, area, dst->format, argb)) {
-                    ShadeSpan<Writer>(out, lo, hi, row, sx, sh, area, dst->format, argb, addTerms_);
-                }
-            }
-            for (int e = 0; e < 3; ++e) {
-                row[e] += sy[e];
-                if (sx[e] == 0) continue;
-                const int64_t den = sx[e] < 0 ? -sx[e] : sx[e];
-                edgeQ[e] += edgeStepQ[e];
-                edgeR[e] += edgeStepR[e];
-                if (edgeR[e] >= den) {
-                    edgeR[e] -= den;
-                    ++edgeQ[e];
-                }
-            }
-        }
+        });
     }
 
     // A span of a shaded triangle, pixel by pixel. Each channel is (w0 c0 + w1 c1 + w2 c2) / area
