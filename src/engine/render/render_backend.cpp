@@ -118,6 +118,10 @@ public:
                 DrawSolid(indices, b.indexCount, mode, clipped ? &clip_ : nullptr);
                 continue;
             }
+            if (tex && target_ && EnsureScratch() && OwnTextured(mode)) {
+                DrawTextured(indices, b.indexCount, mode, clipped ? &clip_ : nullptr, b.texture, tex);
+                continue;
+            }
             if (tex) SDL_SetTextureBlendMode(tex, mode);
             SDL_SetRenderDrawBlendMode(renderer_, mode);
             SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(b.vertexCount), indices,
@@ -200,6 +204,166 @@ private:
                                                   static_cast<size_t>(y) * target_->pitch);
             std::fill(row + r.x, row + r.x + r.w, px);
         }
+    }
+
+    // One textured batch on the fast road. SDL's software renderer draws a pair of triangles that
+    // makes an upright rectangle as one scaled copy of the texture (smoothly sampled), and every
+    // other triangle by itself, sampling the nearest texel. A triangle that cannot be half of such a
+    // pair (no neighbour with which its corners make only two columns and two rows of pixels) and
+    // has one colour is drawn here with SDL's own sampling and blend; the runs of triangles that may
+    // pair up, and shaded ones, are left to SDL, which then pairs them as it would have in the batch.
+    void DrawTextured(const int* idx, uint32_t count, SDL_BlendMode mode, const SDL_Rect* clip, TextureId id,
+                      SDL_Texture* tex) {
+        SDL_RenderFlush(renderer_);
+        area_ = {0, 0, target_->w, target_->h};
+        if (clip) SDL_IntersectRect(&area_, clip, &area_);
+        const Vector2 size = Textures::Size(id);
+        const Texels texels{Textures::Pixels(id), static_cast<int>(size.x), static_cast<int>(size.y)};
+        SDL_SetTextureBlendMode(tex, mode);
+        // SDL never pairs triangles across a cut (a neighbour they cannot pair with), so the runs it
+        // draws go to it together, up to the next triangle drawn here.
+        const uint32_t tris = count / 3;
+        uint32_t runStart = 0, sdlStart = 0;
+        auto toSdl = [&](uint32_t end) {
+            if (end > sdlStart)
+                SDL_RenderGeometry(renderer_, tex, scratch_.data(), static_cast<int>(scratch_.size()),
+                                   idx + sdlStart * 3, static_cast<int>((end - sdlStart) * 3));
+        };
+        for (uint32_t t = 0; t < tris; ++t) {
+            if (t + 1 < tris && MayPairUp(idx + t * 3, idx + (t + 1) * 3)) continue;
+            const int* tri = idx + runStart * 3;
+            if (t == runStart && texels.px && OneColour(tri)) {
+                if (t > sdlStart) {
+                    toSdl(t);
+                    SDL_RenderFlush(renderer_);
+                }
+                TexTriangle(scratch_[tri[0]], scratch_[tri[1]], scratch_[tri[2]], texels, mode);
+                sdlStart = t + 1;
+            }
+            runStart = t + 1;
+        }
+        toSdl(tris);
+    }
+
+    // Whether the two triangles' corners fall on only two pixel columns and two pixel rows: the
+    // least SDL asks of a pair it draws as one rectangle.
+    bool MayPairUp(const int* a, const int* b) const {
+        int xs[2], ys[2], nx = 0, ny = 0;
+        for (const int* tri : {a, b})
+            for (int k = 0; k < 3; ++k) {
+                const SDL_FPoint& p = scratch_[tri[k]].position;
+                const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+                if ((nx < 1 || xs[0] != x) && (nx < 2 || xs[1] != x)) {
+                    if (nx == 2) return false;
+                    xs[nx++] = x;
+                }
+                if ((ny < 1 || ys[0] != y) && (ny < 2 || ys[1] != y)) {
+                    if (ny == 2) return false;
+                    ys[ny++] = y;
+                }
+            }
+        return true;
+    }
+
+    bool OneColour(const int* tri) const {
+        const SDL_Color a = scratch_[tri[0]].color, b = scratch_[tri[1]].color, c = scratch_[tri[2]].color;
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a && b.r == c.r && b.g == c.g && b.b == c.b &&
+               b.a == c.a;
+    }
+
+    // A texture's pixels as the registry keeps them (0xRRGGBBAA).
+    struct Texels {
+        const uint32_t* px;
+        int w, h;
+    };
+
+    // SDL's textured triangle: texel corners at the texture coordinates times the texture's size
+    // (cut towards zero; a corner on the largest column or row of the three is taken one texel in),
+    // the nearest texel at each pixel centre by the edge weights, modulated by the colour, then
+    // blended or added the way SDL's general blitter does it.
+    void TexTriangle(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, const Texels& tex,
+                     SDL_BlendMode mode) {
+        SDL_Rect r;
+        if (!Bounds(v0, v1, v2, r)) return;
+        Edges edges;
+        if (!edges.Set(v0, v1, v2, r)) return;
+        int64_t su[3], sv[3];
+        const SDL_Vertex* vs[3] = {&v0, &v1, &v2};
+        for (int k = 0; k < 3; ++k) {
+            su[k] = static_cast<int>(vs[k]->tex_coord.x * static_cast<float>(tex.w));
+            sv[k] = static_cast<int>(vs[k]->tex_coord.y * static_cast<float>(tex.h));
+        }
+        for (int64_t* s : {su, sv}) {
+            const int64_t lo = std::min({s[0], s[1], s[2]}), hi = std::max({s[0], s[1], s[2]});
+            if (hi > lo)
+                for (int k = 0; k < 3; ++k)
+                    if (s[k] == hi) --s[k];
+        }
+        const int64_t area = edges.area;
+        const int64_t* sx = edges.sx;
+        const int64_t du = sx[0] * su[0] + sx[1] * su[1] + sx[2] * su[2];
+        const int64_t dv = sx[0] * sv[0] + sx[1] * sv[1] + sx[2] * sv[2];
+        const int64_t duQ = FloorDiv(du, area), duR = du - duQ * area;
+        const int64_t dvQ = FloorDiv(dv, area), dvR = dv - dvQ * area;
+        const SDL_Color c = v0.color;
+        const bool add = mode == SDL_BLENDMODE_ADD;
+        edges.Walk([&](int y, int64_t lo, int64_t hi, const int64_t row[3]) {
+            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
+                                                  static_cast<size_t>(r.y + y) * target_->pitch) +
+                        r.x;
+            const int64_t nu = (row[0] + lo * sx[0]) * su[0] + (row[1] + lo * sx[1]) * su[1] +
+                               (row[2] + lo * sx[2]) * su[2];
+            const int64_t nv = (row[0] + lo * sx[0]) * sv[0] + (row[1] + lo * sx[1]) * sv[1] +
+                               (row[2] + lo * sx[2]) * sv[2];
+            int64_t qu = FloorDiv(nu, area), ru = nu - qu * area;
+            int64_t qv = FloorDiv(nv, area), rv = nv - qv * area;
+            for (int64_t x = lo; x <= hi; ++x) {
+                // the quotients cut towards zero, kept on the texture
+                const int64_t tu = std::clamp<int64_t>(qu + (qu < 0 && ru != 0 ? 1 : 0), 0, tex.w - 1);
+                const int64_t tv = std::clamp<int64_t>(qv + (qv < 0 && rv != 0 ? 1 : 0), 0, tex.h - 1);
+                ru += duR;
+                const int64_t cu = ru >= area;
+                ru -= cu * area;
+                qu += duQ + cu;
+                rv += dvR;
+                const int64_t cv = rv >= area;
+                rv -= cv * area;
+                qv += dvQ + cv;
+                const uint32_t p = tex.px[static_cast<size_t>(tv) * static_cast<size_t>(tex.w) + tu];
+                const Uint32 sa = (p & 255u) * c.a / 255u;
+                if (sa == 0) continue;  // leaves the pixel as it is, blended or added
+                Uint32 sr = (p >> 24) * c.r / 255u, sg = ((p >> 16) & 255u) * c.g / 255u,
+                       sb = ((p >> 8) & 255u) * c.b / 255u;
+                if (sa < 255) {
+                    sr = sr * sa / 255u;
+                    sg = sg * sa / 255u;
+                    sb = sb * sa / 255u;
+                }
+                const Uint32 d = out[x];
+                Uint32 da = d >> 24, dr = (d >> 16) & 255u, dg = (d >> 8) & 255u, db = d & 255u;
+                if (add) {
+                    dr = std::min(255u, sr + dr);
+                    dg = std::min(255u, sg + dg);
+                    db = std::min(255u, sb + db);
+                } else {
+                    const Uint32 ia = 255u - sa;
+                    dr = sr + ia * dr / 255u;
+                    dg = sg + ia * dg / 255u;
+                    db = sb + ia * db / 255u;
+                    da = sa + ia * da / 255u;
+                }
+                out[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+            }
+        });
+    }
+
+    // Whether textured batches may take the fast road: the uploads hold the registry's pixels as
+    // ARGB8888, the target keeps pixels the same way (or as XRGB8888), and the blend is one of ours.
+    bool OwnTextured(SDL_BlendMode mode) const {
+        const uint32_t format = target_->format->format;
+        return textureFormat_ == SDL_PIXELFORMAT_ARGB8888 &&
+               (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) &&
+               (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD);
     }
 
     // An opaque triangle goes straight onto the target; a translucent one into the scratch surface,
@@ -318,7 +482,7 @@ private:
             // A pixel is inside an edge when w + bias >= 0, w = row + x sx: from x >= -(row + bias) / sx
             // on (sx > 0) or up to x <= (row + bias) / -sx (sx < 0). The quotient floor((row + bias) / |sx|)
             // is carried from row to row with its remainder, as row grows by sy.
-            int64_t edgeQ[3], edgeR[3], edgeStepQ[3], edgeStepR[3];
+            int64_t edgeQ[3] = {}, edgeR[3] = {}, edgeStepQ[3] = {}, edgeStepR[3] = {};
             for (int e = 0; e < 3; ++e) {
                 const int64_t den = sx[e] < 0 ? -sx[e] : sx[e];
                 if (den == 0) continue;

@@ -12,6 +12,7 @@
 
 #include "engine/render/draw_list.hpp"
 #include "engine/render/render_backend.hpp"
+#include "engine/render/textures.hpp"
 
 namespace kf::engine {
 namespace {
@@ -30,7 +31,22 @@ std::vector<uint32_t> DrawnBySdl(const DrawList& list, uint32_t format = SDL_PIX
     SDL_SetRenderDrawColor(r, Byte(kClear.r), Byte(kClear.g), Byte(kClear.b), 255);
     SDL_RenderClear(r);
     std::vector<SDL_Vertex> v;
+    std::vector<SDL_Texture*> made;
+    std::vector<uint32_t> converted;
     for (const DrawBatch& b : list.batches()) {
+        SDL_Texture* tex = nullptr;
+        if (b.texture != Textures::kWhite) {
+            const Vector2 size = Textures::Size(b.texture);
+            const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+            tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, w, h);
+            converted.resize(static_cast<size_t>(w) * h);
+            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA8888, Textures::Pixels(b.texture), w * 4, format,
+                              converted.data(), w * 4);
+            SDL_UpdateTexture(tex, nullptr, converted.data(), w * 4);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(tex, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            made.push_back(tex);
+        }
         if (b.clip) {
             const SDL_Rect c{static_cast<int>(std::floor(b.clip->x)), static_cast<int>(std::floor(b.clip->y)),
                              static_cast<int>(std::ceil(b.clip->x + b.clip->width) - std::floor(b.clip->x)),
@@ -42,16 +58,19 @@ std::vector<uint32_t> DrawnBySdl(const DrawList& list, uint32_t format = SDL_PIX
         v.clear();
         for (uint32_t i = 0; i < b.vertexCount; ++i) {
             const Vertex& s = list.vertices()[b.firstVertex + i];
-            v.push_back({{s.pos.x, s.pos.y}, {Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)}, {}});
+            v.push_back({{s.pos.x, s.pos.y},
+                         {Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)},
+                         {s.uv.x, s.uv.y}});
         }
         SDL_SetRenderDrawBlendMode(r, b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()),
+        SDL_RenderGeometry(r, tex, v.data(), static_cast<int>(v.size()),
                            reinterpret_cast<const int*>(list.indices().data() + b.firstIndex),
                            static_cast<int>(b.indexCount));
         SDL_RenderFlush(r);
     }
     std::vector<uint32_t> px(static_cast<size_t>(kW) * kH);
     EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA8888, px.data(), kW * 4), 0);
+    for (SDL_Texture* t : made) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);
     return px;
@@ -128,6 +147,45 @@ void Rects(DrawList& l) {
     l.PopBlend();
 }
 
+// A sprite sheet with see-through, soft and solid texels.
+TextureId Sheet() {
+    static TextureId id = [] {
+        constexpr int w = 24, h = 20;
+        std::vector<uint32_t> px(w * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t a = (x + y) % 5 == 0 ? 0 : x < 8 ? 255 : (x * 11 + y * 7) % 256;
+                px[y * w + x] = (static_cast<uint32_t>(x * 10) << 24) | (static_cast<uint32_t>(255 - y * 12) << 16) |
+                                (static_cast<uint32_t>((x * y * 5) % 256) << 8) | a;
+            }
+        return Textures::Create(w, h, px.data());
+    }();
+    return id;
+}
+
+// Sprites turned every way (as a fighter's limbs are), tinted, faded, added, clipped and shaded; an
+// upright one among them (SDL copies it as a rectangle); some run past the edges.
+void Sprites(DrawList& l) {
+    Color tints[] = {Color::white(), Color{1, 0.6f, 0.4f, 0.8f}, Color{0.5f, 0.9f, 1, 0.45f}};
+    for (int i = 0; i < 14; ++i) {
+        const float a = 0.45f * static_cast<float>(i) + 0.2f, c = std::cos(a), s = std::sin(a);
+        const Vector2 at{-10 + 25.0f * static_cast<float>(i), 30 + 11.0f * static_cast<float>(i % 7)};
+        const float hw = 12 + static_cast<float>(i % 4) * 9, hh = 9 + static_cast<float>(i % 3) * 11;
+        auto corner = [&](float x, float y) { return Vector2{at.x + x * c - y * s, at.y + x * s + y * c}; };
+        const BlendMode blend = i % 4 == 3 ? BlendMode::Additive : BlendMode::Alpha;
+        if (i == 9) l.PushClip({150, 40, 70, 60});
+        l.AddQuad(corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh), tints[i % 3],
+                  Rect{0.1f * static_cast<float>(i % 3), 0, 0.7f, 1}, Sheet(), blend);
+        if (i == 9) l.PopClip();
+    }
+    l.AddImage({40, 130, 48, 40}, Sheet());  // upright: copied whole
+    const Vertex shaded[3] = {{{200, 120}, Color{1, 0, 0, 1}, {0, 0}},
+                              {{300, 150}, Color{0, 1, 0, 0.5f}, {1, 0}},
+                              {{230, 195}, Color{0, 0, 1, 1}, {0.5f, 1}}};
+    const uint32_t idx[3] = {0, 1, 2};
+    l.AddTriangles(shaded, 3, idx, 3, Sheet());
+}
+
 TEST(SoftwareFills, ShapesComeOutAsSdlDrawsThem) {
     struct Case {
         const char* what;
@@ -139,11 +197,13 @@ TEST(SoftwareFills, ShapesComeOutAsSdlDrawsThem) {
         {"gradients turned further", [](DrawList& l) { Gradients(l, 0.2f); }},
         {"glows and translucent circles", Glows},
         {"opaque, translucent and additive rectangles", Rects},
+        {"turned, tinted, added and upright sprites", Sprites},
         {"all of them over each other",
          [](DrawList& l) {
              Rects(l);
              Gradients(l, 0.0015f);
              Glows(l);
+             Sprites(l);
          }},
     };
     // on the offscreen target's surface, and on one like an X11 window's (no alpha kept)
