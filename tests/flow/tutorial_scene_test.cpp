@@ -178,7 +178,12 @@ TEST_F(TutorialLessons, TheMemberButtonSwitchesOnlyInItsLesson) {
     ThreeAttacks();
     BlockTheEnemy();
     ASSERT_TRUE(StepUntil([&] { return tut->objChangeHero.active; }, 10));
-    ASSERT_TRUE(StepUntil([&] { CharHub* b = hub->btnChars[0].Get(); return b && b->selectable(); }, 60 * 5));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            CharHub* b = hub->btnChars[0].Get();
+            return b && b->selectable();
+        },
+        60 * 5));
     EXPECT_TRUE(engine::UI::Click(memberButton()->gameObject()));
     test::Step(2);
     EXPECT_NE(GameManager::I().player(), first);

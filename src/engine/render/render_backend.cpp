@@ -169,8 +169,7 @@ private:
                     FillRectOf(pair);
                 } else {
                     SDL_SetRenderDrawBlendMode(renderer_, mode);
-                    SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), pair,
-                                       6);
+                    SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), pair, 6);
                     SDL_RenderFlush(renderer_);
                 }
                 prev = -1;
@@ -311,10 +310,10 @@ private:
             auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
                                                   static_cast<size_t>(r.y + y) * target_->pitch) +
                         r.x;
-            const int64_t nu = (row[0] + lo * sx[0]) * su[0] + (row[1] + lo * sx[1]) * su[1] +
-                               (row[2] + lo * sx[2]) * su[2];
-            const int64_t nv = (row[0] + lo * sx[0]) * sv[0] + (row[1] + lo * sx[1]) * sv[1] +
-                               (row[2] + lo * sx[2]) * sv[2];
+            const int64_t nu =
+                (row[0] + lo * sx[0]) * su[0] + (row[1] + lo * sx[1]) * su[1] + (row[2] + lo * sx[2]) * su[2];
+            const int64_t nv =
+                (row[0] + lo * sx[0]) * sv[0] + (row[1] + lo * sx[1]) * sv[1] + (row[2] + lo * sx[2]) * sv[2];
             int64_t qu = FloorDiv(nu, area), ru = nu - qu * area;
             int64_t qv = FloorDiv(nv, area), rv = nv - qv * area;
             for (int64_t x = lo; x <= hi; ++x) {
@@ -447,8 +446,10 @@ private:
     // A triangle's edge functions over the pixel rectangle `r` it may touch, walked row by row: on
     // each row the span of pixels inside (edge functions at pixel centres, the top-left rule).
     struct Edges {
-        int64_t area = 0;  // the weights' sum: twice the triangle's area, in half pixels squared
-        int64_t sx[3], sy[3], row[3], bias[3];  // steps per pixel along x and y; weights at r's first pixel
+        // the weights' sum (twice the triangle's area, in half pixels squared); the weights' steps
+        // per pixel along x and y, their values at r's first pixel and the top-left rule's bias
+        int64_t area = 0;
+        int64_t sx[3], sy[3], row[3], bias[3];
         int h = 0, w = 0;
         bool Set(const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2, const SDL_Rect& r) {
             const FixedPoint d0 = Fixed(v0), d1 = Fixed(v1), d2 = Fixed(v2);
@@ -621,8 +622,7 @@ private:
     // that only fades out carries its alpha alone.
     template <class Writer>
     static void ShadeSpan(Uint32* out, int64_t lo, int64_t hi, const int64_t row[3], const int64_t sx[3],
-                          const Shading& sh, int64_t area, const SDL_PixelFormat* format, bool argb,
-                          AddTerms& adds) {
+                          const Shading& sh, int64_t area, const SDL_PixelFormat* format, bool argb, AddTerms& adds) {
         int64_t q[4], rem[4];
         for (int c = 0; c < 4; ++c) {
             if (!sh.varies[c]) {
@@ -999,8 +999,8 @@ private:
     SDL_Rect shapeArea_{};    // the one being drawn
     SDL_Rect area_{};         // the batch's clip within the target
     SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
-    int shapeHi_ = -1;                 // highest vertex of the shape being drawn
-    bool noScratch_ = false;           // the shapes road could not be set up: SDL draws them
+    int shapeHi_ = -1;        // highest vertex of the shape being drawn
+    bool noScratch_ = false;  // the shapes road could not be set up: SDL draws them
     AddTerms addTerms_;
     int ownBlend_ = -1, ownAdd_ = -1;  // whether our blend may stand in for SDL's blitter (-1: not known yet)
     uint32_t ownFormat_ = 0;           // the target format they were found for
