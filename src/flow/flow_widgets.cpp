@@ -1,6 +1,10 @@
 #include "flow/flow_widgets.hpp"
 
+#include <memory>
+
 #include "art/ui_skin.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/clip.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/widgets.hpp"
 
@@ -70,6 +74,32 @@ engine::Image* Bar(const std::string& name, engine::Transform* parent, Vector2 s
     img->fillMethod = engine::FillMethod::Horizontal;
     img->raycastTarget = false;
     return img;
+}
+
+GameObject* PointingHand(engine::Transform* parent, bool fromAbove, float y) {
+    GameObject* hand = Node("Hand", parent, {90, 110}, {0, y});
+    GameObject* ring = Node("Ring", hand->transform(), {64, 64}, {0, fromAbove ? -90.0f : 90.0f});
+    auto* r = ring->AddComponent<engine::Image>();
+    r->shape = engine::ImageShape::Circle;
+    r->color = engine::Color{1.0f, 0.82f, 0.3f, 0.25f};
+    r->outlineWidth = 4;
+    r->outlineColor = engine::Color::Hex(0xffd25a);
+    r->raycastTarget = false;
+    engine::Text* finger = Label("Finger", hand->transform(), {90, 70}, {}, 56.0f, true);
+    finger->outline = true;
+    finger->outlineColor = engine::Color::Hex(0x10131f);
+    finger->outlineWidth = 3;
+    finger->SetText(fromAbove ? "\u25BC" : "\u25B2");
+    finger->color = engine::Color::Hex(0xffd25a);
+    auto bob = std::make_shared<engine::AnimationClip>("Point");
+    const float reach = fromAbove ? -12.0f : 12.0f;
+    bob->AddPositionKey("Finger", 0.0f, {0, 0, 0})
+        .AddPositionKey("Finger", 0.4f, {0, reach, 0})
+        .AddPositionKey("Finger", 0.8f, {0, 0, 0});
+    bob->AddScaleKey("Ring", 0.0f, {0.8f, 0.8f, 1}).AddScaleKey("Ring", 0.4f, {1.1f, 1.1f, 1});
+    bob->AddScaleKey("Ring", 0.8f, {0.8f, 0.8f, 1});
+    hand->AddComponent<engine::Animator>()->AddState("Point", bob, true);
+    return hand;
 }
 
 }  // namespace kf::flowui

@@ -29,5 +29,8 @@ engine::Image* Bar(const std::string& name, engine::Transform* parent, engine::V
                    engine::Color fill);
 // A plain coloured rectangle.
 engine::Image* AddColourImage(engine::GameObject* go, engine::Color color, float radius = 0);
+// A screen guide's pointing hand: a bobbing arrow, pointing down from above the element it rests
+// on (or up from below it), with a ring on the element; placed `y` above the parent's centre.
+engine::GameObject* PointingHand(engine::Transform* parent, bool fromAbove, float y);
 
 }  // namespace kf::flowui

@@ -133,6 +133,8 @@ void PopupWin::Show() {
         if (engine::Transform* t = tfTablet.Get()) t->SetLocalScale({0.8f, 0.8f, 1});
         if (engine::Transform* t = tfButton.Get()) t->SetLocalScale({0.9f, 0.9f, 1});
     }
+    if (engine::RectTransform* h = tfHand.Get()) h->anchoredPosition = HandAt(kHomeX, ThisPlatform::IsTablet());
+    if (engine::RectTransform* h = tfHand2.Get()) h->anchoredPosition = HandAt(kUpgradeX, ThisPlatform::IsTablet());
     InGameManager* match = Match();
     if (match) match->isFighting = false;
     DataManager& dm = DataManager::I();
@@ -657,8 +659,11 @@ GameObject* BuildPopupWin(engine::Transform* parent) {
     bind(coinPlus, &PopupWin::OnShowCoinPacks);
     bind(gemPlus, &PopupWin::OnShowGemPacks);
 
-    GameObject* tablet = flowui::Node("Content", root->transform(), {860, 560}, {0, -20});
-    w->tfTablet = tablet->transform();
+    // The content shrinks on a 4:3 screen inside a wrapper of its own, so the showing's scale
+    // animation of the content does not undo it.
+    GameObject* shrink = flowui::FullSizeNode("Tablet", root->transform());
+    w->tfTablet = shrink->transform();
+    GameObject* tablet = flowui::Node("Content", shrink->transform(), {860, 560}, {0, -20});
     tablet->AddComponent<art::SkinPanel>();
     engine::Transform* c = tablet->transform();
     engine::Text* title = Number("Title", c, {600, 70}, {0, 236}, 54.0f, Color::Hex(0xffe26a));
@@ -725,13 +730,18 @@ GameObject* BuildPopupWin(engine::Transform* parent) {
         float x;
         bool warm;
         void (PopupWin::*fn)();
-    } ways[] = {{"BtnHome", "Win.Home", -285, false, &PopupWin::OnHome},
-                {"BtnUpgrade", "Win.Upgrade", -95, false, &PopupWin::OnUpgrade},
+    } ways[] = {{"BtnHome", "Win.Home", PopupWin::kHomeX, false, &PopupWin::OnHome},
+                {"BtnUpgrade", "Win.Upgrade", PopupWin::kUpgradeX, false, &PopupWin::OnUpgrade},
                 {"BtnReplay", "Win.Replay", 95, false, &PopupWin::OnReplay},
                 {"BtnNext", "Win.Next", 285, true, &PopupWin::OnNext}};
     for (const Way& way : ways) {
         engine::Text* label = nullptr;
         engine::Button* b = flowui::MakeButton(way.name, end->transform(), {way.x, 0}, way.warm, &label, {178, 78});
+        // one line, smaller where a language's word is long ("UPGRADE", "NÂNG CẤP")
+        label->wrap = false;
+        label->bestFit = true;
+        label->minSize = 16;
+        label->maxSize = 30;
         w->localizeMonos.push_back(KeyOf(label, way.key));
         bind(b, way.fn);
         if (way.fn == &PopupWin::OnUpgrade) {
@@ -746,13 +756,14 @@ GameObject* BuildPopupWin(engine::Transform* parent) {
     // The choice buttons give way to the ways out.
     auto* anim = root->AddComponent<engine::Animator>();
     auto reward = std::make_shared<engine::AnimationClip>("Reward");
-    reward->AddScaleKey("Content", 0.0f, {0.6f, 0.6f, 1}).AddScaleKey("Content", 0.25f, {1.05f, 1.05f, 1});
-    reward->AddScaleKey("Content", 0.35f, {1, 1, 1}).AddActiveKey("Content/Buttons", 0.0f, true);
+    reward->AddScaleKey("Tablet/Content", 0.0f, {0.6f, 0.6f, 1})
+        .AddScaleKey("Tablet/Content", 0.25f, {1.05f, 1.05f, 1});
+    reward->AddScaleKey("Tablet/Content", 0.35f, {1, 1, 1}).AddActiveKey("Tablet/Content/Buttons", 0.0f, true);
     auto starClip = std::make_shared<engine::AnimationClip>("ShowStarReward");
-    starClip->AddActiveKey("Content/Buttons", 0.0f, false).AddEvent(0.2f, "UpStarReward");
+    starClip->AddActiveKey("Tablet/Content/Buttons", 0.0f, false).AddEvent(0.2f, "UpStarReward");
     auto endClip = std::make_shared<engine::AnimationClip>("End");
-    endClip->AddActiveKey("Content/End", 0.0f, true).AddScaleKey("Content/End", 0.0f, {0.8f, 0.8f, 1});
-    endClip->AddScaleKey("Content/End", 0.2f, {1, 1, 1});
+    endClip->AddActiveKey("Tablet/Content/End", 0.0f, true).AddScaleKey("Tablet/Content/End", 0.0f, {0.8f, 0.8f, 1});
+    endClip->AddScaleKey("Tablet/Content/End", 0.2f, {1, 1, 1});
     anim->AddState("Idle", std::make_shared<engine::AnimationClip>("Idle"));
     anim->AddState("Reward", reward);
     anim->AddState("ShowStarReward", starClip);
@@ -768,9 +779,27 @@ GameObject* BuildPopupWin(engine::Transform* parent) {
                                                "Tutorial.Win.GamePlay", {-200, -60});
     w->tutorialSkill = PopupWin::BuildGuide(root, end->transform()->Find("BtnUpgrade"), "TutorialSkill",
                                             "Tutorial.Win.Skill", {-60, -60});
+    // Their hands point up at the home and upgrade buttons from below.
+    auto hand = [](TutorialView1* guide, float x) -> engine::RectTransform* {
+        engine::Transform* lift = guide ? guide->tfParent.Get() : nullptr;
+        if (!lift) return nullptr;
+        engine::RectTransform* h = flowui::PointingHand(lift, false, 0)->rectTransform();
+        h->anchoredPosition = PopupWin::HandAt(x, false);
+        return h;
+    };
+    w->tfHand = hand(w->tutorialGamePlay.Get(), PopupWin::kHomeX);
+    w->tfHand2 = hand(w->tutorialSkill.Get(), PopupWin::kUpgradeX);
     return root;
 }
 }  // namespace
+
+// The content stands 20 below the centre and its row of ways out 206 below the content's centre;
+// a hand's arrow sits 105 below its button. On a 4:3 screen the content is drawn at 0.8.
+Vector2 PopupWin::HandAt(float buttonX, bool tablet) {
+    constexpr float kContentY = -20, kRowY = -206, kBelow = -105, kTabletScale = 0.8f;
+    if (!tablet) return {buttonX, kContentY + kRowY + kBelow};
+    return {buttonX * kTabletScale, kContentY + (kRowY + kBelow) * kTabletScale};
+}
 
 TutorialView1* PopupWin::BuildGuide(GameObject* root, engine::Transform* element, const char* viewname, const char* key,
                                     Vector2 messageAt) {

@@ -66,6 +66,12 @@ public:
     int MapCurrent = 0;
     bool isBackToWorldMap = false;
     engine::Ref<engine::Transform> tfTablet, tfButton;
+    // The pointing hands of the home and upgrade guides, moved with their buttons on a 4:3 screen.
+    engine::Ref<engine::RectTransform> tfHand, tfHand2;
+    // Where a hand points up at the button at `buttonX` in the row of ways out, on a phone and on a
+    // 4:3 screen (where the content shrinks); the home and upgrade buttons stand at these x.
+    static engine::Vector2 HandAt(float buttonX, bool tablet);
+    static constexpr float kHomeX = -285, kUpgradeX = -95;
     engine::Ref<engine::Text> txtNext;   // the multiplier on the video button
     engine::Ref<engine::Text> txtXCoin;  // coins after multiplication
     engine::Ref<engine::Image> imgCoin, imgGem;

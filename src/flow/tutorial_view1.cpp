@@ -59,6 +59,22 @@ void TutorialView1::NextTutorial() {
     StartRoutine(IEStep());
 }
 
+// The element goes in front of the dimming image where it stands on screen (its place made current
+// first: a parent may have been shown this frame, before the UI laid it out); what it had under its
+// home is kept for putting it back.
+void TutorialView1::Lift(int i) {
+    engine::Transform* element = At(tfShowTuts, i);
+    engine::Transform* lift = tfParent.Get();
+    if (!element || !lift || element->parent() == lift) return;
+    if (placements_.size() < tfShowTuts.size()) placements_.resize(tfShowTuts.size());
+    Placement& p = placements_[static_cast<size_t>(i)];
+    auto* rt = dynamic_cast<engine::RectTransform*>(element);
+    if (rt) rt->SyncChain();
+    if (auto* l = dynamic_cast<engine::RectTransform*>(lift)) l->SyncChain();
+    p = {true, element->localPosition(), element->localScale(), rt ? rt->anchoredPosition : engine::Vector2{}};
+    element->SetParent(lift, true);
+}
+
 void TutorialView1::PutBack(int i) {
     if (isHandChild)
         if (engine::Transform* hand = At(tfhands, i))
@@ -67,7 +83,15 @@ void TutorialView1::PutBack(int i) {
     engine::Transform* element = At(tfShowTuts, i);
     engine::Transform* home = At(tfShowTutParrents, i);
     if (element && home) {
+        const bool away = element->parent() != home;
         element->SetParent(home, false);
+        if (away && i < static_cast<int>(placements_.size()) && placements_[static_cast<size_t>(i)].lifted) {
+            Placement& p = placements_[static_cast<size_t>(i)];
+            element->SetLocalPosition(p.local);
+            element->SetLocalScale(p.scale);
+            if (auto* rt = dynamic_cast<engine::RectTransform*>(element)) rt->anchoredPosition = p.anchored;
+            p.lifted = false;
+        }
         if (i < static_cast<int>(indexTransform.size()))
             element->SetSiblingIndex(indexTransform[static_cast<size_t>(i)]);
     }
@@ -86,8 +110,7 @@ engine::Routine TutorialView1::IEStep() {
             PutBack(i);
             continue;
         }
-        if (engine::Transform* element = At(tfShowTuts, i); element && tfParent)
-            element->SetParent(tfParent.Get(), false);
+        Lift(i);
         if (engine::GameObject* msg = At(objMessages, i)) msg->SetActive(true);
         if (isHandChild)
             if (engine::Transform* hand = At(tfhands, i))

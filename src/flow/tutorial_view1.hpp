@@ -56,9 +56,17 @@ public:
 
 private:
     engine::Routine IEStep();
+    void Lift(int i);
     void PutBack(int i);
     void Subscribe();
     CallbackList::Id nextListener_ = 0;
+    // A lifted element's own placement under its home, put back as it was.
+    struct Placement {
+        bool lifted = false;
+        engine::Vector3 local{}, scale{1, 1, 1};
+        engine::Vector2 anchored{};
+    };
+    std::vector<Placement> placements_;
 };
 
 }  // namespace kf

@@ -675,30 +675,6 @@ void OnClick(engine::Button* b, engine::Ref<ShopView> v, F fn) {
     });
 }
 
-// The guide's pointing hand: a bobbing arrow and a ring that rests on the element it points at.
-GameObject* PointingHand(Transform* parent, bool fromAbove, float y) {
-    GameObject* hand = flowui::Node("Hand", parent, {90, 110}, {0, y});
-    GameObject* ring = flowui::Node("Ring", hand->transform(), {64, 64}, {0, fromAbove ? -90.0f : 90.0f});
-    auto* r = ring->AddComponent<engine::Image>();
-    r->shape = engine::ImageShape::Circle;
-    r->color = Color{1.0f, 0.82f, 0.3f, 0.25f};
-    r->outlineWidth = 4;
-    r->outlineColor = Color::Hex(0xffd25a);
-    r->raycastTarget = false;
-    engine::Text* finger = Outlined(flowui::Label("Finger", hand->transform(), {90, 70}, {}, 56.0f, true));
-    finger->SetText(fromAbove ? "\u25BC" : "\u25B2");
-    finger->color = Color::Hex(0xffd25a);
-    auto bob = std::make_shared<engine::AnimationClip>("Point");
-    const float reach = fromAbove ? -12.0f : 12.0f;
-    bob->AddPositionKey("Finger", 0.0f, {0, 0, 0})
-        .AddPositionKey("Finger", 0.4f, {0, reach, 0})
-        .AddPositionKey("Finger", 0.8f, {0, 0, 0});
-    bob->AddScaleKey("Ring", 0.0f, {0.8f, 0.8f, 1}).AddScaleKey("Ring", 0.4f, {1.1f, 1.1f, 1});
-    bob->AddScaleKey("Ring", 0.8f, {0.8f, 0.8f, 1});
-    hand->AddComponent<engine::Animator>()->AddState("Point", bob, true);
-    return hand;
-}
-
 // A stat line of the panel: its title and value.
 void StatRow(ShopView* v, Transform* panel, float y, engine::Ref<engine::Text>& title,
              engine::Ref<engine::Text>& value) {
@@ -928,7 +904,7 @@ GameObject* ShopView::Build(Transform* parent) {
     guide->isHandChild = true;
     for (size_t i = 0; i < guide->objMessages.size(); ++i) {
         const bool above = i == 0;
-        GameObject* hand = PointingHand(guide->objMessages[i]->transform(), above, above ? 130.0f : -130.0f);
+        GameObject* hand = flowui::PointingHand(guide->objMessages[i]->transform(), above, above ? 130.0f : -130.0f);
         guide->tfhands.push_back(hand->transform());
         if (i == 0) v->handTutorial = hand->rectTransform();
     }

@@ -301,7 +301,7 @@ TEST_F(StoryRoad, AWonFirstLevelPaysThroughItsPopupAndNextLeadsIntoTheSecondLeve
     if (DialogManager::CurrentDialog() && DialogManager::CurrentDialog()->isShow) DialogManager::Hide();
 
     // Next: the booster dialog for the second level, then its battle.
-    engine::Transform* next = win->transform()->Find("Content/End/BtnNext");
+    engine::Transform* next = win->transform()->Find("Tablet/Content/End/BtnNext");
     ASSERT_TRUE(next);
     ASSERT_TRUE(Tap(next->gameObject()));
     test::Step(2);

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 
+#include "engine/core/rect_transform.hpp"
 #include "engine/localization/localization.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/widgets.hpp"
 #include "flow/booster_dialog.hpp"
+#include "flow/tutorial_view1.hpp"
 #include "foundation/fx_claim_star_reward.hpp"
 #include "menu_dialog_scene.hpp"
 #include "menus/popup_show_card_hero.hpp"
@@ -299,6 +302,44 @@ TEST_F(PopupWinTest, ReplayAndNextOpenTheBoosterDialogWithTheirRoad) {
     EXPECT_EQ(booster->_params->eType, BoosterDialogParams::EType::NEXT);
     EXPECT_TRUE(booster->_params->isBackToWorldMap);
     EXPECT_EQ(booster->_params->objDestroy.Get(), w->gameObject());
+}
+
+// The upgrade guide (armed by the first win of level 4) lifts the upgrade button where it stands,
+// with a hand pointing at it, on a phone and on a 4:3 screen.
+TEST_F(PopupWinTest, TheUpgradeGuidesHandPointsAtItsButtonOnAPhoneAndATablet) {
+    for (const bool tablet : {false, true}) {
+        engine::Platform::SetScreenSize(tablet ? 1024 : 1280, tablet ? 768 : 720);
+        engine::Prefs::DeleteKey("TutorialSkill");
+        PopupWin* w = Show(4, 0);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->tfHand.Get() && w->tfHand2.Get());
+        w->btnNoThank->Press();
+        RunStars(w);
+        TutorialView1* guide = w->tutorialSkill.Get();
+        ASSERT_TRUE(guide);
+        engine::Transform* upgrade = guide->tfShowTuts.empty() ? nullptr : guide->tfShowTuts[0].Get();
+        ASSERT_TRUE(upgrade);
+        for (int i = 0; i < 120 && upgrade->parent() != guide->tfParent.Get(); ++i) {
+            engine::RectTransform::SyncTree(w->transform());  // laid out as a drawn frame is
+            test::Step(1);
+        }
+        ASSERT_EQ(upgrade->parent(), guide->tfParent.Get()) << "the button is lifted in front of the guide";
+        test::Step(10);
+        EXPECT_TRUE(w->tfHand2->gameObject()->activeInHierarchy()) << tablet;
+        // Each hand stands under its own button, which the content brings closer on a 4:3 screen.
+        auto* button = dynamic_cast<engine::RectTransform*>(upgrade);
+        ASSERT_TRUE(button);
+        engine::RectTransform::SyncTree(w->transform());
+        const engine::Vector2 at = button->worldCenter(), hand = w->tfHand2->worldCenter();
+        EXPECT_NEAR(hand.x, at.x, 1.0f) << tablet;
+        EXPECT_LT(hand.y, at.y) << tablet;
+        EXPECT_GT(hand.y, at.y - (tablet ? 100.0f : 120.0f)) << tablet;
+        EXPECT_EQ(w->tfHand->anchoredPosition, PopupWin::HandAt(PopupWin::kHomeX, tablet));
+        engine::Destroy(w->gameObject());
+        layers.views->_PopupWin = nullptr;
+        test::Step(1);
+    }
+    engine::Platform::SetScreenSize(1280, 720);
 }
 
 }  // namespace

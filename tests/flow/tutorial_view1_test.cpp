@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/core.hpp"
+#include "engine/core/rect_transform.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "engine/ui/widgets.hpp"
 #include "flow_test_scene.hpp"
@@ -95,6 +96,37 @@ TEST_F(GuideTest, ThreeStepsTakeThreeAdvancesAndPutEveryElementBackInItsPlace) {
     EXPECT_FALSE(guide->gameObject()->activeSelf());
     EXPECT_TRUE(AllHome());
     EXPECT_FALSE(guide->OnNextTutorial.HasListeners());
+}
+
+// A lifted element stays where it stands on screen though its own parent sits elsewhere and is
+// scaled (a row inside a shrunk panel), and goes back with its own placement.
+TEST_F(GuideTest, ALiftedElementKeepsItsPlaceOnScreenAndGoesBackAsItWas) {
+    auto* row = screen->rectTransform();
+    row->anchoredPosition = {-120, -200};
+    row->SetLocalScale({0.8f, 0.8f, 1});
+    auto* item = static_cast<engine::RectTransform*>(items[1]);
+    item->anchoredPosition = {60, 15};
+    item->sizeDelta = {120, 50};
+    engine::RectTransform::SyncTree(screen->transform()->parent());
+    const engine::Vector2 before = item->worldCenter();
+
+    engine::Prefs::SetInt("GuideUnderTest", TutorialView1::kPending);
+    guide->OnShow();
+    test::Step(8);
+    ASSERT_TRUE(Lifted(0));
+    engine::RectTransform::SyncTree(screen->transform()->parent());
+    const engine::Vector2 lifted = item->worldCenter();
+    EXPECT_NEAR(lifted.x, before.x, 0.01f);
+    EXPECT_NEAR(lifted.y, before.y, 0.01f);
+    EXPECT_NEAR(item->lossyScale().x, 0.8f, 1e-4f);
+
+    for (int advance = 1; advance <= 3; ++advance) {
+        guide->OnNextTutorial.Invoke();
+        test::Step(8);
+    }
+    ASSERT_TRUE(AllHome());
+    EXPECT_EQ(item->anchoredPosition, (engine::Vector2{60, 15}));
+    EXPECT_EQ(item->localScale().x, 1.0f);
 }
 
 TEST_F(GuideTest, ADelayOfZeroStillPausesATenthOfASecond) {
