@@ -236,6 +236,14 @@ void Lock(DrawList& l, Box b) {
     l.AddRect({body.x + 6, body.y + 4, body.width - 12, b.S(0.04f)}, Color::white().WithAlpha(0.5f));
 }
 
+// A chevron pointing on to the next reward: gold while the way is open, grey once passed or shut.
+void Arrow(DrawList& l, Box b, bool lit) {
+    const std::vector<Vector2> chevron = {b.P(0.2f, 0.12f),  b.P(0.44f, 0.12f), b.P(0.82f, 0.5f),
+                                          b.P(0.44f, 0.88f), b.P(0.2f, 0.88f),  b.P(0.58f, 0.5f)};
+    l.AddPolygon(Scaled(chevron, 1.15f), kInk);
+    l.AddPolygon(chevron, lit ? Color::Hex(0xFFD04A) : Color::Hex(0x6E7487));
+}
+
 void Video(DrawList& l, Box b) {
     Rect s{b.P(0.1f, 0.2f).x, b.P(0.1f, 0.2f).y, b.S(0.8f), b.S(0.6f)};
     l.AddRoundedRect({s.x - 4, s.y - 4, s.width + 8, s.height + 8}, b.S(0.12f), kInk);
@@ -408,6 +416,8 @@ void DrawNamedIcon(DrawList& l, std::string_view name, Rect r) {
         Lock(l, b);
     else if (name == "icon/video")
         Video(l, b);
+    else if (name == "icon/arrow_on" || name == "icon/arrow_off")
+        Arrow(l, b, name == "icon/arrow_on");
     else if (name.substr(0, 4) == "btn/") {
         std::string_view rest = name.substr(4);
         bool locked = rest.size() > 7 && rest.substr(rest.size() - 7) == "_locked";
@@ -421,8 +431,9 @@ void DrawNamedIcon(DrawList& l, std::string_view name, Rect r) {
 
 const std::vector<std::string>& ArtSprites::IconNames() {
     static const std::vector<std::string> names = {
-        "icon/coin",        "icon/gem",  "icon/key_epic", "icon/key_common", "icon/soul_stone", "icon/fragment",
-        "icon/spin_ticket", "icon/life", "icon/star",     "icon/star_empty", "icon/lock",       "icon/video"};
+        "icon/coin",     "icon/gem",         "icon/key_epic", "icon/key_common", "icon/soul_stone",
+        "icon/fragment", "icon/spin_ticket", "icon/life",     "icon/star",       "icon/star_empty",
+        "icon/lock",     "icon/video",       "icon/arrow_on", "icon/arrow_off"};
     return names;
 }
 

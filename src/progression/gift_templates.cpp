@@ -281,7 +281,7 @@ AchievementDialog* FillAchievement(GameObject* root) {
 // ---- Online rewards ----
 
 ItemOnlineReward* BuildOnlineItem(Transform* parent, const std::string& name, Vector2 pos,
-                                  const GiftTemplates::OnlineItem& data, bool video) {
+                                  const GiftTemplates::OnlineItem& data, bool video, bool last) {
     GameObject* go = Node(name, parent, {92, 126}, pos);
     auto* item = go->AddComponent<ItemOnlineReward>();
     item->isVideo = video;
@@ -302,6 +302,10 @@ ItemOnlineReward* BuildOnlineItem(Transform* parent, const std::string& name, Ve
     GameObject* collect = Node("Collect", go->transform(), {88, 28}, {0, -46});
     item->objCollect = collect;
     if (video) Icon("Video", go->transform(), {30, 30}, {30, 50}, "icon/video");
+    // The arrow on to the next item of the row, in the gap after this one.
+    item->sprite1 = "icon/arrow_on";
+    item->sprite2 = "icon/arrow_off";
+    if (!last) item->imgArrow = Icon("Arrow", go->transform(), {16, 24}, {54, 0}, "icon/arrow_off");
     return item;
 }
 
@@ -323,14 +327,16 @@ NoelGiftDialog* FillNoel(GameObject* root) {
     const auto& row = GiftTemplates::OnlineFreeRow();
     for (size_t i = 0; i < row.size(); ++i)
         d->itemOnlineRewards.push_back(BuildOnlineItem(t, "Free" + std::to_string(i),
-                                                       {-486.0f + 108.0f * static_cast<float>(i), 50}, row[i], false));
+                                                       {-486.0f + 108.0f * static_cast<float>(i), 50}, row[i], false,
+                                                       i + 1 == row.size()));
     engine::Text* videoRow = Outlined(Label("VideoRowLabel", t, {1000, 30}, {0, -50}, 22.0f, true));
     videoRow->alignment = engine::TextAnchor::MiddleLeft;
     d->localizeMonos.push_back(LocalizeMono::Key(videoRow, "Online.VideoRow", TypeText::Abc));
     const auto& vrow = GiftTemplates::OnlineVideoRow();
     for (size_t j = 0; j < vrow.size(); ++j)
-        d->itemOnlineRewardsVideo.push_back(BuildOnlineItem(
-            t, "Video" + std::to_string(j), {-486.0f + 108.0f * static_cast<float>(j), -140}, vrow[j], true));
+        d->itemOnlineRewardsVideo.push_back(BuildOnlineItem(t, "Video" + std::to_string(j),
+                                                            {-486.0f + 108.0f * static_cast<float>(j), -140}, vrow[j],
+                                                            true, j + 1 == vrow.size()));
     for (auto& ref : d->itemOnlineRewards) {
         engine::Text* c =
             Outlined(Label("Label", ref->objCollect->transform(), {88, 26}, {}, 18.0f, true), Color::Hex(0x7dff8a));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/sprites.hpp"
 #include "engine/core/time.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "progression/free_gift.hpp"
@@ -107,6 +108,14 @@ TEST_F(OnlineRewardTest, TheFreeItemReadyAtFourMinutesPaysOnceAndStartsTheNext) 
     EXPECT_EQ(second.itemState, S::TIMER_COUNTDOWN);
     first.OnCollect(0);
     EXPECT_EQ(Wallet::Now(), paid) << "a second tap pays nothing";
+    // The arrow after an item is lit while it runs or waits to be collected.
+    auto arrowLit = [](ItemOnlineReward& item) {
+        return item.imgArrow->sprite().texture == art::Sprites::Get("icon/arrow_on").texture;
+    };
+    ASSERT_TRUE(first.imgArrow.Get() && second.imgArrow.Get());
+    EXPECT_FALSE(arrowLit(first));
+    EXPECT_TRUE(arrowLit(second));
+    EXPECT_FALSE(d->itemOnlineRewards.back()->imgArrow.Get()) << "none after the last item";
 }
 
 TEST_F(OnlineRewardTest, AVideoItemPaysOnceItsTwinIsReadyAndOpensTheNext) {
