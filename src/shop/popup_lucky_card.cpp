@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "art/chest_rig.hpp"
 #include "art/icons_registry.hpp"
 #include "art/ui_skin.hpp"
+#include "engine/anim/animation_state.hpp"
+#include "engine/anim/skeleton_library.hpp"
 #include "engine/base/log.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/templates.hpp"
@@ -55,6 +58,10 @@ void PopupLuckyCard::OnEnable() {
             if (PopupLuckyCard* p = self.Get()) p->OnOpenCardEvent();
         });
     OnShow();
+    if (engine::SkeletonGraphic* sg = skeletonGraphic.Get()) {
+        sg->SetAnimation(0, animStart, false);
+        if (engine::AnimationState* st = sg->state()) st->AddAnimation(0, "idle_open", true);
+    }
     if (engine::Button* b = btnClose.Get()) {
         b->gameObject()->SetActive(true);
         b->onClick.RemoveAllListeners();
@@ -137,7 +144,13 @@ engine::Routine PopupLuckyCard::IEClose() {
     gameObject()->SetActive(false);
 }
 
-void PopupLuckyCard::OpenChest() { AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CHEST); }
+void PopupLuckyCard::OpenChest() {
+    AudioManager::I().PlaySound(MenuSoundIndex::OPEN_CHEST);
+    if (engine::SkeletonGraphic* sg = skeletonGraphic.Get()) {
+        sg->SetAnimation(0, animOpen, false);
+        if (engine::AnimationState* st = sg->state()) st->AddAnimation(0, animEnd, false);
+    }
+}
 
 // ---- Layout ----
 
@@ -234,6 +247,28 @@ GameObject* PopupLuckyCard::Build(Transform* parent) {
     for (int i = 0; i < 3; ++i)
         popup->cardItems.push_back(
             BuildCard(popup, root->transform(), i, {-320.0f + 320.0f * static_cast<float>(i), 20}));
+    // The chest, small, below the cards on the left; a tap on it opens it.
+    art::ChestRig::Install();
+    constexpr float kChestPixels = 45;
+    GameObject* chest =
+        flowui::Node("Chest", root->transform(),
+                     {art::ChestRig::kWidth * kChestPixels, art::ChestRig::kHeight * kChestPixels}, {-520, -250});
+    auto* sg = chest->AddComponent<engine::SkeletonGraphic>();
+    sg->skeletonDataAsset = engine::SkeletonLibrary::Get(art::ChestRig::kPath);
+    sg->initialSkinName = art::ChestRig::kEpicSkin;
+    sg->pixelsPerUnit = kChestPixels;
+    sg->offset = {0, 18};
+    sg->Initialize(true);
+    sg->SetAnimation(0, "idle", true);
+    popup->skeletonGraphic = sg;
+    GameObject* hit = flowui::FullSizeNode("Tap", chest->transform());
+    flowui::AddColourImage(hit, Color{0, 0, 0, 0});  // the chest's tap area
+    auto* tap = hit->AddComponent<engine::Button>();
+    tap->transition = engine::SelectionTransition::None;
+    engine::Ref<PopupLuckyCard> ref = popup;
+    tap->onClick.AddListener([ref] {
+        if (PopupLuckyCard* p = ref.Get()) p->OpenChest();
+    });
     engine::Text* note =
         Outlined(flowui::Label("TxtNote", root->transform(), {900, 44}, {0, -228}, 30.0f, true), Color::Hex(0xc8d2f0));
     popup->txtNote = note;

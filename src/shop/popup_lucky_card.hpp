@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/skeleton_graphic.hpp"
 #include "engine/base/random.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
@@ -34,6 +35,9 @@ public:
     engine::Ref<engine::Button> btnClose;
     engine::Ref<engine::Text> txtBest;
     std::vector<engine::Ref<engine::Text>> txtOpen;
+    // The chest beside the cards: it drops in as the popup shows and bursts open when tapped.
+    engine::Ref<engine::SkeletonGraphic> skeletonGraphic;
+    std::string animStart = "start", animOpen = "open", animEnd = "end";
 
     // The amounts of one dealing. An unset chapter (-1) counts as chapter 0.
     struct Deal {

@@ -7,6 +7,8 @@
 
 #include <set>
 
+#include "engine/anim/animation_state.hpp"
+#include "engine/ui/ui.hpp"
 #include "menus/popup_show_card_hero.hpp"
 #include "menus/select_map_view.hpp"
 #include "shop/buy_gold_dialog.hpp"
@@ -181,6 +183,24 @@ TEST_F(LuckyCardTest, ClosingRevealsTheUntakenCardsAndALateVideoPaysNothing) {
     Step(static_cast<int>(PopupLuckyCard::kRevealSeconds * 60) + 2);
     EXPECT_FALSE(p->gameObject()->activeSelf());
     EXPECT_EQ(DataManager::I().diamond(), 0);
+}
+
+// The chest drops in as the popup shows, waits to be opened, and a tap bursts it open.
+TEST_F(LuckyCardTest, TheChestLandsWaitsAndOpensAtATap) {
+    PopupLuckyCard* p = Show(0, 14);
+    ASSERT_NE(p, nullptr);
+    engine::SkeletonGraphic* chest = p->skeletonGraphic.Get();
+    ASSERT_TRUE(chest && chest->state());
+    auto playing = [&] {
+        engine::TrackEntry* e = chest->state()->GetCurrent(0);
+        return e && e->animation ? e->animation->name() : std::string();
+    };
+    EXPECT_EQ(playing(), p->animStart);
+    Step(60 * 3);
+    EXPECT_EQ(playing(), "idle_open");
+    ASSERT_TRUE(engine::UI::Click(chest->transform()->Find("Tap")->gameObject()));
+    Step(1);
+    EXPECT_EQ(playing(), p->animOpen);
 }
 
 }  // namespace
