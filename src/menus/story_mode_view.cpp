@@ -1,8 +1,12 @@
 #include "menus/story_mode_view.hpp"
 
+#include <memory>
+
 #include "art/sprites.hpp"
 #include "art/ui_skin.hpp"
 #include "combat/fx_hero.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/clip.hpp"
 #include "engine/anim/skeleton_graphic.hpp"
 #include "engine/base/log.hpp"
 #include "engine/localization/localization.hpp"
@@ -194,6 +198,10 @@ void StoryModeView::OnChangeDifficult() {
         s.y = isShowSelectDif ? -1.0f : 1.0f;
         arrow->SetLocalScale(s);
     }
+    if (engine::Animator* anim = animSeletHero.Get()) {
+        anim->SetEnabled(true);
+        anim->Play(isShowSelectDif ? "moveout_selecthero" : "movein_selecthero");
+    }
     if (auto* panel = objSelectMode.Get()) panel->SetActive(isShowSelectDif);
     for (size_t d = 0; d < txtDifs.size(); ++d)
         if (auto* t = txtDifs[d].Get(); t && !IsDifficultOpen(static_cast<int>(d))) t->color = colorLock;
@@ -265,6 +273,19 @@ engine::GameObject* StoryModeView::Build(engine::Transform* parent) {
     listPanel->AddComponent<art::SkinPanel>();
     GameObject* content = flowui::Node("Content", listPanel->transform(), {480, 342});
     v->fighterListContent = content->transform();
+    // It slides out to the left while the difficulty list is open over its place, and back after.
+    {
+        const engine::Vector3 home{-330, 10, 0}, out{-1000, 10, 0};
+        auto moveOut = std::make_shared<engine::AnimationClip>("moveout_selecthero");
+        moveOut->AddPositionKey("HeroPanel", 0.0f, home).AddPositionKey("HeroPanel", 0.25f, out);
+        auto moveIn = std::make_shared<engine::AnimationClip>("movein_selecthero");
+        moveIn->AddPositionKey("HeroPanel", 0.0f, out).AddPositionKey("HeroPanel", 0.25f, home);
+        auto* anim = root->AddComponent<engine::Animator>();
+        anim->AddState("movein_selecthero", moveIn);
+        anim->AddState("moveout_selecthero", moveOut);
+        anim->SetEnabled(false);  // the panel stays as laid out until the difficulty list first opens
+        v->animSeletHero = anim;
+    }
 
     // The two fighters, right.
     GameObject* stage = flowui::Node("Fighters", tf, {640, 460}, {300, -10});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/ui/button.hpp"
@@ -39,6 +40,9 @@ public:
     engine::Ref<engine::Button> btnSelectMode;
     engine::Ref<engine::Text> txtMode;
     engine::Ref<engine::GameObject> objSelectMode;
+    // The hero panel's animator: "moveout_selecthero" slides the list out of the way of the open
+    // difficulty list, "movein_selecthero" brings it back.
+    engine::Ref<engine::Animator> animSeletHero;
     int currentIndex = 0;
     engine::Color colorLock{0.45f, 0.45f, 0.5f, 1.0f};
     std::vector<engine::Ref<engine::Text>> txtDifs;

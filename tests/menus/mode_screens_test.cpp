@@ -7,6 +7,7 @@
 
 #include "engine/anim/skeleton_graphic.hpp"
 #include "engine/base/log.hpp"
+#include "engine/core/rect_transform.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/localization/unicode_case.hpp"
 #include "engine/prefs/prefs.hpp"
@@ -86,14 +87,25 @@ TEST_F(ModeScreensTest, StoryModeDifficultiesStayShutUntilOpenAndSayWhichToWinFi
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->currentDifficult, GameDifficult::EASY) << "nothing is open: the first use keeps EASY";
     EXPECT_EQ(v->txtLevel->text, "Level 1.5");
+    auto* heroPanel = static_cast<engine::RectTransform*>(v->transform()->Find("HeroPanel"));
+    ASSERT_TRUE(heroPanel);
+    const float homeX = heroPanel->anchoredPosition.x, home = heroPanel->anchoredPosition.y;  // as laid out
     v->OnChangeDifficult();
     EXPECT_TRUE(v->objSelectMode->activeSelf());
     for (auto& t : v->txtDifs) EXPECT_EQ(t->color, v->colorLock);
+    // The hero list makes way for the open difficulty list, and comes back when it closes.
+    ASSERT_TRUE(v->animSeletHero.Get());
+    EXPECT_TRUE(v->animSeletHero->IsInState("moveout_selecthero"));
+    Step(30);
+    EXPECT_LT(heroPanel->localPosition().x, -640.0f - 260.0f) << "out of sight";
     // Picking a greyed difficulty while HARD is shown names HARD.
     v->currentDifficult = GameDifficult::HARD;
     v->OnSelectDifficult(static_cast<int>(GameDifficult::HELL));
     Step(20);
     EXPECT_FALSE(v->objSelectMode->activeSelf());
+    EXPECT_TRUE(v->animSeletHero->IsInState("movein_selecthero"));
+    EXPECT_NEAR(heroPanel->localPosition().x, homeX, 0.01f);
+    EXPECT_NEAR(heroPanel->localPosition().y, home, 0.01f);
     EXPECT_EQ(v->currentDifficult, GameDifficult::HARD);
     EXPECT_EQ(ShownMessage(), "You must win the HARD difficulty level first!");
     CloseDialogs();
