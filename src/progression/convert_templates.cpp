@@ -3,7 +3,10 @@
 #include <string>
 
 #include "art/sprites.hpp"
+#include "art/stone_machine_rig.hpp"
 #include "art/ui_skin.hpp"
+#include "engine/anim/skeleton_graphic.hpp"
+#include "engine/anim/skeleton_library.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/toggle.hpp"
 #include "engine/ui/toggle_group.hpp"
@@ -135,6 +138,23 @@ engine::Button* GemButton(Transform* parent, const std::string& name, Vector2 po
     return b;
 }
 
+// A stone machine between the stones put in and the stones that come out, resting.
+engine::SkeletonGraphic* StoneMachine(Transform* parent, const char* skin, Vector2 pos) {
+    art::StoneMachineRig::Install();
+    constexpr float kPixels = 88;  // it fits in the gap between two tiles
+    GameObject* go =
+        Node("Machine", parent, {art::StoneMachineRig::kWidth * kPixels, art::StoneMachineRig::kHeight * kPixels}, pos);
+    auto* sg = go->AddComponent<engine::SkeletonGraphic>();
+    sg->skeletonDataAsset = engine::SkeletonLibrary::Get(art::StoneMachineRig::kPath);
+    sg->initialSkinName = skin;
+    sg->pixelsPerUnit = kPixels;
+    sg->offset = {0, -14};
+    sg->raycastTarget = false;
+    sg->Initialize(true);
+    sg->SetAnimation(0, "off", true);
+    return sg;
+}
+
 MergeSplitStone* BuildStonePanel(Transform* parent, PopupConvert* d) {
     GameObject* go = flowui::FullSizeNode("MergeSplit", parent);
     auto* panel = go->AddComponent<MergeSplitStone>();
@@ -146,7 +166,7 @@ MergeSplitStone* BuildStonePanel(Transform* parent, PopupConvert* d) {
     panel->groupObjects = {merge, split};
     Transform* m = merge->transform();
     panel->mergeItems = {BuildStone(m, "In0", {-400, -110}, -1, false), BuildStone(m, "In1", {-250, -110}, -1, false)};
-    Outlined(Label("Arrow", m, {80, 60}, {-135, -110}, 48.0f, true), kGold)->SetText(">");
+    panel->skeletonMerge = StoneMachine(m, art::StoneMachineRig::kMergeSkin, {-135, -110});
     panel->mergeItemTarget = BuildStone(m, "Out", {-20, -110}, -1, false);
     panel->btnMerge = GemButton(m, "BtnMerge", {260, -110}, "Other.Merge", &panel->txtGemMerge, d);
     engine::Text* tipMerge = Outlined(Label("Tip", m, {1000, 40}, {0, -240}, 22.0f));
@@ -154,7 +174,7 @@ MergeSplitStone* BuildStonePanel(Transform* parent, PopupConvert* d) {
     panel->txtDescMerge = tipMerge;
     Transform* s = split->transform();
     panel->splitItem = BuildStone(s, "In", {-400, -110}, -1, false);
-    Outlined(Label("Arrow", s, {80, 60}, {-285, -110}, 48.0f, true), kGold)->SetText(">");
+    panel->skeletonSplit = StoneMachine(s, art::StoneMachineRig::kSplitSkin, {-285, -110});
     panel->splitItemsTarget = {BuildStone(s, "Out0", {-170, -110}, -1, false),
                                BuildStone(s, "Out1", {-20, -110}, -1, false)};
     panel->btnSplit = GemButton(s, "BtnSplit", {260, -110}, "Other.Split", &panel->txtGemSplit, d);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/animation_state.hpp"
+#include "engine/anim/skeleton_graphic.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/prefs/prefs.hpp"
 #include "flow/tutorial_view1.hpp"
@@ -242,8 +244,16 @@ TEST_F(StoneTest, PricesRiseByTenGemsPerKind) {
 TEST_F(StoneTest, MergePreviewsShowTheStonesOwnedAndRefreshAfterTheRewardDialog) {
     MergeSplitStone* p = OpenStones(1);
     ASSERT_NE(p, nullptr);
+    // The machine rests until a stone is picked, then works.
+    auto machine = [&] {
+        engine::SkeletonGraphic* sg = p->skeletonMerge.Get();
+        engine::TrackEntry* e = sg && sg->state() ? sg->state()->GetCurrent(0) : nullptr;
+        return e && e->animation ? e->animation->name() : std::string();
+    };
+    EXPECT_EQ(machine(), "off");
     SetStones(2, 1);
     p->OnSelectStone(2);
+    EXPECT_EQ(machine(), "update");
     EXPECT_EQ(p->mergeItems[0]->txtValue->text, "1");
     EXPECT_EQ(p->mergeItems[1]->txtValue->text, "0");
     EXPECT_EQ(p->mergeItemTarget->ID, 3);
@@ -272,6 +282,7 @@ TEST_F(StoneTest, MergePreviewsShowTheStonesOwnedAndRefreshAfterTheRewardDialog)
     DialogManager::Hide(RewardDialog());
     Step(1);
     EXPECT_EQ(p->mergeItems[0]->ID, -1);
+    EXPECT_EQ(machine(), "off");
 }
 
 TEST_F(StoneTest, ExactStonesAndGemsReachZero) {
