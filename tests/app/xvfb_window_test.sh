@@ -7,7 +7,7 @@
 #
 #   tests/app/xvfb_window_test.sh KESTRAFEL [SHOTS_DIR]
 #
-# SHOTS_DIR defaults to $TMPDIR/kestrafel-xvfb-shots. Exits 77 (CTest's skip) with a message where Xvfb or xdotool is not installed (scripts/setup
+# SHOTS_DIR defaults to a new folder $TMPDIR/kestrafel-xvfb-shots.XXXXXX. Exits 77 (CTest's skip) with a message where Xvfb or xdotool is not installed (scripts/setup
 # installs both).
 set -euo pipefail
 
@@ -20,7 +20,9 @@ for tool in Xvfb xdotool; do
 done
 
 work=$(mktemp -d)
-shots=${2:-${TMPDIR:-/tmp}/kestrafel-xvfb-shots}
+# A folder of this run's own by default: the steps wait for their shots to appear, so a run beside
+# this one (another checkout's tests) must never write into the same folder.
+shots=${2:-$(mktemp -d "${TMPDIR:-/tmp}/kestrafel-xvfb-shots.XXXXXX")}
 mkdir -p "$shots"
 rm -f "$shots"/[1-6]-*.png  # an earlier run's shots would pass for this one's steps
 game=""
@@ -32,12 +34,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses.
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# A display of this run's own: Xvfb picks a free number and writes it out (a number picked here
+# could be taken by a run beside this one between the check and the start).
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "xvfb_window_test: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+display=":$(tr -d '[:space:]' <"$work/display")"
 export DISPLAY=$display
 for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getmouselocation >/dev/null 2>&1 || { echo "xvfb_window_test: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
