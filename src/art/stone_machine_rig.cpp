@@ -34,10 +34,9 @@ void PaintSkin(SkeletonData& d, const std::string& skin, const Palette& p) {
                     Attachment::Circle({-0.16f, 0.04f}, 0.2f).Fill(p.bodyDark).Outline(kOutline, 0.05f));
     d.SetAttachment(skin, "porthole_glow", "porthole_glow", Attachment::Circle({-0.16f, 0.04f}, 0.15f).Fill(p.glow));
     // The arrow on its face: in on the left, out on the right.
-    d.SetAttachment(skin, "arrow", "arrow",
-                    Attachment::Polygon({{0.12f, 0.14f}, {0.36f, 0.0f}, {0.12f, -0.14f}})
-                        .Fill(p.trim)
-                        .Outline(kOutline, 0.03f));
+    d.SetAttachment(
+        skin, "arrow", "arrow",
+        Attachment::Polygon({{0.12f, 0.14f}, {0.36f, 0.0f}, {0.12f, -0.14f}}).Fill(p.trim).Outline(kOutline, 0.03f));
     // The cog: a wheel with its teeth as the ends of two crossed pairs of bars.
     for (int k = 0; k < 4; ++k)
         d.SetAttachment(skin, "cog_teeth" + std::to_string(k), "cog_teeth" + std::to_string(k),
@@ -95,16 +94,24 @@ std::shared_ptr<engine::SkeletonData> StoneMachineRig::Build() {
         // At work: the cog turns a full round a second, the lamp blinks, the glow swells, it hums.
         auto a = d->Animate("update", 1.0f);
         a.Rotate("cog", {{0, 0}, {0.25f, -90}, {0.5f, -180}, {0.75f, -270}, {1.0f, -360}});
-        a.Colour("lamp_light", {{0, Color::white()}, {0.45f, Color::white()}, {0.5f, kClear}, {0.95f, kClear},
-                                {1.0f, Color::white()}});
+        a.Colour(
+            "lamp_light",
+            {{0, Color::white()}, {0.45f, Color::white()}, {0.5f, kClear}, {0.95f, kClear}, {1.0f, Color::white()}});
         a.Colour("porthole_glow", {{0, Color::white().WithAlpha(0.6f), KeyEase::InOutSine},
                                    {0.5f, Color::white(), KeyEase::InOutSine},
                                    {1.0f, Color::white().WithAlpha(0.6f)}});
         a.Colour("halo", {{0, Color::white().WithAlpha(0.12f), KeyEase::InOutSine},
                           {0.5f, Color::white().WithAlpha(0.3f), KeyEase::InOutSine},
                           {1.0f, Color::white().WithAlpha(0.12f)}});
-        a.Scale("machine", {{0, 1, 1}, {0.125f, 1.02f, 0.98f}, {0.25f, 1, 1}, {0.375f, 1.02f, 0.98f}, {0.5f, 1, 1},
-                            {0.625f, 1.02f, 0.98f}, {0.75f, 1, 1}, {0.875f, 1.02f, 0.98f}, {1.0f, 1, 1}});
+        a.Scale("machine", {{0, 1, 1},
+                            {0.125f, 1.02f, 0.98f},
+                            {0.25f, 1, 1},
+                            {0.375f, 1.02f, 0.98f},
+                            {0.5f, 1, 1},
+                            {0.625f, 1.02f, 0.98f},
+                            {0.75f, 1, 1},
+                            {0.875f, 1.02f, 0.98f},
+                            {1.0f, 1, 1}});
     }
     d->defaultMix = 0.1f;
     return d;
