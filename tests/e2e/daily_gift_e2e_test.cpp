@@ -69,19 +69,22 @@ protected:
         TutorialScene::isTutorial = false;
         Engine::I().Reset();
     }
+    // The boot scene until it is ready, then its tap-to-play.
+    void BootAndTapPlay() {
+        engine::SceneManager::LoadScene(SceneIndex::BootScene);
+        ASSERT_TRUE(StepUntil(
+            [] {
+                BootGameManager* boot = engine::FindObjectOfType<BootGameManager>();
+                return boot && boot->isReady();
+            },
+            60 * 8));
+        ASSERT_TRUE(engine::UI::Click("BtnPlay"));
+    }
     std::filesystem::path dir_;
 };
 
 TEST_F(DailyGiftRoad, AFreshDayClaimsTheCalendarsGiftAfterASecondAndKeepsItInTheProfile) {
-    engine::SceneManager::LoadScene(SceneIndex::BootScene);
-    BootGameManager* boot = nullptr;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            boot = engine::FindObjectOfType<BootGameManager>();
-            return boot && boot->isReady();
-        },
-        60 * 8));
-    ASSERT_TRUE(engine::UI::Click("BtnPlay"));
+    ASSERT_NO_FATAL_FAILURE(BootAndTapPlay());
     PopupDailyGift* calendar = nullptr;
     ASSERT_TRUE(StepUntil(
         [&] {
@@ -128,15 +131,7 @@ TEST_F(DailyGiftRoad, AFreshDayClaimsTheCalendarsGiftAfterASecondAndKeepsItInThe
 // is still there to be taken at the next start.
 TEST_F(DailyGiftRoad, AReviewRunLeavesTheCalendarForTheNextStart) {
     MenuView::holdDailyGiftAtSetUp = true;
-    engine::SceneManager::LoadScene(SceneIndex::BootScene);
-    BootGameManager* boot = nullptr;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            boot = engine::FindObjectOfType<BootGameManager>();
-            return boot && boot->isReady();
-        },
-        60 * 8));
-    ASSERT_TRUE(engine::UI::Click("BtnPlay"));
+    ASSERT_NO_FATAL_FAILURE(BootAndTapPlay());
     ASSERT_TRUE(StepUntil(
         [&] {
             return engine::SceneManager::activeSceneIndex() == SceneIndex::MainScene &&

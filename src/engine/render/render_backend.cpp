@@ -153,8 +153,7 @@ private:
     // colour interpolation.
     void DrawSolid(const int* idx, uint32_t count, SDL_BlendMode mode, const SDL_Rect* clip) {
         SDL_RenderFlush(renderer_);
-        area_ = {0, 0, target_->w, target_->h};
-        if (clip) SDL_IntersectRect(&area_, clip, &area_);
+        SetArea(clip);
         mode_ = mode;
         shapeHi_ = -1;
         int prev = -1;  // the last triangle not yet drawn, waiting to see whether it pairs up
@@ -180,6 +179,12 @@ private:
         }
         if (prev >= 0) Triangle(idx + prev);
         FlushPending();
+    }
+
+    // A batch draws on the target within its clip.
+    void SetArea(const SDL_Rect* clip) {
+        area_ = {0, 0, target_->w, target_->h};
+        if (clip) SDL_IntersectRect(&area_, clip, &area_);
     }
 
     // The pixels SDL fills for an upright rectangle given as two triangles: its corners' bounds,
@@ -214,8 +219,7 @@ private:
     void DrawTextured(const int* idx, uint32_t count, SDL_BlendMode mode, const SDL_Rect* clip, TextureId id,
                       SDL_Texture* tex) {
         SDL_RenderFlush(renderer_);
-        area_ = {0, 0, target_->w, target_->h};
-        if (clip) SDL_IntersectRect(&area_, clip, &area_);
+        SetArea(clip);
         const Vector2 size = Textures::Size(id);
         const Texels texels{Textures::Pixels(id), static_cast<int>(size.x), static_cast<int>(size.y)};
         SDL_SetTextureBlendMode(tex, mode);
@@ -630,8 +634,9 @@ private:
                 rem[c] = 0;
                 continue;
             }
-            q[c] = FloorDiv(sh.Numerator(c, row, sx, lo), area);
-            rem[c] = sh.Numerator(c, row, sx, lo) - q[c] * area;
+            const int64_t n = sh.Numerator(c, row, sx, lo);
+            q[c] = FloorDiv(n, area);
+            rem[c] = n - q[c] * area;
         }
         const int64_t* stepQ = sh.stepQ;
         const int64_t* stepR = sh.stepR;
